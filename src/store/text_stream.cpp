@@ -1,0 +1,194 @@
+#include "store/text_stream.h"
+
+#include "store/errors.h"
+#include "store/misc_lib.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vkt {
+
+namespace {
+
+constexpr char CR = '\r';
+constexpr char LF = '\n';
+constexpr char CtrlZ = 26;
+// No decimal number of any archive file is this long; a longer token is rejected
+// without buffering it whole.
+constexpr std::size_t MaxNumberToken = 512;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == CR || c == LF; }
+bool EndsToken(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string Quoted(std::string_view token) {
+    std::string out = "'";
+    for (char c : token)
+        out += static_cast<unsigned char>(c) < ' ' ? '?' : c;
+    return out + "'";
+}
+
+} // namespace
+
+TextStream::TextStream(const std::filesystem::path& file) : path_(file.string()) {
+    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0)
+        throw InOutError("Cannot open file '" + path_ + "': " + std::strerror(errno));
+    buf_.resize(BufferSize);
+}
+
+TextStream TextStream::FromBytes(std::string_view bytes) {
+    TextStream s;
+    s.buf_.assign(bytes.begin(), bytes.end());
+    s.end_ = s.buf_.size();
+    s.eof_ = true;
+    return s;
+}
+
+TextStream::TextStream(TextStream&& o) noexcept
+    : fd_(o.fd_), path_(std::move(o.path_)), buf_(std::move(o.buf_)), pos_(o.pos_), end_(o.end_),
+      eof_(o.eof_) {
+    o.fd_ = -1;
+}
+
+TextStream::~TextStream() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool TextStream::Available(std::size_t need) {
+    if (end_ - pos_ >= need)
+        return true;
+    if (eof_)
+        return false;
+    std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+    end_ -= pos_;
+    pos_ = 0;
+    if (buf_.size() < need)
+        buf_.resize(need);
+    while (end_ < need && !eof_) {
+        const ssize_t n = ::read(fd_, buf_.data() + end_, buf_.size() - end_);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw InOutError("Cannot read file '" + path_ + "': " + std::strerror(errno));
+        }
+        if (n == 0)
+            eof_ = true;
+        end_ += static_cast<std::size_t>(n);
+    }
+    return end_ - pos_ >= need;
+}
+
+void TextStream::SkipBlanks(bool alsoLineEnds) {
+    while (Available(1)) {
+        const char c = buf_[pos_];
+        if (!IsBlank(c) && !(alsoLineEnds && IsLineEnd(c)))
+            return;
+        ++pos_;
+    }
+}
+
+void TextStream::ConsumeLineEnd() {
+    if (!Available(1))
+        return;
+    const char c = buf_[pos_++];
+    if (c == CR && Available(1) && buf_[pos_] == LF)
+        ++pos_;
+}
+
+double TextStream::ReadNumber() {
+    SkipBlanks(true);
+    if (!Available(1))
+        return 0;
+    std::size_t len = 0;
+    for (;;) {
+        while (pos_ + len < end_ && !EndsToken(buf_[pos_ + len]) && len <= MaxNumberToken)
+            ++len;
+        if (pos_ + len < end_ || len > MaxNumberToken || !Available(len + 1))
+            break;
+    }
+    if (len > MaxNumberToken) {
+        const std::string head(buf_.data() + pos_, 32);
+        while (Available(1) && !EndsToken(buf_[pos_]))
+            ++pos_;
+        throw InOutError("Invalid numeric input " + Quoted(head + "..."));
+    }
+    double value = 0;
+    const char* first = buf_.data() + pos_;
+    if (len == 0 || !ParseDecimalToken(first, first + len, value))
+        throw InOutError("Invalid numeric input " + Quoted({first, len}));
+    pos_ += len;
+    return value;
+}
+
+std::string TextStream::ReadChars(std::size_t n) {
+    std::string out;
+    while (out.size() < n && Available(1) && !IsLineEnd(buf_[pos_]))
+        out += buf_[pos_++];
+    return out;
+}
+
+char TextStream::ReadChar() { return Available(1) ? buf_[pos_++] : CtrlZ; }
+
+std::string TextStream::ReadRestOfLine() {
+    std::string out;
+    while (Available(1)) {
+        const char* start = buf_.data() + pos_;
+        std::size_t len = 0;
+        while (pos_ + len < end_ && !IsLineEnd(start[len]))
+            ++len;
+        out.append(start, len);
+        pos_ += len;
+        if (pos_ < end_)
+            break;
+    }
+    return out;
+}
+
+void TextStream::SkipLine() {
+    while (Available(1)) {
+        const char c = buf_[pos_];
+        if (IsLineEnd(c)) {
+            ConsumeLineEnd();
+            return;
+        }
+        ++pos_;
+    }
+}
+
+std::string TextStream::ReadTextLine() {
+    std::string out;
+    while (Available(1)) {
+        const char* start = buf_.data() + pos_;
+        const std::size_t avail = end_ - pos_;
+        const void* lf = std::memchr(start, LF, avail);
+        const std::size_t len = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : avail;
+        const std::size_t before = out.size();
+        out.append(start, len);
+        if (std::memchr(out.data() + before, CR, len))
+            std::erase(out, CR);
+        pos_ += len;
+        if (lf) {
+            ++pos_;
+            break;
+        }
+    }
+    return out;
+}
+
+bool TextStream::AtEnd() { return !Available(1); }
+
+bool TextStream::AtEndIgnoringBlanks() {
+    SkipBlanks(true);
+    return !Available(1);
+}
+
+bool TextStream::AtLineEndIgnoringBlanks() {
+    SkipBlanks(false);
+    return !Available(1) || IsLineEnd(buf_[pos_]);
+}
+
+} // namespace vkt

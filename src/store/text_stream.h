@@ -1,0 +1,63 @@
+// A buffered, forward-only text stream over a file (or bytes in memory) with the
+// reading primitives every text reader is built from. Memory is the buffer only.
+//
+// A line end is CR LF; a lone LF or a lone CR also ends a line. Blanks are space
+// and tab. Numbers use '.' as the decimal point whatever the process locale.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vkt {
+
+class TextStream {
+public:
+    // Opens the file read-only; throws InOutError when it cannot be opened.
+    explicit TextStream(const std::filesystem::path& file);
+    // Reads from a copy of the given bytes (tests and fuzzing).
+    static TextStream FromBytes(std::string_view bytes);
+
+    TextStream(TextStream&& other) noexcept;
+    TextStream& operator=(TextStream&&) = delete;
+    TextStream(const TextStream&) = delete;
+    ~TextStream();
+
+    // Skips blanks and line ends; 0 at the end of the file; otherwise converts the token
+    // up to the next blank, line end or control character. Throws InOutError when the
+    // token is not a number. The character after the token is not consumed.
+    double ReadNumber();
+    // Up to n characters, stopping before a line end or at the end of the file.
+    std::string ReadChars(std::size_t n);
+    // One character; a line end yields its CR, then its LF. At the end: Ctrl-Z (26).
+    char ReadChar();
+    // Everything up to the line end, which is not consumed.
+    std::string ReadRestOfLine();
+    // Discards everything up to and including the next line end.
+    void SkipLine();
+    // Characters until LF or the end of the file; every CR dropped; LF consumed.
+    std::string ReadTextLine();
+
+    bool AtEnd();
+    bool AtEndIgnoringBlanks();
+    bool AtLineEndIgnoringBlanks();
+
+    static constexpr std::size_t BufferSize = 1 << 16;
+
+private:
+    TextStream() = default;
+    bool Available(std::size_t need); // at least need bytes buffered, refilling if possible
+    void SkipBlanks(bool alsoLineEnds);
+    void ConsumeLineEnd();
+
+    int fd_ = -1;
+    std::string path_;
+    std::vector<char> buf_;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    bool eof_ = false;
+};
+
+} // namespace vkt

@@ -1,0 +1,108 @@
+#include "store/errors.h"
+#include "store/text_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <locale>
+
+namespace vkt {
+namespace {
+
+TEST(ReadTextLine, AcceptsCrLfAndLfLineEnds) {
+    auto s = TextStream::FromBytes("ab\r\ncd\nef");
+    EXPECT_EQ(s.ReadTextLine(), "ab");
+    EXPECT_EQ(s.ReadTextLine(), "cd");
+    EXPECT_EQ(s.ReadTextLine(), "ef");
+    EXPECT_TRUE(s.AtEnd());
+    EXPECT_EQ(s.ReadTextLine(), "");
+}
+
+TEST(ReadNumber, ConvertsTokensAndLeavesTheTerminator) {
+    auto s = TextStream::FromBytes("  -1.5E1\r\n  7\t+2 .5\r\n\r\n  ");
+    EXPECT_DOUBLE_EQ(s.ReadNumber(), -15);
+    EXPECT_EQ(s.ReadChar(), '\r');
+    EXPECT_DOUBLE_EQ(s.ReadNumber(), 7);
+    EXPECT_DOUBLE_EQ(s.ReadNumber(), 2);
+    EXPECT_DOUBLE_EQ(s.ReadNumber(), 0.5);
+    EXPECT_DOUBLE_EQ(s.ReadNumber(), 0); // only blanks and line ends left
+    EXPECT_TRUE(s.AtEnd());
+}
+
+TEST(ReadNumber, RaisesTheInputErrorForANonNumberToken) {
+    for (const char* bad : {"12a", "END", "1,5", "nan", "-", std::string(100000, '7').c_str()}) {
+        auto s = TextStream::FromBytes(bad);
+        EXPECT_THROW(s.ReadNumber(), InOutError) << bad;
+    }
+    try {
+        auto s = TextStream::FromBytes(" 12a ");
+        s.ReadNumber();
+    } catch (const InOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("'12a'"), std::string::npos) << e.what();
+    }
+}
+
+TEST(ReadNumber, IgnoresACommaDecimalLocale) {
+    struct Comma : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    const std::locale saved = std::locale::global(std::locale(std::locale::classic(), new Comma));
+    auto s = TextStream::FromBytes("3.25");
+    EXPECT_DOUBLE_EQ(s.ReadNumber(), 3.25);
+    std::locale::global(saved);
+}
+
+TEST(LinePrimitives, StopAtLineEnds) {
+    auto s = TextStream::FromBytes("abcdef\r\n  \r\nxy");
+    EXPECT_EQ(s.ReadChars(4), "abcd");
+    EXPECT_EQ(s.ReadChars(4), "ef");
+    EXPECT_EQ(s.ReadChars(4), "");
+    s.SkipLine();
+    EXPECT_TRUE(s.AtLineEndIgnoringBlanks());
+    EXPECT_EQ(s.ReadRestOfLine(), "");
+    s.SkipLine();
+    EXPECT_FALSE(s.AtEndIgnoringBlanks());
+    EXPECT_EQ(s.ReadRestOfLine(), "xy");
+    EXPECT_TRUE(s.AtLineEndIgnoringBlanks());
+    EXPECT_TRUE(s.AtEnd());
+    EXPECT_EQ(s.ReadChar(), 26);
+}
+
+// A file several buffers long, with numbers and lines across every buffer edge.
+TEST(TextStream, ReadsAcrossBufferBoundariesOfAFile) {
+    const auto path = std::filesystem::temp_directory_path() / "vkt_text_stream_test.txt";
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (int i = 0; i < 60000; ++i)
+            out << i << ".5 " << -i << "\r\n";
+    }
+    TextStream s(path);
+    int i = 0;
+    bool ok = true;
+    while (!s.AtEndIgnoringBlanks()) {
+        ok = ok && s.ReadNumber() == i + 0.5 && s.ReadNumber() == -i;
+        s.SkipLine();
+        ++i;
+    }
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(i, 60000);
+    TextStream lines(path);
+    EXPECT_EQ(lines.ReadTextLine(), "0.5 0");
+    int count = 1;
+    std::string last;
+    while (!lines.AtEnd()) {
+        last = lines.ReadTextLine();
+        ++count;
+    }
+    EXPECT_EQ(count, 60000);
+    EXPECT_EQ(last, "59999.5 -59999");
+    std::filesystem::remove(path);
+}
+
+TEST(TextStream, MissingFileRaisesTheInputError) {
+    EXPECT_THROW(TextStream("/nonexistent/dir/file.TU"), InOutError);
+}
+
+} // namespace
+} // namespace vkt
