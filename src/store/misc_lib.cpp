@@ -3,7 +3,10 @@
 #include "store/errors.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <system_error>
 
 namespace vkt {
@@ -46,25 +49,56 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 } // namespace
 
+// Parses optional sign, digits with an optional '.', optional exponent, filling
+// [first, last) exactly. Mantissas of up to 19 digits with a power of ten within the
+// exactly representable range are converted directly (exact: both operands are exact
+// doubles and one IEEE operation rounds once); everything else goes to from_chars.
 bool ParseDecimalToken(const char* first, const char* last, double& value) {
+    static constexpr double Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const char* p = first;
-    bool negative = false;
-    if (p != last && (*p == '+' || *p == '-')) {
-        negative = *p == '-';
+    const bool negative = p != last && *p == '-';
+    if (p != last && (*p == '+' || *p == '-'))
         ++p;
+    const char* const unsignedStart = p;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    for (; p != last && *p >= '0' && *p <= '9'; ++p, ++digits)
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    if (p != last && *p == '.')
+        for (++p; p != last && *p >= '0' && *p <= '9'; ++p, ++digits, ++fractionDigits)
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    if (digits == 0)
+        return false;
+    int exponent = 0;
+    if (p != last && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool negativeExponent = p != last && *p == '-';
+        if (p != last && (*p == '+' || *p == '-'))
+            ++p;
+        if (p == last || *p < '0' || *p > '9')
+            return false;
+        for (; p != last && *p >= '0' && *p <= '9'; ++p)
+            exponent = std::min(exponent * 10 + (*p - '0'), 100000);
+        if (negativeExponent)
+            exponent = -exponent;
     }
-    if (p == last || !((*p >= '0' && *p <= '9') || *p == '.'))
+    if (p != last)
         return false;
-    if (*p == '.' && (p + 1 == last || p[1] < '0' || p[1] > '9'))
-        return false;
-    const auto [end, ec] = std::from_chars(p, last, value, std::chars_format::general);
-    if (end != last)
-        return false;
-    if (ec == std::errc::result_out_of_range) {
-        // Keep the platform's behaviour: huge values overflow to infinity, tiny ones to 0.
-        value = std::strtod(std::string(p, last).c_str(), nullptr);
-    } else if (ec != std::errc()) {
-        return false;
+    const int power = exponent - fractionDigits;
+    if (digits <= 19 && mantissa <= (std::uint64_t{1} << 53) && power >= -22 && power <= 22) {
+        const double m = static_cast<double>(mantissa);
+        value = power < 0 ? m / Pow10[-power] : m * Pow10[power];
+    } else {
+        const auto [end, ec] = std::from_chars(unsignedStart, last, value, std::chars_format::general);
+        if (end != last)
+            return false;
+        if (ec == std::errc::result_out_of_range) // keep the platform's overflow to infinity / 0
+            value = std::strtod(std::string(unsignedStart, last).c_str(), nullptr);
+        else if (ec != std::errc())
+            return false;
     }
     if (negative)
         value = -value;

@@ -58,9 +58,7 @@ TextStream::~TextStream() {
         ::close(fd_);
 }
 
-bool TextStream::Available(std::size_t need) {
-    if (end_ - pos_ >= need)
-        return true;
+bool TextStream::Refill(std::size_t need) {
     if (eof_)
         return false;
     std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
@@ -84,10 +82,13 @@ bool TextStream::Available(std::size_t need) {
 
 void TextStream::SkipBlanks(bool alsoLineEnds) {
     while (Available(1)) {
-        const char c = buf_[pos_];
-        if (!IsBlank(c) && !(alsoLineEnds && IsLineEnd(c)))
+        const char* p = buf_.data() + pos_;
+        const char* const end = buf_.data() + end_;
+        while (p != end && (IsBlank(*p) || (alsoLineEnds && IsLineEnd(*p))))
+            ++p;
+        pos_ = static_cast<std::size_t>(p - buf_.data());
+        if (p != end)
             return;
-        ++pos_;
     }
 }
 
@@ -103,13 +104,7 @@ double TextStream::ReadNumber() {
     SkipBlanks(true);
     if (!Available(1))
         return 0;
-    std::size_t len = 0;
-    for (;;) {
-        while (pos_ + len < end_ && !EndsToken(buf_[pos_ + len]) && len <= MaxNumberToken)
-            ++len;
-        if (pos_ + len < end_ || len > MaxNumberToken || !Available(len + 1))
-            break;
-    }
+    std::size_t len = TokenLength();
     if (len > MaxNumberToken) {
         const std::string head(buf_.data() + pos_, 32);
         while (Available(1) && !EndsToken(buf_[pos_]))
@@ -122,6 +117,19 @@ double TextStream::ReadNumber() {
         throw InOutError("Invalid numeric input " + Quoted({first, len}));
     pos_ += len;
     return value;
+}
+
+// Length of the token at pos_, buffering it whole unless it exceeds MaxNumberToken.
+std::size_t TextStream::TokenLength() {
+    std::size_t len = 0;
+    for (;;) {
+        const char* p = buf_.data() + pos_;
+        const std::size_t avail = end_ - pos_;
+        while (len < avail && !EndsToken(p[len]) && len <= MaxNumberToken)
+            ++len;
+        if (len < avail || len > MaxNumberToken || !Available(len + 1))
+            return len;
+    }
 }
 
 std::string TextStream::ReadChars(std::size_t n) {
@@ -160,23 +168,29 @@ void TextStream::SkipLine() {
 }
 
 std::string TextStream::ReadTextLine() {
-    std::string out;
+    std::string line;
+    ReadTextLine(line);
+    return line;
+}
+
+void TextStream::ReadTextLine(std::string& line) {
+    line.clear();
     while (Available(1)) {
         const char* start = buf_.data() + pos_;
         const std::size_t avail = end_ - pos_;
         const void* lf = std::memchr(start, LF, avail);
-        const std::size_t len = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : avail;
-        const std::size_t before = out.size();
-        out.append(start, len);
-        if (std::memchr(out.data() + before, CR, len))
-            std::erase(out, CR);
+        const std::size_t len =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : avail;
+        const std::size_t before = line.size();
+        line.append(start, len);
+        if (std::memchr(line.data() + before, CR, len))
+            std::erase(line, CR);
         pos_ += len;
         if (lf) {
             ++pos_;
             break;
         }
     }
-    return out;
 }
 
 bool TextStream::AtEnd() { return !Available(1); }

@@ -39,6 +39,7 @@ public:
     void SkipLine();
     // Characters until LF or the end of the file; every CR dropped; LF consumed.
     std::string ReadTextLine();
+    void ReadTextLine(std::string& line); // the same, reusing the caller's string
 
     bool AtEnd();
     bool AtEndIgnoringBlanks();
@@ -48,9 +49,12 @@ public:
 
 private:
     TextStream() = default;
-    bool Available(std::size_t need); // at least need bytes buffered, refilling if possible
+    // At least need bytes buffered, refilling if possible.
+    bool Available(std::size_t need) { return end_ - pos_ >= need || Refill(need); }
+    bool Refill(std::size_t need);
     void SkipBlanks(bool alsoLineEnds);
     void ConsumeLineEnd();
+    std::size_t TokenLength();
 
     int fd_ = -1;
     std::string path_;

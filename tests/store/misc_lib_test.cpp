@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <locale>
 
 namespace vkt {
@@ -84,6 +87,38 @@ TEST(Conversions, IgnoreACommaDecimalLocale) {
     EXPECT_EQ(FloatToStrTrim(6, 2, 1.25L), "1.25");
     std::locale::global(saved);
     std::setlocale(LC_ALL, "C");
+}
+
+} // namespace
+} // namespace vkt
+
+namespace vkt {
+namespace {
+
+// The direct conversion of short mantissas must round exactly as the C library does.
+TEST(ParseDecimalToken, AgreesWithStrtodOnEveryForm) {
+    std::uint64_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 6364136223846793005ULL + 1442695040888963407ULL; };
+    char text[64];
+    for (int i = 0; i < 200000; ++i) {
+        const auto r = next();
+        const int digits = static_cast<int>(r % 20) + 1;
+        const int point = static_cast<int>((r >> 8) % (digits + 1));
+        int n = 0;
+        if ((r >> 16) & 1)
+            text[n++] = '-';
+        for (int d = 0; d < digits; ++d) {
+            if (d == point && d > 0)
+                text[n++] = '.';
+            text[n++] = static_cast<char>('0' + next() % 10);
+        }
+        if ((r >> 20) % 4 == 0)
+            n += std::snprintf(text + n, sizeof text - n, "e%d", static_cast<int>((r >> 24) % 61) - 30);
+        text[n] = '\0';
+        double value = 0;
+        ASSERT_TRUE(ParseDecimalToken(text, text + n, value)) << text;
+        ASSERT_EQ(value, std::strtod(text, nullptr)) << text;
+    }
 }
 
 } // namespace
