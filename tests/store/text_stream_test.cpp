@@ -31,9 +31,10 @@ TEST(ReadNumber, ConvertsTokensAndLeavesTheTerminator) {
 }
 
 TEST(ReadNumber, RaisesTheInputErrorForANonNumberToken) {
-    for (const char* bad : {"12a", "END", "1,5", "nan", "-", std::string(100000, '7').c_str()}) {
-        auto s = TextStream::FromBytes(bad);
-        EXPECT_THROW(s.ReadNumber(), InOutError) << bad;
+    const std::string bad[] = {"12a", "END", "1,5", "nan", "-", std::string(100000, '7')};
+    for (const std::string& token : bad) {
+        auto s = TextStream::FromBytes(token);
+        EXPECT_THROW(s.ReadNumber(), InOutError) << token.substr(0, 10);
     }
     try {
         auto s = TextStream::FromBytes(" 12a ");
