@@ -1,0 +1,129 @@
+// The session: one viewer's state and its menu commands, shared by the window and
+// vktarchive-cli. It owns the sounding store, the chart series, the settings, the
+// enabled state of the menu, the caption, the lines of both list boxes, the shown tabs
+// and the active page. Every message box, error box, file dialog and busy cursor of a
+// command goes through the operator port given at construction.
+//
+// Use from a front end:
+//   Session session(port, ReadConfiguration(file));    // settings as read at start
+//   if (session.Enabled(MenuItem::idPrimary)) session.idPrimaryAroundClick(MenuItem::idPrimary);
+//   ... read Caption(), PrimaryLines(), TabShown(), ActivePage(), Series() and redraw ...
+//   WriteConfiguration(file, session.Settings());      // at close
+//
+// Commands never throw: an error that a command does not handle itself is shown through
+// port.error() and the command's final steps (normal cursor, tab visibility, active page)
+// still run. A front end calls a command only while its menu item is enabled (the two
+// exports while idExportTraj is); the session does not check that again.
+//
+// Derived files of a flight (".tu", ".CRD", ".KN04", ".SPoints", ".info" ...) are looked up
+// in the chosen file's folder without regard to letter case. The archive's files are
+// only read; the two exports write their documents into the primary flight's folder.
+#pragma once
+
+#include "commands/menu_state.h"
+#include "commands/session_settings.h"
+#include "commands/tab_pages.h"
+#include "store/operator_port.h"
+#include "store/sounding_store.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vkt {
+
+class SeriesCatalogue;
+
+// The window's caption before any flight is loaded.
+inline constexpr std::string_view InitialCaption = "Архив ЛОТ Vavazida(АП-версия)";
+
+class Session {
+public:
+    Session(OperatorPort& port, const SessionSettings& settings);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // --- Menu commands -------------------------------------------------------------
+    // "&Первичный" (item idPrimary) and the three neighbour-day items (idPrimaryPrev,
+    // idPrimaryAround, idPrimaryNext): the flight dialog, then the load of the chosen
+    // flight. Any other item does nothing.
+    void idPrimaryAroundClick(MenuItem item);
+    void idSecondaryClick();    // "Вторичный": TAE3 / TAE03, or TU and CRD
+    void idSecondaryMClick();   // "Вторичный(АВК-М)": KN level file and its telemetry
+    void idSecondaryLOTClick(); // "Вторичный(АВК-ЛОТ)": EDT, RES text, CR? coordinates
+    void idClearSecondaryClick(); // "Очистить вторичный"
+    void idGMStaticClick();   // "Карты Гугл-статика": the ".htm" static-map page
+    void idKMLClick();        // "Гугл Планета Земля": the ".kml" document
+    void mniTDRequestClick(); // toggles the telemetry-period request
+
+    // The operator selects a page by its tab; a page whose tab is hidden is not selected.
+    void SelectPage(TabPage page);
+
+    // --- State ---------------------------------------------------------------------
+    const std::string& Caption() const { return caption_; }
+    bool Enabled(MenuItem item) const { return menu_.Enabled(item); }
+    bool TdRequest() const { return settings_.TdRequest; } // check mark of mniTDRequest
+    int FileKind() const { return settings_.FileKind; }    // 1 to 4
+    int SmoothVAscDelay() const { return settings_.SmoothVAscDelay; }
+    // The settings to write to the configuration file at close.
+    const SessionSettings& Settings() const { return settings_; }
+
+    // Lines of lbPrim and lbSec, UTF-8 (decoded from code page 1251, the АВК-М text
+    // from code page 866).
+    const std::vector<std::string>& PrimaryLines() const { return primaryLines_; }
+    const std::vector<std::string>& SecondaryLines() const { return secondaryLines_; }
+
+    bool TabShown(TabPage page) const { return tabs_.Shown(page); }
+    std::vector<TabPage> ShownTabs() const { return tabs_.ShownPages(); }
+    std::optional<TabPage> ActivePage() const { return activePage_; }
+
+    // All chart series; the window may add the points of chart clicks to it.
+    const SeriesCatalogue& Series() const { return *series_; }
+    SeriesCatalogue& Series() { return *series_; }
+    const SoundingStore& Store() const { return store_; }
+
+    // Counts the times a command asked to undo the zoom of a chart ("ChrtTemp",
+    // "ChrtWind", ..., "Chrt3D"); the window restores automatic axis ranges whenever the
+    // count differs from the one it last applied. 0 for a chart never reset.
+    std::uint64_t ZoomResets(std::string_view chart) const;
+
+    // True after a ".TD" period file was read: the x values of Tr, Tt1, Tu and Tt2 are
+    // times of day (fractions of a day); false after a ".CD" file: plain numbers.
+    bool PeriodTimesAreTimeOfDay() const { return periodTimesOfDay_; }
+
+private:
+    struct PrimaryChoice;
+    bool LoadPrimary(const PrimaryChoice& choice);
+    bool LoadPrimaryLevels(const PrimaryChoice& choice);
+    void ReadPrimaryProfile(const PrimaryChoice& choice);
+    void ReadTelemetryPeriods(const std::string& crdName);
+    void ResetPrimaryViews();
+    void ResetSecondaryViews();
+    void UpdateTabVisibility();
+    void ChooseActivePage(std::optional<TabPage> remembered);
+    void ResetZoom(std::string_view chart);
+    std::string SecondaryCaption() const;
+    template <class Command> void RunCommand(Command&& command);
+    template <class Writer> void ExportTrajectory(std::string_view extension, Writer&& write);
+
+    OperatorPort& port_;
+    SessionSettings settings_;
+    SoundingStore store_;
+    std::unique_ptr<SeriesCatalogue> series_;
+    MenuState menu_;
+    std::string caption_{InitialCaption};
+    std::vector<std::string> primaryLines_;
+    std::vector<std::string> secondaryLines_;
+    TabVisibility tabs_;
+    std::optional<TabPage> activePage_;
+    std::map<std::string, std::uint64_t, std::less<>> zoomResets_;
+    bool periodTimesOfDay_ = false;
+};
+
+} // namespace vkt
