@@ -20,6 +20,7 @@
 // only read; the two exports write their documents into the primary flight's folder.
 #pragma once
 
+#include "commands/caption.h"
 #include "commands/menu_state.h"
 #include "commands/session_settings.h"
 #include "commands/tab_pages.h"
@@ -38,9 +39,6 @@
 namespace vkt {
 
 class SeriesCatalogue;
-
-// The window's caption before any flight is loaded.
-inline constexpr std::string_view InitialCaption = "Архив ЛОТ Vavazida(АП-версия)";
 
 class Session {
 public:

@@ -1,0 +1,134 @@
+#include "commands/flight_files.h"
+
+#include "store/misc_lib.h"
+#include "store/text_stream.h"
+
+#include <system_error>
+
+namespace vkt {
+
+namespace fs = std::filesystem;
+
+std::string_view ExtensionOf(std::string_view name) {
+    const auto dot = name.rfind('.');
+    return dot == std::string_view::npos ? std::string_view{} : name.substr(dot);
+}
+
+std::string ReplaceExtension(std::string_view name, std::string_view extension) {
+    const auto dot = name.rfind('.');
+    std::string result(name.substr(0, dot));
+    result += extension;
+    return result;
+}
+
+namespace {
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+// Length in bytes of the UTF-8 character that starts at text[at].
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+    std::size_t end = at + 1;
+    while (end < text.size() && IsContinuationByte(text[end]))
+        ++end;
+    return end - at;
+}
+
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return UpperAscii(a) == UpperAscii(b);
+}
+
+bool MatchFrom(std::string_view name, std::string_view mask) {
+    while (!mask.empty()) {
+        if (mask.front() == '*') {
+            mask.remove_prefix(1);
+            for (std::size_t at = 0;; at += CharacterLength(name, at)) {
+                if (MatchFrom(name.substr(at), mask))
+                    return true;
+                if (at >= name.size())
+                    return false;
+            }
+        }
+        if (name.empty())
+            return false;
+        if (mask.front() == '?') {
+            name.remove_prefix(CharacterLength(name, 0));
+            mask.remove_prefix(1);
+            continue;
+        }
+        if (UpperAscii(name.substr(0, 1)) != UpperAscii(mask.substr(0, 1)))
+            return false;
+        name.remove_prefix(1);
+        mask.remove_prefix(1);
+    }
+    return name.empty();
+}
+
+// The entry of that name in the folder, without regard to case; folders too when asked.
+std::optional<fs::path> FindEntry(const fs::path& folder, std::string_view name, bool folders) {
+    std::error_code ec;
+    const fs::path exact = folder / fs::path(std::string(name));
+    if (fs::is_directory(exact, ec) == folders && fs::exists(exact, ec))
+        return exact;
+    std::optional<fs::path> found;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (!EqualIgnoringAsciiCase(entry, name) || it->is_directory(ec) != folders)
+            continue;
+        if (!found || entry < found->filename().string())
+            found = it->path();
+    }
+    return found;
+}
+
+} // namespace
+
+std::string FirstCharacters(std::string_view text, std::size_t n) {
+    std::size_t at = 0;
+    for (std::size_t count = 0; count < n && at < text.size(); ++count)
+        at += CharacterLength(text, at);
+    return std::string(text.substr(0, at));
+}
+
+bool MatchesMask(std::string_view name, std::string_view mask) {
+    return MatchFrom(name, mask);
+}
+
+std::optional<fs::path> FindFlightFile(const fs::path& folder, std::string_view name) {
+    return FindEntry(folder, name, false);
+}
+
+fs::path ResolveFolderCase(const fs::path& folder) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec))
+        return folder;
+    fs::path resolved = folder.root_path();
+    for (const fs::path& part : folder.relative_path()) {
+        if (part.empty())
+            continue;
+        const auto entry =
+            FindEntry(resolved.empty() ? fs::path(".") : resolved, part.string(), true);
+        if (!entry)
+            return folder;
+        resolved /= entry->filename();
+    }
+    return resolved;
+}
+
+std::string FolderWithSeparator(const fs::path& folder) {
+    std::string text = folder.string();
+    if (text.empty() || text.back() != '/')
+        text += '/';
+    return text;
+}
+
+std::vector<std::string> ReadTextLines(const fs::path& file) {
+    TextStream text(file);
+    std::vector<std::string> lines;
+    while (!text.AtEnd())
+        lines.push_back(text.ReadTextLine());
+    return lines;
+}
+
+} // namespace vkt

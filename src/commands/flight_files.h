@@ -1,0 +1,47 @@
+// Names and look-ups of a flight's files. A flight's files share one base name and
+// differ by extension; the file the operator chose names the flight, every other file is
+// found in the same folder by its derived name, without regard to letter case (the
+// archive comes from Windows ground systems with mixed-case extensions). Names are UTF-8;
+// "characters" count code points, so a Cyrillic letter is never cut in two.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vkt {
+
+// The extension of a bare name, from its last "." on (".TAE03"); empty without ".".
+std::string_view ExtensionOf(std::string_view name);
+
+// The name with its extension (from the last "." on) replaced: ("A.TAE03", ".tu") gives
+// "A.tu"; a name without "." gets the extension appended.
+std::string ReplaceExtension(std::string_view name, std::string_view extension);
+
+// The first n characters (code points) of a UTF-8 text.
+std::string FirstCharacters(std::string_view text, std::size_t n);
+
+// Whether a name matches a file mask with "*" (any run) and "?" (one character);
+// ASCII letters compare without regard to case.
+bool MatchesMask(std::string_view name, std::string_view mask);
+
+// The file (not a folder) of that name in the folder, compared without regard to ASCII
+// letter case; the exact spelling is preferred when several files differ only by case.
+std::optional<std::filesystem::path> FindFlightFile(const std::filesystem::path& folder,
+                                                    std::string_view name);
+
+// The folder, with each component that does not exist as spelled replaced by an existing
+// one that differs only by letter case; the path as given when there is none.
+std::filesystem::path ResolveFolderCase(const std::filesystem::path& folder);
+
+// The folder with one trailing "/", as the dialogs and DataFolder hold it.
+std::string FolderWithSeparator(const std::filesystem::path& folder);
+
+// The lines of a text file as list-box lines, undecoded; a final line end adds no line.
+// Throws InOutError when the file cannot be read.
+std::vector<std::string> ReadTextLines(const std::filesystem::path& file);
+
+} // namespace vkt
