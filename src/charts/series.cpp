@@ -53,11 +53,12 @@ void ChartSeries::AddXYZ(double x, double y, double z) {
 }
 
 void ChartSeries::Clear() {
-    x_ = {};
-    y_ = {};
-    z_ = {};
-    error_ = {};
-    nulls_ = {};
+    // Swapping with empty columns frees their memory; clear() would keep the capacity.
+    std::vector<double>().swap(x_);
+    std::vector<double>().swap(y_);
+    std::vector<double>().swap(z_);
+    std::vector<double>().swap(error_);
+    std::vector<std::uint8_t>().swap(nulls_);
     nullCount_ = 0;
     labels_.Clear();
     pointColours_.Clear();

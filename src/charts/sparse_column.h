@@ -39,8 +39,8 @@ public:
     std::size_t Size() const { return indices_.size(); }
 
     void Clear() {
-        indices_ = {};
-        values_ = {};
+        std::vector<std::uint32_t>().swap(indices_);
+        std::vector<Value>().swap(values_);
     }
 
     std::size_t MemoryBytes() const {
@@ -79,7 +79,7 @@ public:
 
     void Clear() {
         places_.Clear();
-        pool_ = {};
+        std::string().swap(pool_);
     }
 
     std::size_t MemoryBytes() const { return places_.MemoryBytes() + pool_.capacity(); }
