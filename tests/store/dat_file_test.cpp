@@ -6,13 +6,18 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace vkt {
 namespace {
 
 class DatFileTest : public ::testing::Test {
 protected:
-    std::filesystem::path path = std::filesystem::temp_directory_path() / "vkt_dat_file_test.CR1";
+    // ctest runs the cases in parallel processes: one file per case and process.
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() /
+        (std::string("vkt_dat_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+         "_" + std::to_string(::getpid()) + ".CR1");
     void Write(std::uint16_t recSize, const std::string& body, std::size_t headerBytes = 17) {
         std::string header = "COORD HEADER 15";
         header += static_cast<char>(recSize & 0xFF);
@@ -67,7 +72,7 @@ TEST_F(DatFileTest, SeesGrowthAndRefusesWrites) {
 }
 
 TEST(DatFileName, CopiesAtMostSizeMinusOne) {
-    const auto path = std::filesystem::temp_directory_path() / "C:\\RES";
+    const auto path = std::filesystem::temp_directory_path() / ("C:\\RES" + std::to_string(::getpid()));
     std::ofstream(path, std::ios::binary) << std::string(17, '\1');
     auto f = t_Dat_File::Create(path.string());
     ASSERT_TRUE(f);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <locale>
+#include <unistd.h>
 
 namespace vkt {
 namespace {
@@ -72,7 +73,8 @@ TEST(LinePrimitives, StopAtLineEnds) {
 
 // A file several buffers long, with numbers and lines across every buffer edge.
 TEST(TextStream, ReadsAcrossBufferBoundariesOfAFile) {
-    const auto path = std::filesystem::temp_directory_path() / "vkt_text_stream_test.txt";
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("vkt_text_stream_test_" + std::to_string(::getpid()) + ".txt");
     {
         std::ofstream out(path, std::ios::binary);
         for (int i = 0; i < 60000; ++i)
