@@ -80,6 +80,11 @@ struct ChartDefinition {
     bool hintShown = true;
     BackgroundGradient background;
     LegendLook legend;
+    // No chart shows a title, a footer, a frame or 3D back walls.
+    bool titleShown = false;
+    bool footerShown = false;
+    bool frame = false;
+    bool backWalls = false;
     bool view3D = false;
     int depthPercent = 0;    // 3D chart only
     bool rotateTool = false; // dragging rotates the 3D view, white XOR outline
