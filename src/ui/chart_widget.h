@@ -1,0 +1,84 @@
+// One chart of the main window on QCustomPlot, drawn from the series model: the axes,
+// background, legend and hint of its definition and every series attached to it.
+// Sync() redraws only when a series changed (its revision or point count) or the
+// series attached to the chart changed; the widget never writes to the model.
+//
+// Insertion-ordered series become QCPCurve (points connected in the order added, so
+// a profile or a track that turns back is drawn as measured), series sorted by x
+// become QCPGraph (adaptive sampling keeps long telemetry fast), error bars a
+// QCPErrorBars on an invisible graph.
+#pragma once
+
+#include "charts/series_catalogue.h"
+
+#include <qcustomplot.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vkt {
+
+class PointDecorations;
+
+class ChartWidget : public QCustomPlot {
+    Q_OBJECT
+public:
+    ChartWidget(const SeriesCatalogue& catalogue, ChartId chart, QWidget* parent = nullptr);
+
+    ChartId Chart() const { return chart_; }
+    const ChartDefinition& Definition() const { return catalogue_.Chart(chart_); }
+
+    // Brings the drawing up to the model; true when the chart was redrawn.
+    bool Sync();
+    // Automatic ranges again (fixed ends of the definition stay fixed).
+    void UndoZoom();
+    // Whether the x values of an axis with time-of-day labels are times of day (a TD
+    // period file) or plain numbers (a CD file).
+    void SetTimeOfDayLabels(bool on) { timeOfDay_ = on; }
+    // Forgets every series (before the run-time series are freed); the next Sync takes
+    // them again.
+    void Detach();
+
+    // What the widget holds for a series of this chart (for the window tests): the
+    // number of points it draws (null points that break the line included, other null
+    // points left out), -1 when the series is not on this chart.
+    int PlottedPoints(const std::string& seriesName) const;
+    int DecoratedPoints(const std::string& seriesName) const;
+    QCPAxis* AxisOf(AxisId id) const;
+
+signals:
+    void DoubleClicked(vkt::ChartId chart);
+
+private:
+    struct BoundSeries {
+        const ChartSeries* series = nullptr;
+        std::string name;
+        std::uint64_t revision = 0;
+        int count = -1;
+        QCPAbstractPlottable* plottable = nullptr;
+        QCPGraph* errorCarrier = nullptr; // error bars: the graph they stand on
+        PointDecorations* decorations = nullptr;
+    };
+
+    void ApplyChartLook();
+    void CreateAxes();
+    void ApplyAxes();
+    bool AxisSettingsChanged();
+    void Rebind(const std::vector<const ChartSeries*>& series);
+    void Unbind();
+    void CreatePlottable(BoundSeries& bound);
+    void Fill(BoundSeries& bound);
+    void Rescale();
+    void RescaleAxis(AxisId id);
+    void resizeEvent(QResizeEvent* event) override;
+
+    const SeriesCatalogue& catalogue_;
+    ChartId chart_;
+    std::vector<QCPAxis*> axes_; // by AxisId; nullptr where the chart has none
+    std::vector<BoundSeries> bound_;
+    std::string axisSettings_;
+    bool timeOfDay_ = false;
+};
+
+} // namespace vkt

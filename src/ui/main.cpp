@@ -1,0 +1,54 @@
+// vktarchive [--kind N] [FLIGHT]: the viewer's window; FLIGHT is opened as the primary
+// flight at start, as "&Первичный" would open it.
+#include "settings/configuration_file.h"
+#include "ui/main_window.h"
+#include "ui/viewer_application.h"
+
+#include <QCommandLineParser>
+
+#include <filesystem>
+#include <optional>
+
+namespace {
+
+struct StartOptions {
+    std::optional<int> fileKind;
+    std::optional<std::filesystem::path> flight;
+};
+
+StartOptions ParseArguments(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Архив ЛОТ: просмотр выпусков"));
+    parser.addHelpOption();
+    const QCommandLineOption kind(QStringLiteral("kind"),
+                                  QStringLiteral("Тип файла (1-4) для первичного выпуска."),
+                                  QStringLiteral("N"));
+    parser.addOption(kind);
+    parser.addPositionalArgument(QStringLiteral("FLIGHT"),
+                                 QStringLiteral("Первичный выпуск, открываемый при запуске."));
+    parser.process(arguments);
+    StartOptions options;
+    bool isNumber = false;
+    const int value = parser.value(kind).toInt(&isNumber);
+    if (parser.isSet(kind))
+        options.fileKind = isNumber ? value : 0; // brought into range as the configuration is
+    if (!parser.positionalArguments().isEmpty())
+        options.flight = std::filesystem::path(parser.positionalArguments().first().toStdString());
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    vkt::ViewerApplication application(argc, argv);
+    const StartOptions options = ParseArguments(application.arguments());
+    vkt::ViewerApplication::setOverrideCursor(Qt::WaitCursor);
+    const std::filesystem::path executable =
+        std::filesystem::path(vkt::ViewerApplication::applicationFilePath().toStdString());
+    vkt::MainWindow window(vkt::ConfigFileLocation(executable), options.fileKind);
+    window.show();
+    vkt::ViewerApplication::restoreOverrideCursor();
+    if (options.flight)
+        window.OpenPrimary(*options.flight);
+    return vkt::ViewerApplication::exec();
+}

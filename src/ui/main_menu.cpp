@@ -1,0 +1,100 @@
+#include "ui/main_menu.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <stdexcept>
+
+namespace vkt {
+namespace {
+
+enum class ItemKind { Submenu, Command, Checkable, Separator };
+
+struct MenuItemSpec {
+    const char* id;
+    const char* parent; // "" for the menu bar
+    ItemKind kind;
+    const char* caption;
+    const char* hint;
+    int shortcut; // Alt + letter, 0 for none
+    bool enabled;
+    bool visible;
+};
+
+constexpr int Alt(Qt::Key key) {
+    return static_cast<int>(Qt::ALT) | static_cast<int>(key);
+}
+
+// In tree order: a parent always comes before its children.
+const MenuItemSpec kMenuItems[] = {
+    {"idAscnt1", "", ItemKind::Submenu, "&Выпуск", "Загрузка данных", 0, true, true},
+    {"N4", "idAscnt1", ItemKind::Submenu, "Открыть", "", 0, true, true},
+    {"idPrimary", "N4", ItemKind::Command, "&Первичный", "Выбор первичного выпуска", Alt(Qt::Key_O),
+     true, true},
+    {"N3", "N4", ItemKind::Submenu, "Соседний", "", 0, true, true},
+    {"idPrimaryPrev", "N3", ItemKind::Command, "Предыдущий день", "", Alt(Qt::Key_P), false, true},
+    {"idPrimaryAround", "N3", ItemKind::Command, "Тот же день", "", Alt(Qt::Key_A), false, true},
+    {"idPrimaryNext", "N3", ItemKind::Command, "Следующий день", "", Alt(Qt::Key_N), false, true},
+    {"idSecondary", "idAscnt1", ItemKind::Command, "Вторичный", "", Alt(Qt::Key_S), false, true},
+    {"idSecondaryM", "idAscnt1", ItemKind::Command, "Вторичный(АВК-М)", "", 0, false, true},
+    {"idSecondaryLOT", "idAscnt1", ItemKind::Command, "Вторичный(АВК-ЛОТ)", "", 0, false, true},
+    {"idExportTraj", "idAscnt1", ItemKind::Submenu, "Экспорт траектории", "", 0, false, true},
+    {"idGMStatic", "idExportTraj", ItemKind::Command, "Карты Гугл-статика", "", 0, true, true},
+    {"idGMinteractive", "idExportTraj", ItemKind::Command, "Карты Гугл-интерактивные", "", 0, false,
+     true},
+    {"idKML", "idExportTraj", ItemKind::Command, "Гугл Планета Земля", "", 0, true, true},
+    {"N1", "idAscnt1", ItemKind::Separator, "", "", 0, true, true},
+    {"idExit1", "idAscnt1", ItemKind::Command, "Вы&ход", "Выход из программы", Alt(Qt::Key_X), true,
+     true},
+    {"N2", "", ItemKind::Submenu, "Правка", "", 0, true, true},
+    {"idClearSecondary", "N2", ItemKind::Command, "Очистить вторичный", "", 0, false, true},
+    {"N5", "", ItemKind::Submenu, "Сервис", "", 0, true, true},
+    {"mniTDRequest", "N5", ItemKind::Checkable, "Периоды телеметрии(Вектор-М)", "", 0, true, true},
+    {"idSmoothVAsc", "N5", ItemKind::Command, "Сглаживать Va", "", 0, true, false},
+    {"About1", "", ItemKind::Command, "О программе", "", 0, true, true},
+};
+
+} // namespace
+
+MainMenu::MainMenu(QMenuBar& bar, QObject* parent) : QObject(parent) {
+    std::map<std::string, QMenu*> menus;
+    for (const MenuItemSpec& spec : kMenuItems) {
+        const std::string parentId = spec.parent;
+        QMenu* owner = parentId.empty() ? nullptr : menus.at(parentId);
+        if (spec.kind == ItemKind::Separator) {
+            owner->addSeparator();
+            continue;
+        }
+        const QString caption = QString::fromUtf8(spec.caption);
+        QAction* action = nullptr;
+        if (spec.kind == ItemKind::Submenu) {
+            QMenu* menu = owner ? owner->addMenu(caption) : bar.addMenu(caption);
+            menus[spec.id] = menu;
+            action = menu->menuAction();
+        } else {
+            action = owner ? owner->addAction(caption) : bar.addAction(caption);
+            const std::string id = spec.id;
+            connect(action, &QAction::triggered, this, [this, id] { emit Triggered(id); });
+        }
+        action->setObjectName(QString::fromLatin1(spec.id));
+        action->setStatusTip(QString::fromUtf8(spec.hint));
+        action->setCheckable(spec.kind == ItemKind::Checkable);
+        if (spec.shortcut != 0)
+            action->setShortcut(QKeySequence(spec.shortcut));
+        action->setEnabled(spec.enabled);
+        action->setVisible(spec.visible);
+        items_[spec.id] = action;
+        order_.push_back(spec.id);
+    }
+}
+
+QAction& MainMenu::Item(const std::string& id) const {
+    const auto found = items_.find(id);
+    if (found == items_.end())
+        throw std::out_of_range("no menu item " + id);
+    return *found->second;
+}
+
+} // namespace vkt

@@ -1,0 +1,311 @@
+#include "ui/main_window.h"
+
+#include "charts/series_catalogue.h"
+#include "settings/configuration_file.h"
+#include "store/misc_lib.h"
+#include "ui/chart_widget.h"
+#include "ui/level_list_box.h"
+#include "ui/main_menu.h"
+#include "ui/track_view_3d.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+
+namespace vkt {
+namespace {
+
+struct PageSpec {
+    TabPage page;
+    const char* caption;
+    const char* hint;
+};
+
+// In page order.
+const PageSpec kPages[] = {
+    {TabPage::tsPrimary, "Первичный", "Щелкни меня"},
+    {TabPage::tsTemp, "Температура и Влажность", "Щелкни меня"},
+    {TabPage::tsWind, "Ветер", "Щелкни меня"},
+    {TabPage::tsTLM, "Телеметрия", "Щелкни меня"},
+    {TabPage::tsCRD, "Координаты", "Щелкни меня"},
+    {TabPage::tsXY, "Траектория", ""},
+    {TabPage::tsZ, "Скорость подъема", ""},
+    {TabPage::tsTD, "TD", "Периоды"},
+    {TabPage::tsSec, "Вторичный", "Вторичный выпуск"},
+    {TabPage::ts3D, "3D", ""},
+};
+
+constexpr int kInitialWidth = 1198;
+constexpr int kInitialHeight = 776;
+constexpr int kMinimumWidth = 640;
+constexpr int kMinimumHeight = 776;
+constexpr int kSplitterWidth = 2;
+
+// Menu ids of the session's commands.
+const std::map<std::string, MenuItem>& CommandItems() {
+    static const std::map<std::string, MenuItem> items = [] {
+        std::map<std::string, MenuItem> byName;
+        for (MenuItem item : AllMenuItems)
+            byName.emplace(std::string(MenuItemName(item)), item);
+        return byName;
+    }();
+    return items;
+}
+
+std::string Extension(const std::filesystem::path& file) {
+    return UpperAscii(file.extension().string());
+}
+
+} // namespace
+
+int FileKindOfFlight(const std::filesystem::path& flight, int remembered) {
+    const std::string extension = Extension(flight);
+    if (extension == ".TAE03")
+        return 2;
+    if (extension == ".RAW" || extension == ".RAWDATA")
+        return 3;
+    if (extension == ".TU" || extension == ".CRD")
+        return 4;
+    return remembered == 2 ? 2 : 1;
+}
+
+MainWindow::MainWindow(std::filesystem::path configFile, std::optional<int> fileKind,
+                       QWidget* parent)
+    : QMainWindow(parent), configFile_(std::move(configFile)), port_(this) {
+    setObjectName(QStringLiteral("fmMainFrm"));
+    setWindowTitle(
+        QString::fromUtf8(InitialCaption.data(), static_cast<qsizetype>(InitialCaption.size())));
+    resize(kInitialWidth, kInitialHeight);
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+
+    SessionSettings settings = ReadConfiguration(configFile_);
+    if (fileKind)
+        settings.FileKind = NormaliseFileKind(*fileKind);
+    session_ = std::make_unique<Session>(port_, settings);
+
+    menu_ = new MainMenu(*menuBar(), this);
+    connect(menu_, &MainMenu::Triggered, this, &MainWindow::RunMenuCommand);
+    statusBar();
+    BuildPages();
+    zoomResets_.assign(ChartCount, 0);
+    ShowSessionState();
+}
+
+MainWindow::~MainWindow() {
+    FormClose();
+}
+
+void MainWindow::BuildPages() {
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName(QStringLiteral("PageControlTU"));
+    pages_->setTabPosition(QTabWidget::West);
+    pages_->tabBar()->setToolTip(QStringLiteral(
+        "Выбирайте мышкой закладки по левой стороне или используйте клавиши Ctrl-Tab"));
+    QFont tabFont = pages_->tabBar()->font();
+    tabFont.setBold(true);
+    tabFont.setPixelSize(13);
+    pages_->tabBar()->setFont(tabFont);
+    charts_.assign(static_cast<std::size_t>(ChartId::ChrtTD) + 1, nullptr);
+    for (const PageSpec& spec : kPages) {
+        QWidget* content = nullptr;
+        if (spec.page == TabPage::tsPrimary)
+            content = primaryList_ = new LevelListBox(LevelListBox::Role::Primary);
+        else if (spec.page == TabPage::tsSec)
+            content = secondaryList_ = new LevelListBox(LevelListBox::Role::Secondary);
+        else
+            content = BuildChartPage(spec.caption);
+        content->setObjectName(QString::fromUtf8(TabPageName(spec.page).data()));
+        const int index = pages_->addTab(content, QString::fromUtf8(spec.caption));
+        pages_->setTabToolTip(index, QString::fromUtf8(spec.hint));
+        pages_->setTabVisible(index, false);
+    }
+    connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::PageChosen);
+    setCentralWidget(pages_);
+}
+
+QWidget* MainWindow::BuildChartPage(const std::string& caption) {
+    std::vector<const ChartDefinition*> onPage;
+    for (const ChartDefinition& chart : session_->Series().Charts())
+        if (chart.tabCaption == caption)
+            onPage.push_back(&chart);
+    std::sort(onPage.begin(), onPage.end(), [](const auto* a, const auto* b) {
+        return a->stripWidth == 0 ? b->stripWidth != 0
+                                  : b->stripWidth != 0 && a->stripOrder < b->stripOrder;
+    });
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->setHandleWidth(kSplitterWidth);
+    splitter->setChildrenCollapsible(false);
+    QList<int> widths;
+    for (const ChartDefinition* definition : onPage) {
+        QWidget* view = nullptr;
+        if (definition->id == ChartId::Chrt3D) {
+            view3D_ = new TrackView3D(session_->Series());
+            view = view3D_;
+        } else {
+            auto* chart = new ChartWidget(session_->Series(), definition->id);
+            charts_[static_cast<std::size_t>(definition->id)] = chart;
+            view = chart;
+        }
+        ConnectChart(view);
+        if (definition->stripWidth > 0)
+            view->setMinimumWidth(definition->stripWidth / 2);
+        splitter->addWidget(view);
+        widths << (definition->stripWidth > 0 ? definition->stripWidth : kInitialWidth);
+    }
+    for (int i = 0; i < splitter->count(); ++i)
+        splitter->setStretchFactor(i, onPage[static_cast<std::size_t>(i)]->stripWidth > 0 ? 0 : 1);
+    splitter->setSizes(widths);
+    return splitter;
+}
+
+void MainWindow::ConnectChart(QObject* chart) {
+    if (auto* plot = qobject_cast<ChartWidget*>(chart))
+        connect(plot, &ChartWidget::DoubleClicked, this, &MainWindow::ChartDoubleClicked);
+    else if (auto* view = qobject_cast<TrackView3D*>(chart))
+        connect(view, &TrackView3D::DoubleClicked, this, &MainWindow::ChartDoubleClicked);
+}
+
+ChartWidget* MainWindow::Chart(ChartId id) const {
+    const auto index = static_cast<std::size_t>(id);
+    return index < charts_.size() ? charts_[index] : nullptr;
+}
+
+QWidget* MainWindow::ChartView(ChartId id) const {
+    if (id == ChartId::Chrt3D)
+        return view3D_;
+    return Chart(id);
+}
+
+void MainWindow::OpenPrimary(const std::filesystem::path& flight) {
+    FileDialogAnswer answer;
+    answer.files.push_back(std::filesystem::absolute(flight));
+    answer.filterIndex = FileKindOfFlight(flight, session_->FileKind());
+    port_.AnswerNextDialog(answer);
+    RunMenuCommand("idPrimary");
+    port_.AnswerNextDialog({});
+}
+
+void MainWindow::RunMenuCommand(const std::string& id) {
+    RunCommand(id);
+    ShowSessionState();
+}
+
+void MainWindow::RunCommand(const std::string& id) {
+    const auto command = CommandItems().find(id);
+    if (command != CommandItems().end()) {
+        const MenuItem item = command->second;
+        if (!session_->Enabled(item))
+            return;
+        switch (item) {
+        case MenuItem::idPrimary:
+        case MenuItem::idPrimaryPrev:
+        case MenuItem::idPrimaryAround:
+        case MenuItem::idPrimaryNext:
+            session_->idPrimaryAroundClick(item);
+            return;
+        case MenuItem::idSecondary:
+            session_->idSecondaryClick();
+            return;
+        case MenuItem::idSecondaryM:
+            session_->idSecondaryMClick();
+            return;
+        case MenuItem::idSecondaryLOT:
+            session_->idSecondaryLOTClick();
+            return;
+        case MenuItem::idClearSecondary:
+            session_->idClearSecondaryClick();
+            return;
+        case MenuItem::idExportTraj:
+            return;
+        }
+    }
+    const bool exportsEnabled = session_->Enabled(MenuItem::idExportTraj);
+    if (id == "idGMStatic" && exportsEnabled)
+        session_->idGMStaticClick();
+    else if (id == "idKML" && exportsEnabled)
+        session_->idKMLClick();
+    else if (id == "mniTDRequest")
+        session_->mniTDRequestClick();
+    else if (id == "idExit1")
+        close();
+    else if (id == "About1")
+        emit AboutRequested();
+}
+
+void MainWindow::ShowSessionState() {
+    if (closed_)
+        return;
+    showingState_ = true;
+    setWindowTitle(QString::fromStdString(session_->Caption()));
+    ShowMenuState();
+    primaryList_->ShowLines(session_->PrimaryLines());
+    secondaryList_->ShowLines(session_->SecondaryLines());
+    ShowTabs();
+    ShowCharts();
+    showingState_ = false;
+}
+
+void MainWindow::ShowMenuState() {
+    for (MenuItem item : AllMenuItems)
+        menu_->Item(std::string(MenuItemName(item))).setEnabled(session_->Enabled(item));
+    menu_->Item("mniTDRequest").setChecked(session_->TdRequest());
+}
+
+void MainWindow::ShowTabs() {
+    for (TabPage page : AllTabPages)
+        pages_->setTabVisible(PageIndex(page), session_->TabShown(page));
+    const std::optional<TabPage> active = session_->ActivePage();
+    if (active && session_->TabShown(*active))
+        pages_->setCurrentIndex(PageIndex(*active));
+}
+
+void MainWindow::ShowCharts() {
+    for (const ChartDefinition& definition : session_->Series().Charts()) {
+        const auto index = static_cast<std::size_t>(definition.id);
+        const std::uint64_t resets = session_->ZoomResets(definition.name);
+        const bool undoZoom = resets != zoomResets_[index];
+        zoomResets_[index] = resets;
+        if (ChartWidget* chart = Chart(definition.id)) {
+            chart->SetTimeOfDayLabels(session_->PeriodTimesAreTimeOfDay());
+            if (!chart->Sync() && undoZoom)
+                chart->UndoZoom();
+        } else if (definition.id == ChartId::Chrt3D) {
+            view3D_->Sync();
+            if (undoZoom)
+                view3D_->UndoZoom();
+        }
+    }
+}
+
+void MainWindow::PageChosen(int index) {
+    if (showingState_ || index < 0)
+        return;
+    session_->SelectPage(AllTabPages[static_cast<std::size_t>(index)]);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void MainWindow::FormClose() {
+    if (closed_)
+        return;
+    closed_ = true;
+    // A folder that cannot be written loses the settings changed since the start; the
+    // program still closes.
+    WriteConfiguration(configFile_, session_->Settings());
+    for (ChartWidget* chart : charts_)
+        chart->Detach();
+    view3D_->Detach();
+    session_->Series().FreeChartSeries();
+}
+
+} // namespace vkt

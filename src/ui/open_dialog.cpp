@@ -1,0 +1,88 @@
+#include "ui/open_dialog.h"
+
+#include <QFileSystemModel>
+#include <QToolButton>
+
+namespace vkt {
+
+QString QtNameFilter(const FileFilter& filter) {
+    QString patterns = QString::fromUtf8(filter.patterns);
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    return QString::fromUtf8(filter.description) + QStringLiteral(" (") + patterns.simplified() +
+           QLatin1Char(')');
+}
+
+QStringList WildcardPatterns(const std::string& fileName) {
+    const QString name = QString::fromUtf8(fileName);
+    if (!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?')))
+        return {};
+    return name.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+OpenDialog::OpenDialog(QWidget* parent) : dialog_(parent) {
+    dialog_.setObjectName(QStringLiteral("OpnDlgFlights"));
+    dialog_.setWindowTitle(QStringLiteral("Выбор выпуска"));
+    // Read-only: no new folder, no rename or delete from the context menu.
+    dialog_.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ReadOnly |
+                       QFileDialog::HideNameFilterDetails);
+    dialog_.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog_.setViewMode(QFileDialog::Detail);
+    dialog_.setSizeGripEnabled(true);
+    if (auto* newFolder = dialog_.findChild<QToolButton*>(QStringLiteral("newFolderButton")))
+        newFolder->hide();
+}
+
+void OpenDialog::Prepare(const FileDialogRequest& request) {
+    dialog_.setWindowTitle(QString::fromUtf8(request.title));
+    dialog_.setFileMode(request.multiSelect ? QFileDialog::ExistingFiles
+                                            : QFileDialog::ExistingFile);
+    QString suffix = QString::fromUtf8(request.defaultExt).section(QLatin1Char(';'), 0, 0);
+    if (suffix.startsWith(QLatin1Char('.')))
+        suffix.remove(0, 1);
+    dialog_.setDefaultSuffix(suffix);
+    if (!request.folder.empty())
+        dialog_.setDirectory(QString::fromStdString(request.folder.string()));
+    ApplyNameFilters(request);
+    ApplyWildcardName(request);
+    dialog_.setViewMode(QFileDialog::Detail);
+}
+
+void OpenDialog::ApplyNameFilters(const FileDialogRequest& request) {
+    QStringList filters;
+    for (const FileFilter& filter : request.filters)
+        filters << QtNameFilter(filter);
+    dialog_.setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        dialog_.selectNameFilter(filters.at(request.filterIndex - 1));
+}
+
+void OpenDialog::ApplyWildcardName(const FileDialogRequest& request) {
+    const QStringList patterns = WildcardPatterns(request.fileName);
+    if (patterns.isEmpty()) {
+        dialog_.selectFile(QString::fromUtf8(request.fileName));
+        return;
+    }
+    // The list shows only the flights the pattern names; choosing a filter entry
+    // replaces it with that entry's masks.
+    dialog_.selectFile(QString());
+    if (auto* model = dialog_.findChild<QFileSystemModel*>())
+        model->setNameFilters(patterns);
+}
+
+std::optional<FileDialogAnswer> OpenDialog::Choose(const FileDialogRequest& request) {
+    Prepare(request);
+    if (dialog_.exec() != QDialog::Accepted || dialog_.selectedFiles().isEmpty())
+        return std::nullopt;
+    return Answer();
+}
+
+FileDialogAnswer OpenDialog::Answer() const {
+    FileDialogAnswer answer;
+    for (const QString& file : dialog_.selectedFiles())
+        answer.files.emplace_back(file.toStdString());
+    answer.filterIndex =
+        static_cast<int>(dialog_.nameFilters().indexOf(dialog_.selectedNameFilter())) + 1;
+    return answer;
+}
+
+} // namespace vkt

@@ -1,0 +1,43 @@
+// The operator port of the window: modal message boxes, the application error box,
+// the shared open dialog and the busy cursor.
+#pragma once
+
+#include "store/operator_port.h"
+#include "ui/open_dialog.h"
+
+class QWidget;
+
+namespace vkt {
+
+// The task-bar title of the program; the caption of its message boxes.
+QString ApplicationTitle();
+
+// The application-wide error box: the error's text, the program goes on.
+void ShowErrorBox(QWidget* parent, const QString& text);
+
+class QtOperatorPort : public OperatorPort {
+public:
+    explicit QtOperatorPort(QWidget* window);
+    ~QtOperatorPort() override;
+
+    void message(std::string_view text) override;
+    void error(std::string_view text) override;
+    std::optional<FileDialogAnswer> chooseFile(const FileDialogRequest& request) override;
+    void busy(bool on) override;
+
+    OpenDialog& Dialog() { return dialog_; }
+    // The next file dialog is answered with this choice instead of being shown (a
+    // flight named on the command line).
+    void AnswerNextDialog(FileDialogAnswer answer) { preset_ = std::move(answer); }
+
+private:
+    // A modal box or dialog shows the normal pointer even in the middle of a load.
+    class NormalCursorWhileAsking;
+
+    QWidget* window_;
+    OpenDialog dialog_;
+    std::optional<FileDialogAnswer> preset_;
+    bool busy_ = false;
+};
+
+} // namespace vkt
