@@ -91,6 +91,15 @@ std::string FirstCharacters(std::string_view text, std::size_t n) {
     return std::string(text.substr(0, at));
 }
 
+std::string WithLastCharacterReplaced(std::string_view text, std::string_view by) {
+    if (text.empty())
+        return std::string(text);
+    std::size_t last = text.size() - 1;
+    while (last > 0 && IsContinuationByte(text[last]))
+        --last;
+    return std::string(text.substr(0, last)) + std::string(by);
+}
+
 bool MatchesMask(std::string_view name, std::string_view mask) {
     return MatchFrom(name, mask);
 }

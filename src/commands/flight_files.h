@@ -24,6 +24,9 @@ std::string ReplaceExtension(std::string_view name, std::string_view extension);
 // The first n characters (code points) of a UTF-8 text.
 std::string FirstCharacters(std::string_view text, std::size_t n);
 
+// The text with its last character (code point) replaced: ("A0011231", "?") gives "A001123?".
+std::string WithLastCharacterReplaced(std::string_view text, std::string_view by);
+
 // Whether a name matches a file mask with "*" (any run) and "?" (one character);
 // ASCII letters compare without regard to case.
 bool MatchesMask(std::string_view name, std::string_view mask);

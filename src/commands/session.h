@@ -97,18 +97,24 @@ public:
 
 private:
     struct PrimaryChoice;
+    template <class Steps> bool RunGuarded(Steps&& steps);
     bool LoadPrimary(const PrimaryChoice& choice);
+    bool LoadPrimaryFiles(const PrimaryChoice& choice);
     bool LoadPrimaryLevels(const PrimaryChoice& choice);
     void ReadPrimaryProfile(const PrimaryChoice& choice);
     void ReadTelemetryPeriods(const std::string& crdName);
     void ResetPrimaryViews();
+    void LoadSecondaryFlight(const std::filesystem::path& file, const std::string& name, int entry);
+    void LoadKnFlight(const std::filesystem::path& file, const std::string& name);
+    void LoadEdtFlight(const std::filesystem::path& file, const std::string& name);
     void ResetSecondaryViews();
+    std::string SecondaryCaption() const;
+    template <class Writer>
+    void ExportTrajectory(std::string_view extension, std::string_view doneMessage,
+                          std::string_view failedMessage, Writer&& write);
     void UpdateTabVisibility();
     void ChooseActivePage(std::optional<TabPage> remembered);
     void ResetZoom(std::string_view chart);
-    std::string SecondaryCaption() const;
-    template <class Command> void RunCommand(Command&& command);
-    template <class Writer> void ExportTrajectory(std::string_view extension, Writer&& write);
 
     OperatorPort& port_;
     SessionSettings settings_;

@@ -1,0 +1,43 @@
+// The file dialogs of the load commands: title, filter list, initial name, default
+// extension and initial folder of each, as the operator sees them.
+#pragma once
+
+#include "store/operator_port.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vkt {
+
+inline constexpr std::string_view FlightDialogTitle = "Выбор выпуска";
+
+// "description|masks|description|masks..." as a filter list.
+std::vector<FileFilter> ParseFilterList(std::string_view filters);
+
+// The flight dialog of "&Первичный" and the neighbour-day items, on the entry of the
+// file kind, preset with the neighbour pattern (empty for a free choice).
+FileDialogRequest PrimaryFlightDialog(int fileKind, std::string_view pattern,
+                                      const std::string& dataFolder);
+
+// The telemetry-period dialog of a primary load; crdName is the flight's ".CRD" name.
+FileDialogRequest TelemetryPeriodDialog(std::string_view crdName, const std::string& dataFolder);
+
+// "Вторичный": TAE3, TAE03 and TAE3, or TU and CRD, opened on the given entry (1 to 3).
+FileDialogRequest SecondaryFlightDialog(int entry, const std::string& dataFolder);
+
+// "Вторичный(АВК-М)": the KN level files.
+FileDialogRequest KnFlightDialog(const std::string& secondaryDataFolder);
+
+// "Вторичный(АВК-ЛОТ)": the EDT level files.
+FileDialogRequest EdtFlightDialog(const std::string& secondaryDataFolder);
+
+// The coordinate dialog of an EDT flight, preset with the pattern of its CR? files: the
+// EDT name upper-cased with the extension ".CR?" and the last character of its base name
+// replaced by "?", in the folder DATA beside the folder RESULT of the EDT files (the last
+// "RESULT" of the folder, in any letter case, becomes "DATA"; otherwise the EDT's folder).
+// /arch/RESULT/A0011231.EDT gives /arch/DATA/ and A001123?.CR?.
+FileDialogRequest CoordinateDialog(const std::filesystem::path& edtFile);
+
+} // namespace vkt
