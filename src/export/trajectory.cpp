@@ -1,0 +1,47 @@
+#include "export/trajectory.h"
+
+#include "charts/series_catalogue.h"
+#include "export/destination_point.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace vkt {
+
+namespace {
+
+constexpr double MinimumRiseKm = 0.25;
+
+int CommonCount(const RadarSeries& radar) {
+    return std::min({radar.SlantRange.Count(), radar.Azimuth.Count(), radar.Elevation.Count(),
+                     radar.Height.Count()});
+}
+
+} // namespace
+
+RadarSeries RadarSeriesOf(const SeriesCatalogue& catalogue) {
+    return RadarSeries{catalogue.Series("rD1"), catalogue.Series("rA1"), catalogue.Series("rE1"),
+                       catalogue.Series("rZ1")};
+}
+
+std::vector<TrajectoryPoint> TrajectoryPoints(const StationInfo& station,
+                                              const RadarSeries& radar) {
+    std::vector<TrajectoryPoint> points{{station.Latitude, station.Longitude, station.HeightKm}};
+    double lastHeight = station.HeightKm;
+    const int count = CommonCount(radar);
+    for (int i = 0; i < count; ++i) {
+        const double height = radar.Height.YValue(i);
+        if (height - lastHeight < MinimumRiseKm)
+            continue;
+        const double elevation = radar.Elevation.YValue(i) * std::numbers::pi / 180.0;
+        const double horizontalKm = radar.SlantRange.YValue(i) * std::cos(elevation);
+        const GeoPosition at = DestinationPoint(station.Latitude, station.Longitude, horizontalKm,
+                                                radar.Azimuth.YValue(i));
+        points.push_back({at.Latitude, at.Longitude, height});
+        lastHeight = height;
+    }
+    return points;
+}
+
+} // namespace vkt

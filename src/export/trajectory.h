@@ -1,0 +1,40 @@
+// The balloon's path in geographic coordinates, thinned to one point for every rise of
+// at least 250 m: the points both trajectory exports draw.
+#pragma once
+
+#include "charts/series.h"
+#include "export/station_info.h"
+
+#include <vector>
+
+namespace vkt {
+
+class SeriesCatalogue;
+
+struct TrajectoryPoint {
+    double Latitude = 0;  // degrees
+    double Longitude = 0; // degrees
+    double HeightKm = 0;
+};
+
+// The four radar series of the raw profile on the coordinate chart; point i of each
+// is the same sample.
+struct RadarSeries {
+    const ChartSeries& SlantRange; // rD1: km
+    const ChartSeries& Azimuth;    // rA1: degrees clockwise from north
+    const ChartSeries& Elevation;  // rE1: degrees
+    const ChartSeries& Height;     // rZ1: km above the launch point
+};
+
+// rD1, rA1, rE1 and rZ1 of the catalogue; throws std::out_of_range before the run-time
+// series exist.
+RadarSeries RadarSeriesOf(const SeriesCatalogue& catalogue);
+
+// The station itself (its latitude, longitude and height above sea level), then every
+// sample whose height rises at least 0.25 km above the last point taken, placed by its
+// horizontal distance and azimuth from the station. The first comparison is with the
+// station's height above sea level as it stands, against the heights above the launch
+// point. Samples past the shortest of the four series are not used.
+std::vector<TrajectoryPoint> TrajectoryPoints(const StationInfo& station, const RadarSeries& radar);
+
+} // namespace vkt
