@@ -12,6 +12,7 @@ namespace vkt {
 
 // The step of writing a document that failed.
 enum class DocumentWriteStep {
+    Compose,         // the text could not be formed (a coordinate the map path cannot hold)
     CreateTemporary, // the temporary file could not be created in the target's folder
     Write,           // writing or flushing the text failed (disk full, file too large ...)
     Replace,         // the finished file could not be renamed over the target

@@ -6,6 +6,8 @@
 #include "store/code_page.h"
 #include "store/misc_lib.h"
 
+#include <stdexcept>
+
 namespace vkt {
 
 std::string StaticMapPageText(const StationInfo& station, std::span<const TrajectoryPoint> points,
@@ -24,7 +26,14 @@ std::string StaticMapPageText(const StationInfo& station, std::span<const Trajec
 
 void WriteStaticMapPage(const std::filesystem::path& page, const StationInfo& station,
                         std::span<const TrajectoryPoint> points, std::string_view endpoint) {
-    WriteDocument(page, StaticMapPageText(station, points, page.stem().string(), endpoint));
+    std::string text;
+    try {
+        text = StaticMapPageText(station, points, page.stem().string(), endpoint);
+    } catch (const std::out_of_range& e) {
+        throw DocumentWriteError(DocumentWriteStep::Compose,
+                                 "Cannot write " + page.string() + ": " + e.what());
+    }
+    WriteDocument(page, text);
 }
 
 } // namespace vkt

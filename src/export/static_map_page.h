@@ -27,8 +27,8 @@ std::string StaticMapPageText(const StationInfo& station, std::span<const Trajec
 
 // Writes the page to the given file (the flight's base name with ".htm", in the flight's
 // folder), replacing an earlier page only once the whole page is written; the title
-// names the file's base name. Throws std::out_of_range as StaticMapPageText does (no file
-// touched) and DocumentWriteError when the file cannot be written.
+// names the file's base name. Throws DocumentWriteError when the page cannot be formed
+// (step Compose, the file untouched) or written.
 void WriteStaticMapPage(const std::filesystem::path& page, const StationInfo& station,
                         std::span<const TrajectoryPoint> points,
                         std::string_view endpoint = GoogleStaticMapsEndpoint);

@@ -1,5 +1,13 @@
 // The balloon's path in geographic coordinates, thinned to one point for every rise of
 // at least 250 m: the points both trajectory exports draw.
+//
+// An export command, in the primary flight's folder:
+//   const auto station = StationForExport(folder / stationFileName, fileKind);
+//   if (!station) return; // no station file, or the station is not located: no word
+//   const auto points = TrajectoryPoints(*station, RadarSeriesOf(catalogue));
+//   WriteKmlDocument(folder / kmlFileName, *station, points); // or WriteStaticMapPage
+// Errors of the station file (ConversionError, InOutError) come from StationForExport,
+// errors of the document (DocumentWriteError with its step) from the writing.
 #pragma once
 
 #include "charts/series.h"

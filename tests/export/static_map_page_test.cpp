@@ -72,7 +72,12 @@ TEST_F(StaticMapPageTest, CoordinateBeyondThePathEncodingWritesNothing) {
     StationInfo station = SmallFlightStation();
     station.Latitude = 1e9;
     const std::filesystem::path page = folder.Write("A.htm", "earlier page");
-    EXPECT_THROW(WriteStaticMapPage(page, station, Points(station)), std::out_of_range);
+    try {
+        WriteStaticMapPage(page, station, Points(station));
+        ADD_FAILURE() << "a latitude of 1e9 degrees was encoded";
+    } catch (const DocumentWriteError& e) {
+        EXPECT_EQ(e.Step(), DocumentWriteStep::Compose);
+    }
     EXPECT_EQ(folder.Read("A.htm"), "earlier page");
 }
 
