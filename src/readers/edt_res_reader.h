@@ -1,0 +1,22 @@
+// The АВК-ЛОТ secondary sounding: the binary EDT level file and the binary CR? file of
+// primary coordinate data (a typed record file).
+#pragma once
+
+#include "store/operator_port.h"
+#include "store/sounding_store.h"
+
+#include <filesystem>
+
+namespace vkt {
+
+// Fills SecondaryLevels and SecondaryLastWindLevel (-1 without a wind level); true when
+// the whole file was read, false on any error (the complete records stay and the index
+// keeps its old value).
+bool ReadEdtLevels(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file);
+
+// Fills SecondaryCrd; true when every record was processed, false on any error
+// (unopenable file, short header, a record size of 0 or below 18, too many records).
+bool ReadResCoordinates(SoundingStore& store, OperatorPort& port,
+                        const std::filesystem::path& file);
+
+} // namespace vkt

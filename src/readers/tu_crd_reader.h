@@ -1,0 +1,22 @@
+// Telemetry (.TU: time, temperature, humidity) and radar coordinates (.CRD: time, slant
+// range, azimuth and elevation in radians) of a sounding.
+#pragma once
+
+#include "store/operator_port.h"
+#include "store/sounding_store.h"
+
+#include <filesystem>
+
+namespace vkt {
+
+// Empty PrimaryTu (primary) or SecondaryTu and fill it; true whenever it returns.
+// A token that is not a number throws InOutError; the samples before it stay.
+bool ReadTu(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
+            bool primary);
+
+// Empty PrimaryCrd (primary) or SecondaryCrd and fill it, angles in degrees; true
+// whenever it returns. A token that is not a number throws InOutError.
+bool ReadCrd(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
+             bool primary);
+
+} // namespace vkt
