@@ -1,0 +1,185 @@
+#include "cli/cli_arguments.h"
+
+#include <CLI/CLI.hpp>
+
+#include <map>
+#include <stdexcept>
+#include <system_error>
+
+namespace vkt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CommandOption {
+    const char* name;
+    CliCommandKind kind;
+    bool takesFile;
+    const char* help;
+};
+
+constexpr CommandOption CommandOptions[] = {
+    {"--primary", CliCommandKind::Primary, true, "\"&Первичный\" with PATH chosen"},
+    {"--primary-prev", CliCommandKind::PrimaryPrev, true, "\"Предыдущий день\", PATH chosen"},
+    {"--primary-same", CliCommandKind::PrimarySame, true, "\"Тот же день\", PATH chosen"},
+    {"--primary-next", CliCommandKind::PrimaryNext, true, "\"Следующий день\", PATH chosen"},
+    {"--secondary", CliCommandKind::Secondary, true, "\"Вторичный\" with PATH chosen"},
+    {"--secondary-m", CliCommandKind::SecondaryM, true, "\"Вторичный(АВК-М)\""},
+    {"--secondary-lot", CliCommandKind::SecondaryLot, true, "\"Вторичный(АВК-ЛОТ)\""},
+    {"--clear-secondary", CliCommandKind::ClearSecondary, false, "\"Очистить вторичный\""},
+    {"--export-htm", CliCommandKind::ExportHtm, false, "\"Карты Гугл-статика\""},
+    {"--export-kml", CliCommandKind::ExportKml, false, "\"Гугл Планета Земля\""},
+};
+
+bool IsPrimaryLoad(CliCommandKind kind) {
+    return kind == CliCommandKind::Primary || kind == CliCommandKind::PrimaryPrev ||
+           kind == CliCommandKind::PrimarySame || kind == CliCommandKind::PrimaryNext;
+}
+
+// A file that a dialog can choose: it must exist and be a file. Kept absolute, so the
+// flight's folder is known whatever the working directory.
+fs::path ChosenFile(const std::string& option, const std::string& value) {
+    std::error_code ec;
+    const fs::path file = fs::absolute(value, ec);
+    if (ec || !fs::is_regular_file(file, ec))
+        throw std::invalid_argument(option + ": no such file: " + value);
+    return file;
+}
+
+// Walks the options in the order given, so the commands run in that order and each
+// dialog answer belongs to the command before it.
+class CommandSequence {
+public:
+    explicit CommandSequence(CliArguments& arguments) : arguments_(arguments) {}
+
+    void Take(const CLI::Option& option) {
+        const std::string name = option.get_name();
+        const std::size_t occurrence = seen_[name]++;
+        const auto& results = option.results();
+        const std::string value = occurrence < results.size() ? results[occurrence] : "";
+        for (const CommandOption& command : CommandOptions)
+            if (name == command.name) {
+                CliCommand next{command.kind, {}, {}, {}};
+                if (command.takesFile)
+                    next.file = ChosenFile(name, value);
+                arguments_.commands.push_back(std::move(next));
+                return;
+            }
+        if (name == "--td")
+            Answer(name, IsPrimaryLoad, "a --primary command").second = ChosenFile(name, value);
+        else if (name == "--cr")
+            Answer(
+                name, [](CliCommandKind k) { return k == CliCommandKind::SecondaryLot; },
+                "--secondary-lot")
+                .second = ChosenFile(name, value);
+        else if (name == "--entry")
+            Answer(
+                name, [](CliCommandKind k) { return k == CliCommandKind::Secondary; },
+                "--secondary")
+                .entry = Entry(value);
+        else if (name == "--td-request" || name == "--no-td-request")
+            arguments_.tdRequest = name == "--td-request";
+    }
+
+private:
+    template <class Fits>
+    CliCommand& Answer(const std::string& name, Fits fits, const char* owner) {
+        if (arguments_.commands.empty() || !fits(arguments_.commands.back().kind))
+            throw std::invalid_argument(name + " must follow " + owner);
+        CliCommand& command = arguments_.commands.back();
+        if ((name == "--entry" && command.entry) || (name != "--entry" && command.second))
+            throw std::invalid_argument(name + " given twice for one command");
+        return command;
+    }
+
+    static int Entry(const std::string& value) {
+        if (value == "1" || value == "2" || value == "3")
+            return value[0] - '0';
+        throw std::invalid_argument("--entry: 1, 2 or 3 expected, not " + value);
+    }
+
+    CliArguments& arguments_;
+    std::map<std::string, std::size_t> seen_;
+};
+
+} // namespace
+
+MenuItem CommandMenuItem(CliCommandKind kind) {
+    switch (kind) {
+    case CliCommandKind::Primary:
+        return MenuItem::idPrimary;
+    case CliCommandKind::PrimaryPrev:
+        return MenuItem::idPrimaryPrev;
+    case CliCommandKind::PrimarySame:
+        return MenuItem::idPrimaryAround;
+    case CliCommandKind::PrimaryNext:
+        return MenuItem::idPrimaryNext;
+    case CliCommandKind::Secondary:
+        return MenuItem::idSecondary;
+    case CliCommandKind::SecondaryM:
+        return MenuItem::idSecondaryM;
+    case CliCommandKind::SecondaryLot:
+        return MenuItem::idSecondaryLOT;
+    case CliCommandKind::ClearSecondary:
+        return MenuItem::idClearSecondary;
+    case CliCommandKind::ExportHtm:
+    case CliCommandKind::ExportKml:
+        return MenuItem::idExportTraj;
+    }
+    return MenuItem::idPrimary;
+}
+
+CliParse ParseCliArguments(int argc, const char* const* argv) {
+    CLI::App app{"Runs the sounding archive viewer's menu commands without a window.",
+                 "vktarchive-cli"};
+    CliArguments arguments;
+    std::string config, json, csv;
+    app.add_option("--kind", "file kind, the flight dialog's filter index (1 to 4)")->take_last();
+    app.add_option("--vasc", "raw \"OPTIONS\"/\"SmoothVAscDelay\" (seconds)")->take_last();
+    app.add_flag("--td-request")->description("tick \"Периоды телеметрии(Вектор-М)\"");
+    app.add_flag("--no-td-request")->description("untick \"Периоды телеметрии(Вектор-М)\"");
+    auto* configOption = app.add_option("--config", config, "read settings from this ini file");
+    auto* saveOption =
+        app.add_flag("--save-config")->description("write the settings back to --config");
+    for (const CommandOption& command : CommandOptions) {
+        if (command.takesFile)
+            app.add_option(command.name, command.help)->take_all()->allow_extra_args(false);
+        else
+            app.add_flag(command.name)->description(command.help);
+    }
+    app.add_option("--td", "answer of the telemetry-period dialog")->take_all();
+    app.add_option("--entry", "entry (1 to 3) of the \"Вторичный\" dialog")->take_all();
+    app.add_option("--cr", "answer of the АВК-ЛОТ coordinate dialog")->take_all();
+    auto* jsonOption = app.add_option("--json", json, "write the session as JSON ('-': stdout)");
+    auto* csvOption = app.add_option("--csv", csv, "write every non-empty series as CSV");
+
+    try {
+        app.parse(argc, argv);
+        if (const auto* kind = app.get_option("--kind"); kind->count() > 0)
+            arguments.kind = kind->as<int>();
+        if (const auto* vasc = app.get_option("--vasc"); vasc->count() > 0)
+            arguments.vasc = vasc->as<int>();
+        CommandSequence sequence(arguments);
+        for (const CLI::Option* option : app.parse_order())
+            sequence.Take(*option);
+        if (saveOption->count() > 0 && configOption->count() == 0)
+            throw std::invalid_argument("--save-config needs --config");
+    } catch (const CLI::CallForHelp&) {
+        return {std::nullopt, 0, app.help()};
+    } catch (const CLI::ParseError& error) {
+        return {std::nullopt, 2, error.what()};
+    } catch (const std::exception& error) {
+        return {std::nullopt, 2, error.what()};
+    }
+    if (configOption->count() > 0)
+        arguments.config = config;
+    arguments.saveConfig = saveOption->count() > 0;
+    if (jsonOption->count() > 0)
+        arguments.json = json;
+    if (csvOption->count() > 0)
+        arguments.csv = csv;
+    return {std::move(arguments), 0, {}};
+}
+
+} // namespace vkt

@@ -1,0 +1,59 @@
+// The command line of vktarchive-cli: settings, menu commands in order with the answers
+// of their dialogs, and outputs.
+#pragma once
+
+#include "commands/menu_state.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vkt {
+
+enum class CliCommandKind {
+    Primary,
+    PrimaryPrev,
+    PrimarySame,
+    PrimaryNext,
+    Secondary,
+    SecondaryM,
+    SecondaryLot,
+    ClearSecondary,
+    ExportHtm,
+    ExportKml,
+};
+
+struct CliCommand {
+    CliCommandKind kind = CliCommandKind::Primary;
+    std::filesystem::path file;                  // the flight chosen in its dialog
+    std::optional<std::filesystem::path> second; // --td or --cr: the command's second dialog
+    std::optional<int> entry;                    // --entry of --secondary
+};
+
+struct CliArguments {
+    std::optional<int> kind; // raw --kind, normalised by the caller
+    std::optional<int> vasc; // raw --vasc
+    std::optional<bool> tdRequest;
+    std::optional<std::filesystem::path> config;
+    bool saveConfig = false;
+    std::vector<CliCommand> commands;
+    std::optional<std::string> json; // a file, or "-" for standard output
+    std::optional<std::filesystem::path> csv;
+};
+
+// The parsed command line; without arguments, the text to print and the exit status:
+// 0 with the help text for --help, 2 with a one-line reason for an unusable line.
+struct CliParse {
+    std::optional<CliArguments> arguments;
+    int exitCode = 0;
+    std::string text;
+};
+
+CliParse ParseCliArguments(int argc, const char* const* argv);
+
+// The menu item whose enabled state decides whether the command runs: the command's
+// own item, and idExportTraj for both exports.
+MenuItem CommandMenuItem(CliCommandKind kind);
+
+} // namespace vkt

@@ -1,0 +1,137 @@
+// vktarchive-cli: one viewer session without a window. Runs the menu commands of the
+// command line in order, answering their dialogs from it, then prints what the window
+// would show. Exit status: 0 when every command ran, 1 when a command was skipped
+// because its menu item was disabled, 2 for an unusable command line or output.
+#include "cli/cli_arguments.h"
+#include "cli/scripted_port.h"
+#include "cli/series_csv.h"
+#include "cli/session_json.h"
+#include "commands/session.h"
+#include "settings/configuration_file.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace vkt {
+namespace {
+
+std::vector<DialogAnswer> DialogAnswers(const CliCommand& command) {
+    std::vector<DialogAnswer> answers;
+    if (!command.file.empty())
+        answers.push_back({command.file, command.entry});
+    if (command.second)
+        answers.push_back({*command.second, std::nullopt});
+    return answers;
+}
+
+void RunCommand(Session& session, CliCommandKind kind) {
+    switch (kind) {
+    case CliCommandKind::Primary:
+        session.idPrimaryAroundClick(MenuItem::idPrimary);
+        break;
+    case CliCommandKind::PrimaryPrev:
+        session.idPrimaryAroundClick(MenuItem::idPrimaryPrev);
+        break;
+    case CliCommandKind::PrimarySame:
+        session.idPrimaryAroundClick(MenuItem::idPrimaryAround);
+        break;
+    case CliCommandKind::PrimaryNext:
+        session.idPrimaryAroundClick(MenuItem::idPrimaryNext);
+        break;
+    case CliCommandKind::Secondary:
+        session.idSecondaryClick();
+        break;
+    case CliCommandKind::SecondaryM:
+        session.idSecondaryMClick();
+        break;
+    case CliCommandKind::SecondaryLot:
+        session.idSecondaryLOTClick();
+        break;
+    case CliCommandKind::ClearSecondary:
+        session.idClearSecondaryClick();
+        break;
+    case CliCommandKind::ExportHtm:
+        session.idGMStaticClick();
+        break;
+    case CliCommandKind::ExportKml:
+        session.idKMLClick();
+        break;
+    }
+}
+
+SessionSettings StartSettings(const CliArguments& arguments) {
+    SessionSettings settings =
+        arguments.config ? ReadConfiguration(*arguments.config) : SessionSettings{};
+    if (arguments.kind)
+        settings.FileKind = NormaliseFileKind(*arguments.kind);
+    if (arguments.vasc)
+        settings.SmoothVAscDelay = NormaliseSmoothVAscDelay(*arguments.vasc);
+    if (arguments.tdRequest)
+        settings.TdRequest = *arguments.tdRequest;
+    return settings;
+}
+
+// False when an output could not be written; the reason is on standard error.
+bool WriteOutputs(const CliArguments& arguments, const Session& session, const ScriptedPort& port) {
+    if (arguments.json) {
+        const std::string text =
+            SessionJson(session, port)
+                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+            "\n";
+        if (*arguments.json == "-") {
+            std::cout << text << std::flush;
+        } else {
+            std::ofstream out(*arguments.json, std::ios::binary);
+            out << text;
+            out.close();
+            if (!out) {
+                std::cerr << "vktarchive-cli: cannot write " << *arguments.json << "\n";
+                return false;
+            }
+        }
+    }
+    if (arguments.csv) {
+        try {
+            WriteSeriesCsv(session.Series(), *arguments.csv);
+        } catch (const std::exception& error) {
+            std::cerr << "vktarchive-cli: " << error.what() << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+int Run(int argc, const char* const* argv) {
+    const CliParse parse = ParseCliArguments(argc, argv);
+    if (!parse.arguments) {
+        (parse.exitCode == 0 ? std::cout : std::cerr) << parse.text << "\n";
+        return parse.exitCode;
+    }
+    const CliArguments& arguments = *parse.arguments;
+    ScriptedPort port;
+    Session session(port, StartSettings(arguments));
+    bool skipped = false;
+    for (const CliCommand& command : arguments.commands) {
+        const MenuItem item = CommandMenuItem(command.kind);
+        if (!session.Enabled(item)) {
+            port.Note("skipped: " + std::string(MenuItemName(item)));
+            skipped = true;
+            continue;
+        }
+        port.SetAnswers(DialogAnswers(command));
+        RunCommand(session, command.kind);
+    }
+    // Like the window's close: a configuration that cannot be written is lost, no more.
+    if (arguments.saveConfig && !WriteConfiguration(*arguments.config, session.Settings()))
+        std::cerr << "vktarchive-cli: cannot write " << arguments.config->string() << "\n";
+    if (!WriteOutputs(arguments, session, port))
+        return 2;
+    return skipped ? 1 : 0;
+}
+
+} // namespace
+} // namespace vkt
+
+int main(int argc, char** argv) {
+    return vkt::Run(argc, argv);
+}

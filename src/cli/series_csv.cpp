@@ -1,0 +1,81 @@
+#include "cli/series_csv.h"
+
+#include <charconv>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace vkt {
+
+namespace {
+
+void AppendNumber(std::string& line, double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    line.append(text, result.ptr);
+}
+
+// A label with a comma, quote or line break is quoted, its quotes doubled.
+void AppendLabel(std::string& line, std::string_view label) {
+    if (label.find_first_of(",\"\r\n") == std::string_view::npos) {
+        line += label;
+        return;
+    }
+    line += '"';
+    for (char c : label) {
+        if (c == '"')
+            line += '"';
+        line += c;
+    }
+    line += '"';
+}
+
+std::string Header(const ChartSeries& series) {
+    std::string header = "x,y";
+    if (series.Kind() == SeriesKind::Line3D)
+        header += ",z";
+    else if (series.Kind() == SeriesKind::ErrorBars)
+        header += ",error";
+    if (series.HasLabels())
+        header += ",label";
+    return header;
+}
+
+void WriteSeries(const ChartSeries& series, const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    std::string line = Header(series) + "\n";
+    for (int i = 0; i < series.Count(); ++i) {
+        AppendNumber(line, series.XValue(i));
+        line += ',';
+        if (!series.IsNull(i))
+            AppendNumber(line, series.YValue(i));
+        if (series.Kind() == SeriesKind::Line3D) {
+            line += ',';
+            AppendNumber(line, series.ZValue(i));
+        } else if (series.Kind() == SeriesKind::ErrorBars) {
+            line += ',';
+            AppendNumber(line, series.ErrorValue(i));
+        }
+        if (series.HasLabels()) {
+            line += ',';
+            AppendLabel(line, series.Label(i));
+        }
+        line += '\n';
+    }
+    out << line;
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+} // namespace
+
+void WriteSeriesCsv(const SeriesCatalogue& catalogue, const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    for (const ChartSeries* series : catalogue.AllSeries())
+        if (!series->Empty())
+            WriteSeries(*series, folder / (series->Name() + ".csv"));
+}
+
+} // namespace vkt

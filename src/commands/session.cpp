@@ -1,0 +1,516 @@
+#include "commands/session.h"
+
+#include "charts/level_charts.h"
+#include "charts/secondary_charts.h"
+#include "charts/series_catalogue.h"
+#include "commands/flight_dialogs.h"
+#include "commands/flight_files.h"
+#include "commands/neighbour_pattern.h"
+#include "export/kml_document.h"
+#include "export/static_map_page.h"
+#include "export/station_info.h"
+#include "export/trajectory.h"
+#include "processing/process_primary.h"
+#include "readers/edt_res_reader.h"
+#include "readers/kn_reader.h"
+#include "readers/period_reader.h"
+#include "readers/profile_reader.h"
+#include "readers/tae_reader.h"
+#include "readers/tu_crd_reader.h"
+#include "store/code_page.h"
+#include "store/errors.h"
+#include "store/misc_lib.h"
+
+#include <array>
+#include <exception>
+#include <span>
+#include <system_error>
+
+namespace vkt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view MissingSuffix = " отсутствует!";
+
+constexpr std::array<std::string_view, 11> ChartsInResetOrder{
+    "ChrtTemp", "ChrtWind", "ChrtSigTemp", "chrtSigDV", "chrtSigWind", "ChrtTLM",
+    "ChrtCRD",  "ChrtXY",   "ChrtZ",       "ChrtTD",    "Chrt3D"};
+
+bool IsLevelKind(int kind) {
+    return kind == 1 || kind == 2;
+}
+
+bool IsTaeName(std::string_view name) {
+    const std::string_view extension = ExtensionOf(name);
+    return extension == ".TAE3" || extension == ".TAE03";
+}
+
+// The companion text of a level file: ".KN04" beside a ".TAE03", ".KN4" beside the others.
+std::string KnTextName(std::string_view levelName) {
+    return ReplaceExtension(levelName, ExtensionOf(levelName) == ".TAE03" ? ".KN04" : ".KN4");
+}
+
+fs::path FolderOf(const fs::path& file) {
+    if (file.has_parent_path())
+        return file.parent_path();
+    std::error_code ec;
+    return fs::current_path(ec);
+}
+
+std::string BareUpperName(const fs::path& file) {
+    return UpperAscii(file.filename().string());
+}
+
+std::vector<std::string> DecodedLines(const std::vector<std::string>& lines,
+                                      std::string (*decode)(std::string_view)) {
+    std::vector<std::string> decoded;
+    decoded.reserve(lines.size());
+    for (const std::string& line : lines)
+        decoded.push_back(decode(line));
+    return decoded;
+}
+
+// The first file of the answer, or none when the dialog was cancelled.
+std::optional<fs::path> ChosenFile(const std::optional<FileDialogAnswer>& answer) {
+    if (!answer || answer->files.empty())
+        return std::nullopt;
+    return answer->files.front();
+}
+
+} // namespace
+
+// The flight the operator chose in the flight dialog and the file kind it was chosen as.
+struct Session::PrimaryChoice {
+    fs::path file;    // as chosen
+    fs::path folder;  // the folder of the chosen file: every derived file is looked up here
+    std::string name; // bare, upper-cased
+    int kind = DefaultFileKind;
+};
+
+Session::Session(OperatorPort& port, const SessionSettings& settings)
+    : port_(port), settings_(NormaliseSettings(settings)),
+      series_(std::make_unique<SeriesCatalogue>()) {
+    series_->CreateChartSeries();
+}
+
+Session::~Session() = default;
+
+// Shows an error that the steps raise through the application's error box and reports
+// whether the steps ran to their end; what follows the call runs on every way out.
+template <class Steps> bool Session::RunGuarded(Steps&& steps) {
+    try {
+        steps();
+        return true;
+    } catch (const std::exception& error) {
+        port_.error(error.what());
+    } catch (...) {
+        port_.error("Неизвестная ошибка");
+    }
+    return false;
+}
+
+// --- Primary load ------------------------------------------------------------------
+
+void Session::idPrimaryAroundClick(MenuItem item) {
+    if (item != MenuItem::idPrimary && item != MenuItem::idPrimaryPrev &&
+        item != MenuItem::idPrimaryAround && item != MenuItem::idPrimaryNext)
+        return;
+    RunGuarded([&] {
+        const std::string pattern = NeighbourPattern(store_.PrimaryFileName, item, FileKind());
+        const auto answer =
+            port_.chooseFile(PrimaryFlightDialog(FileKind(), pattern, store_.DataFolder));
+        const auto file = ChosenFile(answer);
+        if (!file)
+            return;
+        if (answer->filterIndex >= 1 && answer->filterIndex <= 4)
+            settings_.FileKind = answer->filterIndex;
+        const PrimaryChoice choice{*file, FolderOf(*file), BareUpperName(*file), FileKind()};
+        if (IsLevelKind(choice.kind) && !IsTaeName(choice.name))
+            return;
+        if (LoadPrimary(choice) && item == MenuItem::idPrimary) {
+            menu_.Enable(MenuItem::idPrimaryPrev);
+            menu_.Enable(MenuItem::idPrimaryAround);
+            menu_.Enable(MenuItem::idPrimaryNext);
+        }
+    });
+}
+
+bool Session::LoadPrimary(const PrimaryChoice& choice) {
+    menu_.Disable(MenuItem::idExportTraj);
+    const std::optional<TabPage> remembered = activePage_;
+    store_.DataFolder = FolderWithSeparator(choice.folder);
+    port_.busy(true);
+    bool loaded = false;
+    RunGuarded([&] { loaded = LoadPrimaryFiles(choice); });
+    UpdateTabVisibility();
+    ChooseActivePage(remembered);
+    port_.busy(false);
+    return loaded;
+}
+
+bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
+    store_.PrimaryFileName = choice.name;
+    if (IsLevelKind(choice.kind)) {
+        if (!LoadPrimaryLevels(choice))
+            return false;
+        ReadPrimaryProfile(choice);
+    }
+    // A chosen TU file is the telemetry file itself; otherwise the flight's ".tu".
+    const bool chosenTu = choice.kind == 4 && ExtensionOf(choice.name) != ".CRD";
+    const std::string tuName = chosenTu ? choice.name : ReplaceExtension(choice.name, ".tu");
+    const auto tuFile =
+        chosenTu ? std::optional<fs::path>(choice.file) : FindFlightFile(choice.folder, tuName);
+    if (tuFile && fs::is_regular_file(*tuFile))
+        ReadTu(store_, port_, *tuFile, true);
+    else
+        port_.message(tuName + std::string(MissingSuffix));
+    const std::string crdName = ReplaceExtension(tuName, ".CRD");
+    if (const auto crdFile = FindFlightFile(choice.folder, crdName))
+        ReadCrd(store_, port_, *crdFile, true);
+    else
+        port_.message(crdName + std::string(MissingSuffix));
+
+    if (choice.kind != 1 && settings_.TdRequest)
+        ReadTelemetryPeriods(crdName);
+    if (!IsLevelKind(choice.kind))
+        ResetPrimaryViews();
+    if (!store_.PrimaryTu.Empty() || !store_.PrimaryCrd.Empty() || !store_.ProfSamples.Empty())
+        ProcessPrimary(store_, *series_, ProcessingSettings{settings_.SmoothVAscDelay});
+
+    caption_ = menu_.Enabled(MenuItem::idClearSecondary)
+                   ? PrimaryAndSecondaryCaption(crdName, store_.SecondaryFileName)
+                   : PrimaryCaption(crdName);
+    menu_.Enable(MenuItem::idSecondary);
+    menu_.Enable(MenuItem::idSecondaryM);
+    menu_.Enable(MenuItem::idSecondaryLOT);
+    return true;
+}
+
+bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
+    // The reader follows the file kind, not the extension: a ".TAE3" of kind 2 is read
+    // as МАРЛ and Вектор levels.
+    if (choice.kind == 1)
+        ReadTaeAvkAp(store_, port_, choice.file, true);
+    else
+        ReadTaeMarlVektor(store_, port_, choice.file, true);
+    ResetPrimaryViews();
+    const std::string specialPoints = SpecialPointsFileName(choice.name);
+    ShowPrimaryLevels(
+        store_, *series_,
+        FindFlightFile(choice.folder, specialPoints).value_or(choice.folder / specialPoints));
+    primaryLines_ = DecodedLines(ReadTextLines(choice.file), Cp1251ToUtf8);
+    const std::string knName = KnTextName(choice.name);
+    if (const auto knFile = FindFlightFile(choice.folder, knName)) {
+        for (std::string& line : DecodedLines(ReadTextLines(*knFile), Cp1251ToUtf8))
+            primaryLines_.push_back(std::move(line));
+    } else {
+        port_.message(knName + std::string(MissingSuffix));
+    }
+    return !primaryLines_.empty();
+}
+
+void Session::ReadPrimaryProfile(const PrimaryChoice& choice) {
+    struct ProfileFile {
+        std::string_view extension;
+        bool profFormat;
+    };
+    static constexpr std::array<ProfileFile, 1> AvkApProfile{{{".RAWDATA", false}}};
+    static constexpr std::array<ProfileFile, 3> MarlVektorProfiles{
+        {{".prof.1", true}, {".prof", true}, {".RAW", false}}};
+    const auto candidates = choice.kind == 1 ? std::span<const ProfileFile>(AvkApProfile)
+                                             : std::span<const ProfileFile>(MarlVektorProfiles);
+    for (const ProfileFile& candidate : candidates) {
+        const auto file =
+            FindFlightFile(choice.folder, ReplaceExtension(choice.name, candidate.extension));
+        if (!file)
+            continue;
+        ReadProfile(store_, port_, *file, candidate.profFormat);
+        menu_.Enable(MenuItem::idExportTraj);
+        return;
+    }
+}
+
+void Session::ReadTelemetryPeriods(const std::string& crdName) {
+    // The period dialog shows its one filter entry; the flight dialog's file kind is not
+    // touched, so it is the same after the dialog (and after an error) as before.
+    const auto file =
+        ChosenFile(port_.chooseFile(TelemetryPeriodDialog(crdName, store_.DataFolder)));
+    if (!file)
+        return;
+    AxisDefinition& timeAxis = series_->Chart(ChartId::ChrtTD).Axis(AxisId::Bottom);
+    if (ExtensionOf(BareUpperName(*file)) == ".TD") {
+        ReadTdPeriods(store_, port_, *file);
+        periodTimesOfDay_ = true;
+        timeAxis.labelFormat = AxisLabelFormat::DateTime;
+    } else {
+        ReadCdPeriods(store_, port_, *file);
+        periodTimesOfDay_ = false;
+        timeAxis.labelFormat = AxisLabelFormat::Value;
+    }
+}
+
+void Session::ResetPrimaryViews() {
+    for (std::string_view chart : ChartsInResetOrder)
+        ResetZoom(chart);
+    primaryLines_.clear();
+    series_->ClearPrimarySeries();
+}
+
+// --- Secondary load and clear --------------------------------------------------------
+
+void Session::ResetSecondaryViews() {
+    ResetZoom("ChrtTemp");
+    ResetZoom("ChrtWind");
+    secondaryLines_.clear();
+    series_->ClearSecondarySeries();
+}
+
+std::string Session::SecondaryCaption() const {
+    return PrimaryAndSecondaryCaption(store_.PrimaryFileName, store_.SecondaryFileName);
+}
+
+void Session::idSecondaryClick() {
+    RunGuarded([&] {
+        const int kind = FileKind();
+        const auto answer =
+            port_.chooseFile(SecondaryFlightDialog(kind >= 3 ? 3 : kind, store_.DataFolder));
+        const auto file = ChosenFile(answer);
+        if (!file)
+            return;
+        const int entry = answer->filterIndex >= 1 && answer->filterIndex <= 3
+                              ? answer->filterIndex
+                              : (kind >= 3 ? 3 : kind);
+        const int chosenKind = entry == 3 ? 4 : entry;
+        const std::string name = BareUpperName(*file);
+        if (entry != 3 && !IsTaeName(name)) {
+            settings_.FileKind = chosenKind;
+            return;
+        }
+        port_.busy(true);
+        RunGuarded([&] { LoadSecondaryFlight(*file, name, entry); });
+        port_.busy(false);
+        UpdateTabVisibility();
+        settings_.FileKind = chosenKind;
+    });
+}
+
+void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name, int entry) {
+    const fs::path folder = FolderOf(file);
+    store_.SecondaryFileName = name;
+    if (entry == 1)
+        ReadTaeAvkAp(store_, port_, file, false);
+    else if (entry == 2)
+        ReadTaeMarlVektor(store_, port_, file, false);
+    menu_.Enable(MenuItem::idClearSecondary);
+    ResetSecondaryViews();
+    std::string current = name;
+    if (entry != 3) {
+        ShowSecondaryLevels(store_, *series_);
+        secondaryLines_ = DecodedLines(ReadTextLines(file), Cp1251ToUtf8);
+        current = KnTextName(name);
+        if (const auto knFile = FindFlightFile(folder, current)) {
+            for (std::string& line : DecodedLines(ReadTextLines(*knFile), Cp1251ToUtf8))
+                secondaryLines_.push_back(std::move(line));
+        } else {
+            port_.message(current + std::string(MissingSuffix));
+        }
+    }
+    store_.SecondaryTu.Clear();
+    store_.SecondaryCrd.Clear();
+    const std::string tuName = ReplaceExtension(current, ".tu");
+    if (const auto tuFile = FindFlightFile(folder, tuName))
+        ReadTu(store_, port_, *tuFile, false);
+    else
+        port_.message(tuName + std::string(MissingSuffix));
+    const std::string crdName = ReplaceExtension(tuName, ".CRD");
+    if (const auto crdFile = FindFlightFile(folder, crdName))
+        ReadCrd(store_, port_, *crdFile, false);
+    else
+        port_.message(crdName + std::string(MissingSuffix));
+    // Coordinates without telemetry are not charted.
+    if (!store_.SecondaryTu.Empty())
+        ShowSecondaryTuCrd(store_, *series_);
+    caption_ = SecondaryCaption();
+}
+
+void Session::idSecondaryMClick() {
+    RunGuarded([&] {
+        SelectPage(TabPage::tsPrimary);
+        const auto file = ChosenFile(port_.chooseFile(KnFlightDialog(store_.SecondaryDataFolder)));
+        if (!file)
+            return;
+        const std::string name = BareUpperName(*file);
+        if (!MatchesMask(name, "KN*.*") && !MatchesMask(name, "*.KN"))
+            return;
+        store_.SecondaryDataFolder = FolderWithSeparator(FolderOf(*file));
+        port_.busy(true);
+        RunGuarded([&] { LoadKnFlight(*file, name); });
+        port_.busy(false);
+        UpdateTabVisibility();
+    });
+}
+
+void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
+    store_.SecondaryFileName = name;
+    ReadKnLevels(store_, port_, file);
+    caption_ = SecondaryCaption();
+    menu_.Enable(MenuItem::idClearSecondary);
+    ResetSecondaryViews();
+    ShowSecondaryLevels(store_, *series_);
+    // The АВК-М text is written in the DOS code page 866.
+    secondaryLines_ = DecodedLines(ReadTextLines(file), Cp866ToUtf8);
+    store_.SecondaryTu.Clear();
+    store_.SecondaryCrd.Clear();
+    // The telemetry file is the level file's name without its extension (KN123456.789
+    // gives KN123456); when it is absent nothing is reported.
+    const std::string telemetryName = ReplaceExtension(file.filename().string(), "");
+    const auto telemetry =
+        telemetryName.empty() ? std::nullopt : FindFlightFile(FolderOf(file), telemetryName);
+    if (telemetry && ReadKnTelemetry(store_, port_, *telemetry))
+        ShowSecondaryTuCrd(store_, *series_);
+}
+
+void Session::idSecondaryLOTClick() {
+    RunGuarded([&] {
+        SelectPage(TabPage::tsPrimary);
+        const auto file = ChosenFile(port_.chooseFile(EdtFlightDialog(store_.SecondaryDataFolder)));
+        if (!file)
+            return;
+        const std::string name = BareUpperName(*file);
+        if (!MatchesMask(name, "*.EDT"))
+            return;
+        store_.SecondaryDataFolder = FolderWithSeparator(FolderOf(*file));
+        port_.busy(true);
+        RunGuarded([&] { LoadEdtFlight(*file, name); });
+        port_.busy(false);
+        UpdateTabVisibility();
+    });
+}
+
+void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
+    store_.SecondaryFileName = name;
+    ReadEdtLevels(store_, port_, file);
+    caption_ = SecondaryCaption();
+    menu_.Enable(MenuItem::idClearSecondary);
+    ResetSecondaryViews();
+    ShowSecondaryLevels(store_, *series_);
+    const std::string resName = ReplaceExtension(name, ".RES");
+    const auto resFile = FindFlightFile(FolderOf(file), resName);
+    if (!resFile)
+        throw InOutError("Cannot open file \"" + (FolderOf(file) / resName).string() +
+                         "\". No such file or directory");
+    secondaryLines_ = DecodedLines(ReadTextLines(*resFile), Cp1251ToUtf8);
+    store_.SecondaryTu.Clear();
+    store_.SecondaryCrd.Clear();
+    const auto coordinates = ChosenFile(port_.chooseFile(CoordinateDialog(file)));
+    if (!coordinates)
+        return;
+    // A coordinate file that cannot be read charts no coordinates and reports nothing.
+    bool read = false;
+    try {
+        read = ReadResCoordinates(store_, port_, *coordinates);
+    } catch (const std::exception&) {
+        read = false;
+    }
+    if (read)
+        ShowSecondaryTuCrd(store_, *series_);
+}
+
+void Session::idClearSecondaryClick() {
+    RunGuarded([&] {
+        caption_ = PrimaryCaption(store_.PrimaryFileName);
+        ResetSecondaryViews();
+        UpdateTabVisibility();
+        menu_.Disable(MenuItem::idClearSecondary);
+    });
+}
+
+// --- Trajectory export ----------------------------------------------------------------
+
+// The station file is read from, and the document written into, the primary flight's
+// folder, whatever folder a later dialog showed. A missing station file or a station
+// without both coordinates ends the export without a word; a failed write keeps the
+// earlier document, shows the command's failure message and then the error.
+template <class Writer>
+void Session::ExportTrajectory(std::string_view extension, std::string_view doneMessage,
+                               std::string_view failedMessage, Writer&& write) {
+    RunGuarded([&] {
+        const fs::path folder = store_.DataFolder;
+        const auto stationFile =
+            FindFlightFile(folder, ReplaceExtension(store_.PrimaryFileName, StationInfoExtension));
+        if (!stationFile)
+            return;
+        const auto station = StationForExport(*stationFile, FileKind());
+        if (!station)
+            return;
+        const std::vector<TrajectoryPoint> points =
+            TrajectoryPoints(*station, RadarSeriesOf(*series_));
+        const std::string documentName = ReplaceExtension(store_.PrimaryFileName, extension);
+        const fs::path document =
+            FindFlightFile(folder, documentName).value_or(folder / documentName);
+        try {
+            write(document, *station, points);
+        } catch (const std::exception&) {
+            port_.message(failedMessage);
+            throw;
+        }
+        port_.message(doneMessage);
+    });
+}
+
+void Session::idGMStaticClick() {
+    ExportTrajectory(StaticMapPageExtension, "Google статика  OK!", "Google статика ашипка!",
+                     [this](const fs::path& page, const StationInfo& station,
+                            const std::vector<TrajectoryPoint>& points) {
+                         WriteStaticMapPage(page, station, points, settings_.StaticMapEndpoint);
+                     });
+}
+
+void Session::idKMLClick() {
+    ExportTrajectory(KmlDocumentExtension, "KML OK!", "KML ашипка!",
+                     [](const fs::path& document, const StationInfo& station,
+                        const std::vector<TrajectoryPoint>& points) {
+                         WriteKmlDocument(document, station, points);
+                     });
+}
+
+// --- Small commands and views --------------------------------------------------------
+
+void Session::mniTDRequestClick() {
+    settings_.TdRequest = !settings_.TdRequest;
+}
+
+void Session::SelectPage(TabPage page) {
+    if (tabs_.Shown(page))
+        activePage_ = page;
+}
+
+void Session::UpdateTabVisibility() {
+    tabs_ = VisibleTabs(TabContents{[this](std::string_view name) {
+                                        const ChartSeries* series = series_->FindSeries(name);
+                                        return series ? series->Count() : 0;
+                                    },
+                                    !primaryLines_.empty(), !secondaryLines_.empty()});
+    if (activePage_ && !tabs_.Shown(*activePage_))
+        activePage_ = tabs_.FirstShown();
+}
+
+void Session::ChooseActivePage(std::optional<TabPage> remembered) {
+    activePage_ = remembered && tabs_.Shown(*remembered) ? remembered : tabs_.FirstShown();
+}
+
+void Session::ResetZoom(std::string_view chart) {
+    auto it = zoomResets_.find(chart);
+    if (it == zoomResets_.end())
+        it = zoomResets_.emplace(std::string(chart), 0).first;
+    ++it->second;
+}
+
+std::uint64_t Session::ZoomResets(std::string_view chart) const {
+    const auto it = zoomResets_.find(chart);
+    return it == zoomResets_.end() ? 0 : it->second;
+}
+
+} // namespace vkt

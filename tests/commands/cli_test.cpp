@@ -1,0 +1,186 @@
+// End-to-end runs of the built vktarchive-cli on copies of the fixture flights.
+#include "temp_folder.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <sys/wait.h>
+
+namespace vkt {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+using ::testing::ElementsAre;
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+    Json json() const { return Json::parse(out); }
+};
+
+class Cli : public ::testing::Test {
+protected:
+    Cli() { fs::copy(VKT_FIXTURES, archive_.Path(), fs::copy_options::recursive); }
+
+    std::string Flight(const std::string& relative) const {
+        return (archive_.Path() / relative).string();
+    }
+
+    CliRun Run(const std::vector<std::string>& arguments) const {
+        std::string command = "'" VKT_BIN_DIR "/vktarchive-cli'";
+        for (const std::string& argument : arguments)
+            command += " '" + argument + "'";
+        command += " >'" + (output_.Path() / "out").string() + "' 2>'" +
+                   (output_.Path() / "err").string() + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output_.Read("out"),
+                output_.Read("err")};
+    }
+
+    TempFolder archive_;
+    TempFolder output_;
+};
+
+TEST_F(Cli, PrimaryFlightAsJson) {
+    const CliRun run =
+        Run({"--kind", "2", "--primary", Flight("marl/20081231-0630.TAE03"), "--json", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json json = run.json();
+    EXPECT_EQ(json["caption"], "Архив ЛОТ Vavazida(АП-версия)-20081231-0630");
+    EXPECT_EQ(json["kind"], 2);
+    EXPECT_EQ(json["smoothVAscDelay"], 180);
+    EXPECT_EQ(json["messages"], Json::array());
+    EXPECT_EQ(json["errors"], Json::array());
+    ASSERT_EQ(json["dialogs"].size(), 1u);
+    EXPECT_EQ(json["dialogs"][0]["title"], "Выбор выпуска");
+    EXPECT_EQ(json["dialogs"][0]["pattern"], "");
+    EXPECT_EQ(json["menu"]["idExportTraj"], true);
+    EXPECT_EQ(json["menu"]["idClearSecondary"], false);
+    EXPECT_EQ(json["menu"]["mniTDRequest"], false);
+    EXPECT_EQ(json["menu"].size(), 10u);
+    EXPECT_EQ(json["tabs"][0], "tsPrimary");
+    EXPECT_EQ(json["activeTab"], "tsPrimary");
+    EXPECT_EQ(json["lbPrim"][0], "ЗОНДИРОВАНИЕ АТМОСФЕРЫ 31.12.2008 06:30");
+    EXPECT_EQ(json["lbSec"], Json::array());
+    // every series, empty or not; a whole number is written without a fraction
+    for (const char* name : {"rawTH", "rawTHsig1", "SRSeries", "VAscSeries", "p3D", "XYSeries2",
+                             "T1", "tlmT1", "tlmU2", "Tr", "E2"})
+        EXPECT_TRUE(json["series"].contains(name)) << name;
+    EXPECT_EQ(json["series"]["T1"][0], Json::parse("[15.2, 0.15]"));
+    EXPECT_TRUE(json["series"]["rD1"][0][0].is_number_integer());
+    EXPECT_EQ(json["series"]["T2"], Json::array());
+    const Json& track = json["series"]["rXY1"];
+    ASSERT_FALSE(track.empty());
+    EXPECT_TRUE(track.back()[2].is_string()) << track.back();
+    EXPECT_EQ(json["series"]["p3D"].back().size(), 3u);
+}
+
+TEST_F(Cli, CommandsRunInOrderWithTheirDialogAnswers) {
+    const CliRun run =
+        Run({"--kind", "2", "--td-request", "--primary", Flight("marl/20081231-0630.TAE03"), "--td",
+             Flight("marl/20081231-0700.CD"), "--primary-next", Flight("marl/20090101-0630.TAE03"),
+             "--secondary", Flight("second/20081229-0630.TAE3"), "--entry", "1", "--secondary-lot",
+             Flight("lot/RESULT/A0011231.EDT"), "--cr", Flight("lot/DATA/A0011231.CR1"), "--json",
+             "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json json = run.json();
+    const Json& dialogs = json["dialogs"];
+    ASSERT_EQ(dialogs.size(), 6u) << dialogs;
+    EXPECT_EQ(dialogs[1]["title"], "Найдите периоды телеметрии 20081231-0630");
+    EXPECT_EQ(dialogs[2]["pattern"], "20090101-????.TAE*");
+    EXPECT_EQ(dialogs[2]["folder"], Flight("marl") + "/");
+    EXPECT_EQ(dialogs[3]["title"], "Найдите периоды телеметрии 20090101-0630");
+    EXPECT_EQ(dialogs[5]["pattern"], "A001123?.CR?");
+    EXPECT_EQ(dialogs[5]["folder"], Flight("lot/DATA") + "/");
+    EXPECT_THAT(json["messages"].get<std::vector<std::string>>(),
+                ElementsAre("20090101-0630.KN04 отсутствует!", "20090101-0630.tu отсутствует!",
+                            "20090101-0630.CRD отсутствует!", "20081229-0630.KN4 отсутствует!",
+                            "20081229-0630.tu отсутствует!", "20081229-0630.CRD отсутствует!"));
+    EXPECT_EQ(json["caption"], "Архив ЛОТ Vavazida(АП-версия)-20090101-0630/A0011231");
+    EXPECT_EQ(json["kind"], 1) << "the entry of the secondary dialog";
+    EXPECT_EQ(json["series"]["R2"].size(), 2u);
+}
+
+TEST_F(Cli, DisabledItemsAreSkippedAndReported) {
+    const CliRun run =
+        Run({"--secondary", Flight("second/20081230-0630.TAE03"), "--kind", "3", "--primary",
+             Flight("raw/20081231-0630.RAW"), "--export-kml", "--clear-secondary", "--json", "-"});
+    EXPECT_EQ(run.exitCode, 1);
+    const Json json = run.json();
+    EXPECT_THAT(
+        json["messages"].get<std::vector<std::string>>(),
+        ElementsAre("skipped: idSecondary", "skipped: idExportTraj", "skipped: idClearSecondary"));
+    EXPECT_EQ(json["caption"], "Архив ЛОТ Vavazida(АП-версия)-20081231-0630");
+    EXPECT_FALSE(fs::exists(Flight("raw/20081231-0630.kml")));
+}
+
+TEST_F(Cli, SettingsAreNormalisedLikeTheConfiguration) {
+    const CliRun run = Run({"--kind", "9", "--vasc", "600", "--json", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.json()["kind"], 1);
+    EXPECT_EQ(run.json()["smoothVAscDelay"], 20);
+    EXPECT_EQ(run.json()["activeTab"], nullptr);
+}
+
+TEST_F(Cli, ConfigurationIsReadAndWrittenBackOnlyWhenAsked) {
+    const fs::path config = archive_.Write("vkt.CNFG", "[TYPE]\r\nDEF=4\r\n[OPTIONS]\r\n"
+                                                       "SmoothVAscDelay=1180\r\nTDRequest=1\r\n");
+    CliRun run = Run({"--config", config.string(), "--no-td-request", "--json", "-"});
+    EXPECT_EQ(run.json()["kind"], 4);
+    EXPECT_EQ(run.json()["smoothVAscDelay"], 580);
+    EXPECT_EQ(run.json()["menu"]["mniTDRequest"], false);
+    EXPECT_NE(archive_.Read("vkt.CNFG").find("TDRequest=1"), std::string::npos);
+
+    run = Run({"--config", config.string(), "--no-td-request", "--save-config", "--primary",
+               Flight("raw/20081231-0630.TU")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string saved = archive_.Read("vkt.CNFG");
+    EXPECT_NE(saved.find("TDRequest=0"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("SmoothVAscDelay=1180"), std::string::npos) << saved;
+}
+
+TEST_F(Cli, EveryNonEmptySeriesAsCsv) {
+    const fs::path csv = output_.Path() / "series";
+    const CliRun run = Run(
+        {"--kind", "2", "--primary", Flight("marl/20081231-0630.TAE03"), "--csv", csv.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(output_.Read("series/T1.csv"), ::testing::StartsWith("x,y\n15.2,0.15\n"));
+    EXPECT_THAT(output_.Read("series/p3D.csv"), ::testing::StartsWith("x,y,z\n"));
+    EXPECT_THAT(output_.Read("series/rXY1.csv"), ::testing::StartsWith("x,y,label\n"));
+    EXPECT_FALSE(fs::exists(csv / "T2.csv"));
+}
+
+struct UnusableCase {
+    std::vector<std::string> arguments;
+};
+
+class CliUnusable : public Cli, public ::testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(CliUnusable, ExitTwoWithOneLineReason) {
+    std::vector<std::string> arguments;
+    for (const std::string& argument : GetParam().arguments)
+        arguments.push_back(argument.starts_with("@") ? Flight(argument.substr(1)) : argument);
+    const CliRun run = Run(arguments);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.empty());
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliUnusable,
+    ::testing::Values(UnusableCase{{"--kind", "two"}}, UnusableCase{{"--vasc", "99999999999"}},
+                      UnusableCase{{"--primary", "@marl/none.TAE03"}},
+                      UnusableCase{{"--primary", "@marl"}},
+                      UnusableCase{{"--td", "@marl/20081231-0700.TD"}},
+                      UnusableCase{{"--secondary", "@second/20081229-0630.TAE3", "--entry", "4"}},
+                      UnusableCase{{"--primary", "@raw/20081231-0630.TU", "--entry", "1"}},
+                      UnusableCase{{"--cr", "@lot/DATA/A0011231.CR1"}},
+                      UnusableCase{{"--save-config"}}, UnusableCase{{"--frobnicate"}},
+                      UnusableCase{{"--primary"}}));
+
+} // namespace
+} // namespace vkt
