@@ -25,12 +25,13 @@ void MarkedSampleChecks::CheckMarkedSegments(int i) {
         CheckWindVector(i);
 }
 
-// addDeviation(lower, upper, sample, fraction) draws the deviation of one sample in
-// between, the fraction being its height's place between the two marked samples.
-template <class AddDeviation>
+// deviationsBetween(lower, upper) gives the function that draws the deviation of one
+// sample in between, given the sample and its height's place (the fraction) between the
+// two marked samples.
+template <class DeviationsBetween>
 void MarkedSampleChecks::CloseSegment(int& lastMarked, int i,
                                       std::initializer_list<ChartSeries*> series,
-                                      AddDeviation addDeviation) {
+                                      DeviationsBetween deviationsBetween) {
     if (lastMarked < 0) {
         lastMarked = i;
         return;
@@ -43,11 +44,11 @@ void MarkedSampleChecks::CloseSegment(int& lastMarked, int i,
     const double depth = static_cast<double>(upper.Height) - lower.Height;
     // Two marked samples at the same height leave no height to interpolate in: such a
     // segment is drawn without deviation points, only its start and end at 0.
-    if (depth != 0) {
+    if (depth != 0 && i - lastMarked > 1) {
+        const auto addDeviation = deviationsBetween(lower, upper);
         for (int k = lastMarked + 1; k < i; ++k) {
             const ProfSample& sample = records[static_cast<std::size_t>(k)];
-            addDeviation(lower, upper, sample,
-                         (static_cast<double>(sample.Height) - lower.Height) / depth);
+            addDeviation(sample, (static_cast<double>(sample.Height) - lower.Height) / depth);
         }
     }
     for (ChartSeries* s : series)
@@ -56,45 +57,46 @@ void MarkedSampleChecks::CloseSegment(int& lastMarked, int i,
 }
 
 void MarkedSampleChecks::CheckScalar(ScalarCheck& check, int i) {
-    const auto value = check.value;
     CloseSegment(check.lastMarked, i, {check.deviations},
-                 [&](const ProfSample& lower, const ProfSample& upper, const ProfSample& sample,
-                     double fraction) {
-                     const float measured = sample.*value;
-                     if (!IsPresent(measured))
-                         return;
-                     const double y = sample.Height / 1000.0;
-                     if (check.isDirection) {
-                         const double expected =
-                             DirectionInterpolate(lower.*value, upper.*value, fraction);
-                         check.deviations->AddXY(
-                             NormalizeAngle180(static_cast<float>(measured - expected)), y);
-                     } else {
-                         check.deviations->AddXY(
-                             measured - LinInterp(lower.*value, upper.*value, fraction), y);
-                     }
+                 [&check](const ProfSample& lower, const ProfSample& upper) {
+                     const float from = lower.*check.value, to = upper.*check.value;
+                     return [&check, from, to](const ProfSample& sample, double fraction) {
+                         const float measured = sample.*check.value;
+                         if (!IsPresent(measured))
+                             return;
+                         const double y = sample.Height / 1000.0;
+                         if (check.isDirection) {
+                             const double expected = DirectionInterpolate(from, to, fraction);
+                             check.deviations->AddXY(
+                                 NormalizeAngle180(static_cast<float>(measured - expected)), y);
+                         } else {
+                             check.deviations->AddXY(measured - LinInterp(from, to, fraction), y);
+                         }
+                     };
                  });
 }
 
 void MarkedSampleChecks::CheckWindVector(int i) {
     CloseSegment(lastWindMarked_, i, {&vectorLength_, &vectorEast_, &vectorNorth_},
-                 [&](const ProfSample& lower, const ProfSample& upper, const ProfSample& sample,
-                     double fraction) {
-                     if (!IsPresent(sample.WindDir) || !IsPresent(sample.WindSpeed))
-                         return;
-                     float expectedDirection, expectedSpeed;
-                     WindInterpolate(lower.WindDir, lower.WindSpeed, upper.WindDir, upper.WindSpeed,
-                                     static_cast<float>(fraction), expectedDirection,
-                                     expectedSpeed);
-                     float direction, speed;
-                     WindDifference(sample.WindDir, sample.WindSpeed, expectedDirection,
-                                    expectedSpeed, direction, speed);
-                     float east, north;
-                     WindToComponents(direction, speed, east, north);
-                     const double y = sample.Height / 1000.0;
-                     vectorLength_.AddXY(std::sqrt(double{east} * east + double{north} * north), y);
-                     vectorEast_.AddXY(east, y);
-                     vectorNorth_.AddXY(north, y);
+                 [this](const ProfSample& lower, const ProfSample& upper) {
+                     const WindInterpolation line(lower.WindDir, lower.WindSpeed, upper.WindDir,
+                                                  upper.WindSpeed);
+                     return [this, line](const ProfSample& sample, double fraction) {
+                         if (!IsPresent(sample.WindDir) || !IsPresent(sample.WindSpeed))
+                             return;
+                         float expectedDirection, expectedSpeed;
+                         line.At(static_cast<float>(fraction), expectedDirection, expectedSpeed);
+                         float direction, speed;
+                         WindDifference(sample.WindDir, sample.WindSpeed, expectedDirection,
+                                        expectedSpeed, direction, speed);
+                         float east, north;
+                         WindToComponents(direction, speed, east, north);
+                         const double y = sample.Height / 1000.0;
+                         vectorLength_.AddXY(std::sqrt(double{east} * east + double{north} * north),
+                                             y);
+                         vectorEast_.AddXY(east, y);
+                         vectorNorth_.AddXY(north, y);
+                     };
                  });
 }
 

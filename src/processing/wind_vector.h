@@ -30,6 +30,17 @@ void WindDifference(float directionA, float speedA, float directionB, float spee
 void WindInterpolate(float direction1, float speed1, float direction2, float speed2, float frac,
                      float& direction, float& speed);
 
+// WindInterpolate between two fixed winds, their components worked out once for all
+// the fractions asked for.
+class WindInterpolation {
+public:
+    WindInterpolation(float direction1, float speed1, float direction2, float speed2);
+    void At(float frac, float& direction, float& speed) const;
+
+private:
+    float x1_, y1_, x2_, y2_;
+};
+
 // Interpolates a direction (0..360) along the shorter arc, across north where that is
 // shorter; exactly 180 degrees apart takes the plain linear path. Result in 0..360.
 double DirectionInterpolate(double a, double b, double frac);

@@ -66,6 +66,26 @@ TEST(WindComponents, RoundTripRecoversWindAboveCalm) {
     }
 }
 
+// Quarter turns are exact, so a wind from due north keeps direction 360 through the
+// vector operations, whatever its speed.
+TEST(WindComponents, QuarterTurnsAreExact) {
+    for (float speed = 0.25f; speed < 60; speed *= 1.37f) {
+        float x, y;
+        WindToComponents(360, speed, x, y);
+        EXPECT_EQ(x, 0) << speed;
+        EXPECT_EQ(y, -speed) << speed;
+        WindToComponents(90, speed, x, y);
+        EXPECT_EQ(x, -speed) << speed;
+        EXPECT_EQ(y, 0) << speed;
+        float direction, s;
+        WindInterpolate(350, speed, 10, speed, 0.5f, direction, s);
+        EXPECT_EQ(direction, 360) << speed;
+        WindDifference(0, 2 * speed, 180, speed, direction, s);
+        EXPECT_EQ(direction, 360) << speed;
+        EXPECT_FLOAT_EQ(s, 3 * speed) << speed;
+    }
+}
+
 TEST(NormalizeAngle180, WrapsOnceKeepingBothEnds) {
     const struct {
         float in, out;
