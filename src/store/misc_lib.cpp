@@ -32,12 +32,26 @@ int LastCharPos(char c, std::string_view s) {
 
 std::string FloatToStrTrim(int width, int decimals, long double value) {
     // to_chars is locale-free, unlike printf; the field is padded, never cut.
-    std::string out(64 + 5000, '\0');
-    const auto [end, ec] =
-        std::to_chars(out.data(), out.data() + out.size(), value, std::chars_format::fixed, decimals);
-    if (ec != std::errc())
-        return {};
-    out.resize(static_cast<std::size_t>(end - out.data()));
+    std::string out;
+    // A value that a double holds exactly (every float and double of a sounding) takes
+    // the double conversion, many times faster and rounding the same exact value alike.
+    const auto exact = static_cast<double>(value);
+    char text[128];
+    if (static_cast<long double>(exact) == value && std::fabs(exact) < 1e30 && decimals >= 0 &&
+        decimals <= 60) {
+        const auto [end, ec] =
+            std::to_chars(text, text + sizeof text, exact, std::chars_format::fixed, decimals);
+        if (ec != std::errc())
+            return {};
+        out.assign(text, end);
+    } else {
+        out.assign(64 + 5000, '\0');
+        const auto [end, ec] = std::to_chars(out.data(), out.data() + out.size(), value,
+                                             std::chars_format::fixed, decimals);
+        if (ec != std::errc())
+            return {};
+        out.resize(static_cast<std::size_t>(end - out.data()));
+    }
     if (static_cast<int>(out.size()) < width)
         out.insert(0, static_cast<std::size_t>(width) - out.size(), ' ');
     return std::string(Trim(out));

@@ -37,6 +37,16 @@ TEST(FloatToStrTrim, RoundsAlignsAndTrims) {
     EXPECT_EQ(FloatToStrTrim(8, 3, -0.5L), "-0.500");
 }
 
+TEST(FloatToStrTrim, RoundsTheExactValueHalfToEven) {
+    EXPECT_EQ(FloatToStrTrim(4, 0, 12.5L), "12");
+    EXPECT_EQ(FloatToStrTrim(4, 0, 13.5L), "14");
+    EXPECT_EQ(FloatToStrTrim(4, 0, -0.4L), "-0");
+    EXPECT_EQ(FloatToStrTrim(4, 1, static_cast<long double>(0.15f)), "0.2"); // 0.1500000059...
+    // Values that a double holds exactly and values that only the wide type holds.
+    EXPECT_EQ(FloatToStrTrim(0, 20, static_cast<long double>(0.1)), "0.10000000000000000555");
+    EXPECT_EQ(FloatToStrTrim(0, 20, 0.1L), "0.10000000000000000000");
+}
+
 struct FloatCase {
     const char* text;
     bool ok;
