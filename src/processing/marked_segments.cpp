@@ -6,13 +6,29 @@
 
 namespace vkt {
 
+namespace {
+
+float TemperatureOf(const ProfSample& s) {
+    return s.Temperature;
+}
+float HumidityOf(const ProfSample& s) {
+    return s.Humidity;
+}
+float WindDirOf(const ProfSample& s) {
+    return s.WindDir;
+}
+float WindSpeedOf(const ProfSample& s) {
+    return s.WindSpeed;
+}
+
+} // namespace
+
 MarkedSampleChecks::MarkedSampleChecks(const tMyBaseArray<ProfSample>& samples,
                                        SeriesCatalogue& series)
-    : samples_(samples),
-      scalarChecks_{{{MarkT, &ProfSample::Temperature, false, &series.Series("dTH")},
-                     {MarkU, &ProfSample::Humidity, false, &series.Series("dUH")},
-                     {MarkD, &ProfSample::WindDir, true, &series.Series("dDH")},
-                     {MarkV, &ProfSample::WindSpeed, false, &series.Series("dVH")}}},
+    : samples_(samples), scalarChecks_{{{MarkT, TemperatureOf, false, &series.Series("dTH")},
+                                        {MarkU, HumidityOf, false, &series.Series("dUH")},
+                                        {MarkD, WindDirOf, true, &series.Series("dDH")},
+                                        {MarkV, WindSpeedOf, false, &series.Series("dVH")}}},
       vectorLength_(series.Series("dVxy")), vectorEast_(series.Series("dfx")),
       vectorNorth_(series.Series("dfy")) {}
 
@@ -59,9 +75,9 @@ void MarkedSampleChecks::CloseSegment(int& lastMarked, int i,
 void MarkedSampleChecks::CheckScalar(ScalarCheck& check, int i) {
     CloseSegment(check.lastMarked, i, {check.deviations},
                  [&check](const ProfSample& lower, const ProfSample& upper) {
-                     const float from = lower.*check.value, to = upper.*check.value;
+                     const float from = check.value(lower), to = check.value(upper);
                      return [&check, from, to](const ProfSample& sample, double fraction) {
-                         const float measured = sample.*check.value;
+                         const float measured = check.value(sample);
                          if (!IsPresent(measured))
                              return;
                          const double y = sample.Height / 1000.0;

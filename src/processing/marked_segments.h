@@ -31,7 +31,9 @@ public:
 private:
     struct ScalarCheck {
         std::uint16_t mark;
-        float ProfSample::*value;
+        // Reads the checked value; a function rather than a member pointer, because the
+        // packed record's fields need not be aligned.
+        float (*value)(const ProfSample&);
         bool isDirection; // interpolated along the shorter arc, deviation wrapped
         ChartSeries* deviations;
         int lastMarked = -1;
