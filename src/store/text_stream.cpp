@@ -143,6 +143,12 @@ char TextStream::ReadChar() { return Available(1) ? buf_[pos_++] : CtrlZ; }
 
 std::string TextStream::ReadRestOfLine() {
     std::string out;
+    ReadRestOfLine(out);
+    return out;
+}
+
+void TextStream::ReadRestOfLine(std::string& out) {
+    out.clear();
     while (Available(1)) {
         const char* start = buf_.data() + pos_;
         std::size_t len = 0;
@@ -153,7 +159,6 @@ std::string TextStream::ReadRestOfLine() {
         if (pos_ < end_)
             break;
     }
-    return out;
 }
 
 void TextStream::SkipLine() {

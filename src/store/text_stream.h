@@ -35,6 +35,7 @@ public:
     char ReadChar();
     // Everything up to the line end, which is not consumed.
     std::string ReadRestOfLine();
+    void ReadRestOfLine(std::string& line); // the same, reusing the caller's string
     // Discards everything up to and including the next line end.
     void SkipLine();
     // Characters until LF or the end of the file; every CR dropped; LF consumed.

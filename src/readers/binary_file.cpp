@@ -1,0 +1,33 @@
+#include "readers/binary_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vkt {
+
+BinaryFile::BinaryFile(const std::filesystem::path& file)
+    : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+
+BinaryFile::~BinaryFile() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::ptrdiff_t BinaryFile::Read(void* buffer, std::size_t size) {
+    auto* p = static_cast<char*>(buffer);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::read(fd_, p + done, size - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<std::ptrdiff_t>(done);
+}
+
+} // namespace vkt

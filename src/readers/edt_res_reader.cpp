@@ -1,0 +1,102 @@
+#include "readers/edt_res_reader.h"
+
+#include "readers/binary_file.h"
+#include "store/dat_file.h"
+
+#include <cstring>
+#include <vector>
+
+namespace vkt {
+
+namespace {
+
+constexpr std::size_t EdtHeaderSize = 32;
+constexpr std::size_t EdtRecordsPerRead = 1489; // about 64 KB per read
+
+// Bytes 2 to 17 of a coordinate record: time, range, elevation, azimuth as float32.
+constexpr std::uint16_t SmallestCoordinateRecord = 18;
+constexpr std::uint16_t FlaggedCoordinateRecord = 21; // only this size has a flag byte
+constexpr std::size_t FlagByte = 18;
+constexpr float FirstRecordLatestTime = 10000; // a larger first time is a stale clock
+constexpr double RangeUnit = 10.0;             // m
+constexpr double AngleUnit = 0.06;             // degrees
+constexpr float LowestElevation = -187.5f;     // units of 0.06 degrees
+
+float FloatAt(const unsigned char* record, std::size_t offset) {
+    float value;
+    std::memcpy(&value, record + offset, sizeof value);
+    return value;
+}
+
+CrdSample CoordinateSample(const unsigned char* record, bool firstRecord) {
+    const float time = FloatAt(record, 2);
+    const float range = FloatAt(record, 6);
+    const float elevation = FloatAt(record, 10);
+    const float azimuth = FloatAt(record, 14);
+    CrdSample s;
+    s.Time = firstRecord && time > FirstRecordLatestTime ? 0.0f : time;
+    s.SlantRange = range == 0 ? NoValue : static_cast<float>(range * RangeUnit);
+    s.Elevation = elevation < LowestElevation ? NoValue : static_cast<float>(elevation * AngleUnit);
+    s.Azimuth = azimuth <= 0 ? NoValue : static_cast<float>(azimuth * AngleUnit);
+    return s;
+}
+
+bool ReadCoordinateRecords(SoundingStore& store, t_Dat_File& file) {
+    const std::uint16_t size = file.GetRecordSize();
+    if (size < SmallestCoordinateRecord)
+        return false; // the fields would lie past the end of the record
+    const bool flagged = size == FlaggedCoordinateRecord;
+    std::vector<unsigned char> record(size);
+    const std::int32_t count = file.GetRecordCount();
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (file.ReadRecord(static_cast<std::uint16_t>(i), record.data()) < 0)
+            return false;
+        if (flagged && record[FlagByte] > 1)
+            continue;
+        store.SecondaryCrd.AddRecord(CoordinateSample(record.data(), i == 0));
+    }
+    return true;
+}
+
+} // namespace
+
+bool ReadEdtLevels(SoundingStore& store, OperatorPort&, const std::filesystem::path& file) {
+    store.SecondaryLevels.Clear();
+    BinaryFile edt(file);
+    std::vector<unsigned char> buffer(EdtRecordsPerRead * sizeof(LevelRecord));
+    if (!edt.IsOpen() || edt.Read(buffer.data(), EdtHeaderSize) != std::ptrdiff_t{EdtHeaderSize})
+        return false;
+    int index = 0;
+    int lastWind = -1;
+    for (;;) {
+        const std::ptrdiff_t got = edt.Read(buffer.data(), buffer.size());
+        if (got < 0)
+            return false;
+        const std::size_t records = static_cast<std::size_t>(got) / sizeof(LevelRecord);
+        for (std::size_t r = 0; r < records; ++r, ++index) {
+            LevelRecord level;
+            std::memcpy(&level, buffer.data() + r * sizeof(LevelRecord), sizeof level);
+            store.SecondaryLevels.AddRecord(level);
+            if (IsWindLevel(level))
+                lastWind = index;
+        }
+        if (static_cast<std::size_t>(got) % sizeof(LevelRecord) != 0)
+            return false; // an incomplete last record
+        if (static_cast<std::size_t>(got) < buffer.size())
+            break;
+    }
+    store.SecondaryLastWindLevel = lastWind;
+    return true;
+}
+
+bool ReadResCoordinates(SoundingStore& store, OperatorPort&, const std::filesystem::path& file) {
+    store.SecondaryCrd.Clear();
+    try {
+        const std::unique_ptr<t_Dat_File> coordinates = t_Dat_File::Create(file.string());
+        return coordinates && ReadCoordinateRecords(store, *coordinates);
+    } catch (const std::exception&) {
+        return false; // unopenable, no record size, too many records
+    }
+}
+
+} // namespace vkt

@@ -1,0 +1,241 @@
+#include "readers/tae_reader.h"
+
+#include "readers/fixed_columns.h"
+#include "readers/line_search.h"
+#include "store/errors.h"
+#include "store/misc_lib.h"
+#include "store/text_stream.h"
+
+#include <string>
+
+namespace vkt {
+
+namespace {
+
+constexpr std::string_view AvkApHeader = "H      P     T  U   D    V   TD";
+constexpr std::string_view MarlVektorHeader = "TD";
+constexpr std::string_view NoHeaderMessage = "Заголовок ТАЭ?!";
+constexpr std::string_view ReadErrorMessage = "!Ошибка чтения!";
+constexpr std::string_view UnknownErrorMessage = "!Неизвестная ошибка!";
+constexpr double MetresPerKilometre = 1000.0;
+constexpr int HighestWindSpeed = 300; // m/s; a larger speed is a broken field
+
+bool FindHeader(TextStream& text, std::string_view header) {
+    std::string line;
+    return SkipPastLineContaining(text, header, line);
+}
+
+// An empty humidity or wind value is missing; any other must be an integer.
+float IntegerOrMissing(std::string_view value) {
+    return value.empty() ? NoValue : static_cast<float>(StrToInt(value));
+}
+
+// The levels of one sounding as they are stored; the last wind level is tracked.
+class LevelSink {
+public:
+    LevelSink(SoundingStore& store, bool primary)
+        : levels_(primary ? store.PrimaryLevels : store.SecondaryLevels),
+          lastWindLevel_(primary ? store.PrimaryLastWindLevel : store.SecondaryLastWindLevel) {
+        levels_.Clear();
+    }
+    void Add(const LevelRecord& level) {
+        levels_.AddRecord(level);
+        if (IsWindLevel(level))
+            lastWind_ = count_;
+        ++count_;
+    }
+    // Sets the last-wind-level index; also on the way out of a conversion error.
+    void Finish() const { lastWindLevel_ = lastWind_; }
+    bool AnyLevel() const { return count_ > 0; }
+
+private:
+    tMyBaseArray<LevelRecord>& levels_;
+    int& lastWindLevel_;
+    int count_ = 0;
+    int lastWind_ = 0;
+};
+
+// Reads the level lines with readLevel until it returns false; the index is set on
+// every way out, and an error that passes to the caller leaves after it.
+template <class ReadLevel> bool ReadLevels(LevelSink& sink, ReadLevel readLevel) {
+    try {
+        while (readLevel())
+            ;
+    } catch (...) {
+        sink.Finish();
+        throw;
+    }
+    sink.Finish();
+    return sink.AnyLevel();
+}
+
+// АВК-АП: the rest of the line after the temperature holds humidity and wind; a humidity
+// of 100 moves the wind one position to the right.
+void AvkApHumidityAndWind(std::string_view rest, LevelRecord& level) {
+    const int s = CharAt(rest, 4) == '0' ? 1 : 0;
+    level.Humidity = IntegerOrMissing(Trim(Columns(rest, 1 + s, 3 + 2 * s)).substr(0, 3));
+    level.WindDir = IntegerOrMissing(Trim(Columns(rest, 4 + s, 7 + s)));
+    level.WindSpeed = IntegerOrMissing(Trim(Columns(rest, 8 + s, 12 + s)));
+}
+
+// One line of an АВК-АП table; false when reading stops.
+class AvkApLine {
+public:
+    AvkApLine(TextStream& text, OperatorPort& port, LevelSink& sink)
+        : text_(text), port_(port), sink_(sink) {}
+
+    bool operator()() {
+        if (text_.AtEnd())
+            return false;
+        double height = 0;
+        try {
+            text_.ReadChars(3);
+            height = text_.ReadNumber();
+            pressure_ = text_.ReadChars(7);
+            temperature_ = text_.ReadChars(6);
+            text_.ReadRestOfLine(rest_);
+            text_.SkipLine();
+        } catch (const InOutError&) {
+            if (!text_.AtEnd())
+                port_.message(ReadErrorMessage);
+            return false;
+        } catch (const std::exception&) {
+            port_.message(UnknownErrorMessage);
+            return false;
+        }
+        // A blank pressure or temperature part (also one cut short by the line end)
+        // is not a level.
+        if (Trim(pressure_).empty() || Trim(temperature_).empty())
+            return true;
+        LevelRecord level;
+        level.Height = static_cast<float>(height * MetresPerKilometre);
+        level.Pressure = static_cast<float>(StrToFloat(pressure_));
+        level.Temperature = static_cast<float>(StrToFloat(temperature_));
+        AvkApHumidityAndWind(rest_, level);
+        sink_.Add(level);
+        return true;
+    }
+
+private:
+    TextStream& text_;
+    OperatorPort& port_;
+    LevelSink& sink_;
+    std::string pressure_, temperature_, rest_;
+};
+
+// МАРЛ / Вектор: humidity and wind from the rest of the line. A false result: a value
+// that is neither empty, "/" nor an integer, and reading stops.
+bool MarlVektorHumidityAndWind(std::string_view rest, LevelRecord& level) {
+    while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
+        rest.remove_suffix(1);
+    const int s = CharAt(rest, 5) == '0' ? 1 : 0;
+    auto value = [](std::string_view field) {
+        const std::string_view v = Trim(field);
+        return IsSlashed(v) ? NoValue : IntegerOrMissing(v);
+    };
+    try {
+        level.Humidity = value(Columns(rest, 3, 5));
+        level.WindDir = value(Columns(rest, 5 + s, 9 + s));
+        level.WindSpeed = value(Columns(rest, 10 + s, 14 + s));
+    } catch (const ConversionError&) {
+        return false;
+    }
+    const char at23 = CharAt(rest, 23);
+    if ((at23 >= '0' && at23 <= '9') || level.WindSpeed > HighestWindSpeed)
+        level.WindSpeed = NoValue;
+    return true;
+}
+
+// One line of a МАРЛ / Вектор table; false when reading stops.
+class MarlVektorLine {
+public:
+    MarlVektorLine(TextStream& text, OperatorPort& port, LevelSink& sink)
+        : text_(text), port_(port), sink_(sink) {}
+
+    bool operator()() {
+        if (text_.AtEnd())
+            return false;
+        if (!ReadFixedParts())
+            return !unknownError_;
+        const std::string_view temperature = Trim(temperature_);
+        if (temperature.empty() || IsSlashed(temperature))
+            return true; // not a level
+        level_.Temperature = static_cast<float>(StrToFloat(temperature));
+        if (!MarlVektorHumidityAndWind(rest_, level_))
+            return false;
+        sink_.Add(level_);
+        return true;
+    }
+
+private:
+    // False when the line holds no level or could not be read.
+    bool ReadFixedParts() {
+        try {
+            const std::string unused = text_.ReadChars(6);
+            const bool blankLine = text_.AtLineEndIgnoringBlanks();
+            ReportPendingReadError(blankLine && Trim(unused).empty());
+            if (blankLine) {
+                text_.SkipLine();
+                return false;
+            }
+            level_ = LevelRecord{};
+            level_.Height = static_cast<float>(text_.ReadNumber() * MetresPerKilometre);
+            level_.Pressure = static_cast<float>(text_.ReadNumber());
+            temperature_ = text_.ReadChars(7);
+            text_.ReadTextLine(rest_);
+            return true;
+        } catch (const InOutError&) {
+            text_.SkipLine();
+            readErrorPending_ = true;
+        } catch (const std::exception&) {
+            port_.message(UnknownErrorMessage);
+            unknownError_ = true;
+        }
+        return false;
+    }
+
+    // A read error is reported when anything but blanks and line ends follows it. The
+    // test waits for the next line with text instead of skipping ahead, so that line's
+    // leading blanks are not consumed and its fixed columns stay in place.
+    void ReportPendingReadError(bool lineIsBlank) {
+        if (readErrorPending_ && !lineIsBlank) {
+            port_.message(ReadErrorMessage);
+            readErrorPending_ = false;
+        }
+    }
+
+    TextStream& text_;
+    OperatorPort& port_;
+    LevelSink& sink_;
+    LevelRecord level_;
+    std::string temperature_, rest_;
+    bool readErrorPending_ = false;
+    bool unknownError_ = false;
+};
+
+} // namespace
+
+bool ReadTaeAvkAp(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
+                  bool primary) {
+    LevelSink sink(store, primary);
+    TextStream text(file);
+    if (!FindHeader(text, AvkApHeader)) {
+        port.message(NoHeaderMessage); // the last-wind-level index keeps its value
+        return false;
+    }
+    return ReadLevels(sink, AvkApLine(text, port, sink));
+}
+
+bool ReadTaeMarlVektor(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
+                       bool primary) {
+    LevelSink sink(store, primary);
+    TextStream text(file);
+    if (!FindHeader(text, MarlVektorHeader)) {
+        port.message(NoHeaderMessage);
+        sink.Finish();
+        return false;
+    }
+    return ReadLevels(sink, MarlVektorLine(text, port, sink));
+}
+
+} // namespace vkt

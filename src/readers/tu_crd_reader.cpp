@@ -1,0 +1,52 @@
+#include "readers/tu_crd_reader.h"
+
+#include "store/text_stream.h"
+
+#include <numbers>
+
+namespace vkt {
+
+namespace {
+
+float RadiansToDegrees(double radians) {
+    return static_cast<float>(static_cast<long double>(radians) * 180.0L /
+                              std::numbers::pi_v<long double>);
+}
+
+} // namespace
+
+bool ReadTu(SoundingStore& store, OperatorPort&, const std::filesystem::path& file, bool primary) {
+    auto& samples = primary ? store.PrimaryTu : store.SecondaryTu;
+    samples.Clear();
+    TextStream text(file);
+    while (!text.AtEndIgnoringBlanks()) {
+        TuSample s;
+        s.Time = static_cast<float>(text.ReadNumber());
+        s.Temperature = static_cast<float>(text.ReadNumber());
+        s.Humidity = static_cast<float>(text.ReadNumber());
+        text.SkipLine();
+        samples.AddRecord(s);
+    }
+    return true;
+}
+
+// The file gives azimuth before elevation, in radians.
+bool ReadCrd(SoundingStore& store, OperatorPort&, const std::filesystem::path& file, bool primary) {
+    auto& samples = primary ? store.PrimaryCrd : store.SecondaryCrd;
+    samples.Clear();
+    TextStream text(file);
+    while (!text.AtEndIgnoringBlanks()) {
+        CrdSample s;
+        s.Time = static_cast<float>(text.ReadNumber());
+        s.SlantRange = static_cast<float>(text.ReadNumber());
+        const double azimuth = text.ReadNumber();
+        const double elevation = text.ReadNumber();
+        text.SkipLine();
+        s.Elevation = RadiansToDegrees(elevation);
+        s.Azimuth = RadiansToDegrees(azimuth);
+        samples.AddRecord(s);
+    }
+    return true;
+}
+
+} // namespace vkt
