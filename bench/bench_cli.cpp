@@ -25,7 +25,9 @@ namespace fs = std::filesystem;
 
 constexpr double Pi = 3.14159265358979323846;
 
-fs::path CliProgram() { return fs::read_symlink("/proc/self/exe").parent_path() / "vktarchive-cli"; }
+fs::path CliProgram() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "vktarchive-cli";
+}
 
 std::string ProfLine(double t, int range, int height, double elevation, double azimuth,
                      double temperature, double humidity) {
@@ -42,7 +44,8 @@ std::string ProfLine(double t, int range, int height, double elevation, double a
 
 // A flight of the given number of samples, ten a second, in a folder of its own.
 fs::path GenerateFlightFiles(int samples) {
-    const fs::path folder = fs::temp_directory_path() / ("vkt-bench-cli-" + std::to_string(samples));
+    const fs::path folder =
+        fs::temp_directory_path() / ("vkt-bench-cli-" + std::to_string(samples));
     fs::create_directories(folder);
     const fs::path levels = folder / "20081231-0630.TAE03";
     if (fs::exists(levels))
@@ -124,7 +127,9 @@ void Measure(benchmark::State& state, const std::vector<std::string>& arguments)
     state.counters["peak_MB"] = peak;
 }
 
-void BM_CliStartUp(benchmark::State& state) { Measure(state, {"--json", "/dev/null"}); }
+void BM_CliStartUp(benchmark::State& state) {
+    Measure(state, {"--json", "/dev/null"});
+}
 
 void BM_CliPrimaryFlight(benchmark::State& state) {
     const fs::path flight = GenerateFlightFiles(static_cast<int>(state.range(0)));
@@ -133,7 +138,11 @@ void BM_CliPrimaryFlight(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CliStartUp)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CliPrimaryFlight)->Arg(7000)->Arg(70000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliPrimaryFlight)
+    ->Arg(7000)
+    ->Arg(70000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

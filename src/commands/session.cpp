@@ -152,6 +152,13 @@ bool Session::LoadPrimary(const PrimaryChoice& choice) {
 
 bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
     store_.PrimaryFileName = choice.name;
+    // A load that an error ended leaves what it had read in the lists; none of it may be
+    // taken for the new flight when one of its files is absent.
+    store_.PrimaryLevels.Clear();
+    store_.ProfSamples.Clear();
+    store_.PrimaryTu.Clear();
+    store_.PrimaryCrd.Clear();
+    store_.TdPeriods.Clear();
     if (IsLevelKind(choice.kind)) {
         if (!LoadPrimaryLevels(choice))
             return false;

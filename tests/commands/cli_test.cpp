@@ -69,7 +69,8 @@ TEST_F(Cli, PrimaryFlightAsJson) {
     for (const char* name : {"rawTH", "rawTHsig1", "SRSeries", "VAscSeries", "p3D", "XYSeries2",
                              "T1", "tlmT1", "tlmU2", "Tr", "E2"})
         EXPECT_TRUE(json["series"].contains(name)) << name;
-    EXPECT_EQ(json["series"]["T1"][0], Json::parse("[15.2, 0.15]"));
+    // levels are single precision: 15.2 is the double nearest to the float 15.2
+    EXPECT_EQ(json["series"]["T1"][0], Json::array({double(15.2f), 0.15}));
     EXPECT_TRUE(json["series"]["rD1"][0][0].is_number_integer());
     EXPECT_EQ(json["series"]["T2"], Json::array());
     const Json& track = json["series"]["rXY1"];
@@ -88,13 +89,15 @@ TEST_F(Cli, CommandsRunInOrderWithTheirDialogAnswers) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const Json json = run.json();
     const Json& dialogs = json["dialogs"];
-    ASSERT_EQ(dialogs.size(), 6u) << dialogs;
+    ASSERT_EQ(dialogs.size(), 7u) << dialogs;
     EXPECT_EQ(dialogs[1]["title"], "Найдите периоды телеметрии 20081231-0630");
     EXPECT_EQ(dialogs[2]["pattern"], "20090101-????.TAE*");
     EXPECT_EQ(dialogs[2]["folder"], Flight("marl") + "/");
     EXPECT_EQ(dialogs[3]["title"], "Найдите периоды телеметрии 20090101-0630");
-    EXPECT_EQ(dialogs[5]["pattern"], "A001123?.CR?");
-    EXPECT_EQ(dialogs[5]["folder"], Flight("lot/DATA") + "/");
+    EXPECT_EQ(dialogs[4]["folder"], Flight("marl") + "/");
+    EXPECT_EQ(dialogs[5]["pattern"], "*.EDT");
+    EXPECT_EQ(dialogs[6]["pattern"], "A001123?.CR?");
+    EXPECT_EQ(dialogs[6]["folder"], Flight("lot/DATA") + "/");
     EXPECT_THAT(json["messages"].get<std::vector<std::string>>(),
                 ElementsAre("20090101-0630.KN04 отсутствует!", "20090101-0630.tu отсутствует!",
                             "20090101-0630.CRD отсутствует!", "20081229-0630.KN4 отсутствует!",
@@ -147,7 +150,8 @@ TEST_F(Cli, EveryNonEmptySeriesAsCsv) {
     const CliRun run = Run(
         {"--kind", "2", "--primary", Flight("marl/20081231-0630.TAE03"), "--csv", csv.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_THAT(output_.Read("series/T1.csv"), ::testing::StartsWith("x,y\n15.2,0.15\n"));
+    EXPECT_THAT(output_.Read("series/T1.csv"),
+                ::testing::StartsWith("x,y\n15.199999809265137,0.15\n8,1\n"));
     EXPECT_THAT(output_.Read("series/p3D.csv"), ::testing::StartsWith("x,y,z\n"));
     EXPECT_THAT(output_.Read("series/rXY1.csv"), ::testing::StartsWith("x,y,label\n"));
     EXPECT_FALSE(fs::exists(csv / "T2.csv"));

@@ -47,7 +47,7 @@ TEST_F(PrimaryLoad, MarlVektorFlightReadsEveryFileWhateverItsLetterCase) {
     EXPECT_EQ(Points("Ds1"), 1); // from the special points
     EXPECT_THAT(session_->ShownTabs(),
                 ElementsAre(TabPage::tsPrimary, TabPage::tsTemp, TabPage::tsWind, TabPage::tsTLM,
-                            TabPage::tsCRD, TabPage::tsXY, TabPage::tsZ, TabPage::ts3D));
+                            TabPage::tsCRD, TabPage::tsXY, TabPage::ts3D));
     EXPECT_EQ(session_->ActivePage(), TabPage::tsPrimary);
     EXPECT_THAT(port_.busyChanges, ElementsAre(true, false));
 }
@@ -145,6 +145,18 @@ TEST_F(PrimaryLoad, ReaderErrorReachesTheErrorBoxAndTheFinalStepsRun) {
     EXPECT_FALSE(session_->Enabled(MenuItem::idSecondary));
     EXPECT_FALSE(session_->Enabled(MenuItem::idPrimaryNext));
     EXPECT_EQ(session_->Store().PrimaryFileName, "20081231-0630.RAW");
+}
+
+TEST_F(PrimaryLoad, FailedLoadLeavesNothingForTheNextFlight) {
+    archive_.Write("bad/20081231-0630.TAE03", archive_.Read("marl/20081231-0630.TAE03"));
+    archive_.Write("bad/20081231-0630.prof.1", archive_.Read("marl/20081231-0630.prof.1"));
+    archive_.Write("bad/20081231-0630.tu", "0.0 15.0 87\r\nEND\r\n");
+    LoadPrimary("bad/20081231-0630.TAE03", 2); // ends at the telemetry, profile read
+    ASSERT_EQ(port_.errors.size(), 1u);
+    LoadPrimary("raw/20081231-0900.RAW", 3); // neither telemetry nor coordinates
+    EXPECT_EQ(Points("rD1"), 0);
+    EXPECT_EQ(Points("tlmT1"), 0);
+    EXPECT_EQ(session_->Store().ProfSamples.Count(), 0);
 }
 
 TEST_F(PrimaryLoad, CompanionThatIsAFolderCountsAsMissing) {
