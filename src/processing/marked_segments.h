@@ -39,9 +39,9 @@ private:
         int lastMarked = -1;
     };
 
-    template <class AddDeviation>
+    template <class DeviationsBetween>
     void CloseSegment(int& lastMarked, int i, std::initializer_list<ChartSeries*> series,
-                      AddDeviation addDeviation);
+                      DeviationsBetween deviationsBetween);
     void CheckScalar(ScalarCheck& check, int i);
     void CheckWindVector(int i);
 
