@@ -49,8 +49,11 @@ void OpenDialog::Prepare(const FileDialogRequest& request) {
 
 void OpenDialog::ApplyNameFilters(const FileDialogRequest& request) {
     QStringList filters;
-    for (const FileFilter& filter : request.filters)
+    descriptions_.clear();
+    for (const FileFilter& filter : request.filters) {
         filters << QtNameFilter(filter);
+        descriptions_ << QString::fromUtf8(filter.description);
+    }
     dialog_.setNameFilters(filters);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         dialog_.selectNameFilter(filters.at(request.filterIndex - 1));
@@ -65,8 +68,10 @@ void OpenDialog::ApplyWildcardName(const FileDialogRequest& request) {
     // The list shows only the flights the pattern names; choosing a filter entry
     // replaces it with that entry's masks.
     dialog_.selectFile(QString());
-    if (auto* model = dialog_.findChild<QFileSystemModel*>())
+    if (auto* model = dialog_.findChild<QFileSystemModel*>()) {
+        model->setNameFilterDisables(false); // hidden, not greyed
         model->setNameFilters(patterns);
+    }
 }
 
 std::optional<FileDialogAnswer> OpenDialog::Choose(const FileDialogRequest& request) {
@@ -80,9 +85,17 @@ FileDialogAnswer OpenDialog::Answer() const {
     FileDialogAnswer answer;
     for (const QString& file : dialog_.selectedFiles())
         answer.files.emplace_back(file.toStdString());
-    answer.filterIndex =
-        static_cast<int>(dialog_.nameFilters().indexOf(dialog_.selectedNameFilter())) + 1;
+    answer.filterIndex = SelectedFilterIndex();
     return answer;
+}
+
+int OpenDialog::SelectedFilterIndex() const {
+    // The dialog names the selected entry by its shown text, without the masks.
+    const QString selected = dialog_.selectedNameFilter();
+    qsizetype index = dialog_.nameFilters().indexOf(selected);
+    if (index < 0)
+        index = descriptions_.indexOf(selected);
+    return static_cast<int>(index) + 1;
 }
 
 } // namespace vkt

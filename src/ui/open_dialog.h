@@ -22,6 +22,8 @@ public:
     // Prepares the dialog without showing it (the window tests look at it).
     void Prepare(const FileDialogRequest& request);
     QFileDialog& Dialog() { return dialog_; }
+    // 1-based number of the filter entry selected now.
+    int SelectedFilterIndex() const;
 
 private:
     void ApplyNameFilters(const FileDialogRequest& request);
@@ -29,6 +31,7 @@ private:
     FileDialogAnswer Answer() const;
 
     QFileDialog dialog_;
+    QStringList descriptions_; // the filter entries as the dialog shows them
 };
 
 // "Данные (*.TAE3)" with the patterns "*.TAE03;*.TAE3" -> "Данные (*.TAE3) (*.TAE03 *.TAE3)";
