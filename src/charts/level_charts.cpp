@@ -10,8 +10,6 @@ namespace vkt {
 
 namespace {
 
-// A temperature falling by more than this per metre of height is suspicious (13 °C/km).
-constexpr double LapseLimit = 0.013;
 // Between levels whose height does not increase, a change above this is suspicious (°C).
 constexpr double FlatJumpLimit = 0.2;
 

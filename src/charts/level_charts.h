@@ -12,6 +12,10 @@
 
 namespace vkt {
 
+// A temperature falling faster than this with height (°C per metre, 13 °C/km) is
+// suspicious, both between processed levels and between raw-profile samples.
+inline constexpr double LapseLimit = 0.013;
+
 // The label and point colour of a level whose temperature falls faster than the lapse
 // limit, or jumps at a height that does not increase.
 inline constexpr std::string_view SuspiciousLevelLabel = "?!";

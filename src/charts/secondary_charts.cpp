@@ -1,17 +1,10 @@
 #include "charts/secondary_charts.h"
 
-#include "store/misc_lib.h"
-
-#include <cmath>
-#include <numbers>
+#include "store/radar_geometry.h"
 
 namespace vkt {
 
 namespace {
-
-// Height gain of a point at horizontal distance d (m) from the earth's curvature and
-// refraction: CurvatureFactor * d * d metres.
-constexpr double CurvatureFactor = 5.887e-8;
 
 bool Present(double value) {
     return value > -99;
@@ -24,23 +17,6 @@ bool PresentTelemetry(double value) {
 
 double Kilometres(double metres) {
     return metres / 1000;
-}
-
-double Radians(double degrees) {
-    return degrees * std::numbers::pi / 180;
-}
-
-struct RadarPosition {
-    double east;   // m
-    double north;  // m
-    double height; // m above the radar
-};
-
-RadarPosition PositionOf(double range, double elevation, double azimuth) {
-    const double horizontal = range * std::cos(Radians(elevation));
-    const double vertical = range * std::sin(Radians(elevation));
-    return {horizontal * std::sin(Radians(azimuth)), horizontal * std::cos(Radians(azimuth)),
-            horizontal * horizontal * CurvatureFactor + vertical};
 }
 
 void ShowSecondaryTelemetry(SoundingStore& store, SeriesCatalogue& series) {
@@ -71,12 +47,13 @@ public:
             elevation_.AddXY(s.Time, s.Elevation);
         if (!Present(s.SlantRange) || !Present(s.Elevation))
             return;
-        const auto p = PositionOf(s.SlantRange, s.Elevation, s.Azimuth);
-        height_.AddXY(s.Time, Kilometres(p.height));
+        const auto p = PositionFromRadar(s.SlantRange, s.Elevation, s.Azimuth);
+        const double height = HeightFromRadar(s.SlantRange, s.Elevation, p.distance);
+        height_.AddXY(s.Time, Kilometres(height));
         if (!Present(s.Azimuth))
             return;
-        trajectory_.AddXY(Kilometres(p.east), Kilometres(p.north), FloatToStrTrim(4, 0, s.Time));
-        track3D_.AddXYZ(Kilometres(p.east), Kilometres(p.height), Kilometres(p.north));
+        trajectory_.AddXY(Kilometres(p.east), Kilometres(p.north), TrackTimeLabel(s.Time));
+        track3D_.AddXYZ(Kilometres(p.east), Kilometres(height), Kilometres(p.north));
     }
 
 private:

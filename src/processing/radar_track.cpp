@@ -1,6 +1,6 @@
 #include "processing/radar_track.h"
 
-#include "processing/radar_geometry.h"
+#include "store/radar_geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "processing/raw_profile.h"
 
 #include "processing/marked_segments.h"
-#include "processing/radar_geometry.h"
+#include "store/radar_geometry.h"
 
 namespace vkt {
 

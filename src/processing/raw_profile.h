@@ -3,15 +3,15 @@
 // ascent rate from its own heights.
 #pragma once
 
+#include "charts/level_charts.h"
 #include "charts/series_catalogue.h"
 #include "store/record_list.h"
 #include "store/records.h"
 
 namespace vkt {
 
-// A temperature that falls faster than this with height, compared with the last
+// A temperature that falls faster than LapseLimit with height, compared with the last
 // temperature drawn on rawTH, is drawn with the label "?!" in maroon.
-inline constexpr double LapseLimit = 0.013;          // °C per metre
 inline constexpr double ProfileAscentRateStart = 30; // s; no profile ascent rate before
 
 // Fills rT1, rU1 (telemetry), rawTH, rawUH, rawDH, rawVH with the marked samples on Ts1,

@@ -1,4 +1,4 @@
-#include "processing/radar_geometry.h"
+#include "store/radar_geometry.h"
 
 #include "store/misc_lib.h"
 
