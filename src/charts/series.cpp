@@ -90,6 +90,14 @@ void InsertIntoColumn(std::vector<T>& column, std::size_t size, std::size_t posi
 int ChartSeries::InsertPoint(double x, double y, const Extras& extras) {
     const std::size_t size = x_.size();
     const std::size_t at = PositionFor(x);
+    if (at == size && z_.empty() && error_.empty() && nulls_.empty() && !extras.z &&
+        !extras.error && !extras.null) {
+        // The common case of a sounding: a plain point appended in time or height order.
+        x_.push_back(x);
+        y_.push_back(y);
+        ++revision_;
+        return static_cast<int>(at);
+    }
     const auto offset = static_cast<std::ptrdiff_t>(at);
     InsertIntoColumn(z_, size, at, extras.z, 0.0);
     InsertIntoColumn(error_, size, at, extras.error, 0.0);
