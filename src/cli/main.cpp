@@ -74,15 +74,12 @@ SessionSettings StartSettings(const CliArguments& arguments) {
 // False when an output could not be written; the reason is on standard error.
 bool WriteOutputs(const CliArguments& arguments, const Session& session, const ScriptedPort& port) {
     if (arguments.json) {
-        const std::string text =
-            SessionJson(session, port)
-                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-            "\n";
         if (*arguments.json == "-") {
-            std::cout << text << std::flush;
+            WriteSessionJson(std::cout, session, port);
+            std::cout.flush();
         } else {
             std::ofstream out(*arguments.json, std::ios::binary);
-            out << text;
+            WriteSessionJson(out, session, port);
             out.close();
             if (!out) {
                 std::cerr << "vktarchive-cli: cannot write " << *arguments.json << "\n";

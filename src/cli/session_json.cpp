@@ -2,57 +2,224 @@
 
 #include "charts/series_catalogue.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 namespace vkt {
 
-using Json = nlohmann::ordered_json;
-
 namespace {
 
-// Whole numbers are written without a fraction ("3", not "3.0"): still the shortest
-// text that reads back to the same double.
-Json Number(double value) {
-    constexpr double exactIntegers = 9007199254740992.0; // 2^53
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) <= exactIntegers &&
-        !(value == 0 && std::signbit(value)))
-        return static_cast<std::int64_t>(value);
-    return value;
-}
-
-Json Point(const ChartSeries& series, int i) {
-    const double x = series.XValue(i);
-    if (series.IsNull(i))
-        return Json::array({Number(x), nullptr});
-    Json point = Json::array({Number(x), Number(series.YValue(i))});
-    if (series.Kind() == SeriesKind::Line3D) {
-        point.push_back(Number(series.ZValue(i)));
-    } else if (series.Kind() == SeriesKind::ErrorBars) {
-        point.push_back(Number(series.ErrorValue(i)));
-    } else {
-        const std::string_view label = series.Label(i);
-        const auto colour = series.PointColour(i);
-        if (!label.empty() || colour)
-            point.push_back(std::string(label));
-        if (colour)
-            point.push_back(ColourText(*colour));
+class JsonText {
+public:
+    // Strings are escaped by the JSON library; a byte sequence that is not UTF-8 is
+    // replaced rather than breaking the document.
+    void String(std::string_view text) {
+        if (IsPlainAscii(text)) { // labels such as times and "?!": nothing to escape
+            text_ += '"';
+            text_ += text;
+            text_ += '"';
+            return;
+        }
+        text_ +=
+            nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
-    return point;
+    // The shortest text that reads back to the same double ("3" for 3.0); not a number
+    // and infinities become null.
+    void Number(double value) {
+        if (!std::isfinite(value)) {
+            text_ += "null";
+            return;
+        }
+        char digits[32];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        text_.append(digits, end);
+    }
+    void Integer(long long value) { text_ += std::to_string(value); }
+    void Boolean(bool value) { text_ += value ? "true" : "false"; }
+    void Null() { text_ += "null"; }
+    void Raw(std::string_view text) { text_ += text; }
+    void Key(std::string_view key) {
+        String(key);
+        text_ += ':';
+    }
+    void Separator(bool& first) {
+        if (!first)
+            text_ += ',';
+        first = false;
+    }
+    void Strings(const std::vector<std::string>& texts) {
+        text_ += '[';
+        bool first = true;
+        for (const std::string& text : texts) {
+            Separator(first);
+            String(text);
+        }
+        text_ += ']';
+    }
+    std::string& Text() { return text_; }
+
+private:
+    static bool IsPlainAscii(std::string_view text) {
+        for (char c : text)
+            if (c < 0x20 || c > 0x7E || c == '"' || c == '\\')
+                return false;
+        return true;
+    }
+
+    std::string text_;
+};
+
+void WritePoint(JsonText& json, const ChartSeries& series, int i) {
+    json.Raw("[");
+    json.Number(series.XValue(i));
+    json.Raw(",");
+    if (series.IsNull(i)) {
+        json.Null();
+    } else {
+        json.Number(series.YValue(i));
+        if (series.Kind() == SeriesKind::Line3D) {
+            json.Raw(",");
+            json.Number(series.ZValue(i));
+        } else if (series.Kind() == SeriesKind::ErrorBars) {
+            json.Raw(",");
+            json.Number(series.ErrorValue(i));
+        } else {
+            const std::string_view label = series.Label(i);
+            const auto colour = series.PointColour(i);
+            if (!label.empty() || colour) {
+                json.Raw(",");
+                json.String(label);
+            }
+            if (colour) {
+                json.Raw(",");
+                json.String(ColourText(*colour));
+            }
+        }
+    }
+    json.Raw("]");
 }
 
-Json SeriesPoints(const ChartSeries& series) {
-    Json points = Json::array();
-    for (int i = 0; i < series.Count(); ++i)
-        points.push_back(Point(series, i));
-    return points;
+// "name":[points...]
+std::string SeriesJson(const ChartSeries& series) {
+    JsonText json;
+    json.Key(series.Name());
+    json.Raw("[");
+    for (int i = 0; i < series.Count(); ++i) {
+        if (i > 0)
+            json.Raw(",");
+        WritePoint(json, series, i);
+    }
+    json.Raw("]");
+    return std::move(json.Text());
 }
 
-Json Texts(const std::vector<std::string>& texts) {
-    Json list = Json::array();
-    for (const std::string& text : texts)
-        list.push_back(text);
-    return list;
+// The series texts in catalogue order. Number formatting is most of the work for a long
+// flight, and the series are independent, so they are formatted on all cores.
+std::vector<std::string> AllSeriesJson(const std::vector<const ChartSeries*>& series) {
+    std::vector<std::string> texts(series.size());
+    std::atomic<std::size_t> next{0};
+    const auto formatSome = [&] {
+        for (std::size_t i = next++; i < series.size(); i = next++)
+            texts[i] = SeriesJson(*series[i]);
+    };
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    std::vector<std::jthread> helpers;
+    for (unsigned w = 1; w < workers; ++w)
+        helpers.emplace_back(formatSome);
+    formatSome();
+    return texts;
+}
+
+void WriteDialogs(JsonText& json, const ScriptedPort& port) {
+    json.Raw("[");
+    bool first = true;
+    for (const RecordedDialog& dialog : port.Dialogs()) {
+        json.Separator(first);
+        json.Raw("{");
+        json.Key("title");
+        json.String(dialog.title);
+        json.Raw(",");
+        json.Key("pattern");
+        json.String(dialog.pattern);
+        json.Raw(",");
+        json.Key("folder");
+        json.String(dialog.folder);
+        json.Raw("}");
+    }
+    json.Raw("]");
+}
+
+void WriteMenu(JsonText& json, const Session& session) {
+    json.Raw("{");
+    for (MenuItem item : AllMenuItems) {
+        json.Key(MenuItemName(item));
+        json.Boolean(session.Enabled(item));
+        json.Raw(",");
+    }
+    json.Key("mniTDRequest");
+    json.Boolean(session.TdRequest());
+    json.Raw("}");
+}
+
+void WriteTabs(JsonText& json, const Session& session) {
+    json.Raw("[");
+    bool first = true;
+    for (TabPage page : session.ShownTabs()) {
+        json.Separator(first);
+        json.String(TabPageName(page));
+    }
+    json.Raw("]");
+}
+
+// Everything before the series.
+std::string StateJson(const Session& session, const ScriptedPort& port) {
+    JsonText json;
+    json.Raw("{");
+    json.Key("caption");
+    json.String(session.Caption());
+    json.Raw(",");
+    json.Key("kind");
+    json.Integer(session.FileKind());
+    json.Raw(",");
+    json.Key("smoothVAscDelay");
+    json.Integer(session.SmoothVAscDelay());
+    json.Raw(",");
+    json.Key("messages");
+    json.Strings(port.Messages());
+    json.Raw(",");
+    json.Key("errors");
+    json.Strings(port.Errors());
+    json.Raw(",");
+    json.Key("dialogs");
+    WriteDialogs(json, port);
+    json.Raw(",");
+    json.Key("menu");
+    WriteMenu(json, session);
+    json.Raw(",");
+    json.Key("tabs");
+    WriteTabs(json, session);
+    json.Raw(",");
+    json.Key("activeTab");
+    if (session.ActivePage())
+        json.String(TabPageName(*session.ActivePage()));
+    else
+        json.Null();
+    json.Raw(",");
+    json.Key("lbPrim");
+    json.Strings(session.PrimaryLines());
+    json.Raw(",");
+    json.Key("lbSec");
+    json.Strings(session.SecondaryLines());
+    json.Raw(",");
+    json.Key("series");
+    json.Raw("{");
+    return std::move(json.Text());
 }
 
 } // namespace
@@ -63,36 +230,12 @@ std::string ColourText(std::uint32_t colour) {
     return text;
 }
 
-Json SessionJson(const Session& session, const ScriptedPort& port) {
-    Json json;
-    json["caption"] = session.Caption();
-    json["kind"] = session.FileKind();
-    json["smoothVAscDelay"] = session.SmoothVAscDelay();
-    json["messages"] = Texts(port.Messages());
-    json["errors"] = Texts(port.Errors());
-    Json dialogs = Json::array();
-    for (const RecordedDialog& dialog : port.Dialogs())
-        dialogs.push_back(
-            {{"title", dialog.title}, {"pattern", dialog.pattern}, {"folder", dialog.folder}});
-    json["dialogs"] = std::move(dialogs);
-    Json menu = Json::object();
-    for (MenuItem item : AllMenuItems)
-        menu[std::string(MenuItemName(item))] = session.Enabled(item);
-    menu["mniTDRequest"] = session.TdRequest();
-    json["menu"] = std::move(menu);
-    Json tabs = Json::array();
-    for (TabPage page : session.ShownTabs())
-        tabs.push_back(std::string(TabPageName(page)));
-    json["tabs"] = std::move(tabs);
-    json["activeTab"] = session.ActivePage() ? Json(std::string(TabPageName(*session.ActivePage())))
-                                             : Json(nullptr);
-    json["lbPrim"] = Texts(session.PrimaryLines());
-    json["lbSec"] = Texts(session.SecondaryLines());
-    Json series = Json::object();
-    for (const ChartSeries* one : session.Series().AllSeries())
-        series[one->Name()] = SeriesPoints(*one);
-    json["series"] = std::move(series);
-    return json;
+void WriteSessionJson(std::ostream& out, const Session& session, const ScriptedPort& port) {
+    out << StateJson(session, port);
+    const std::vector<std::string> series = AllSeriesJson(session.Series().AllSeries());
+    for (std::size_t i = 0; i < series.size(); ++i)
+        out << (i > 0 ? "," : "") << series[i];
+    out << "}}\n";
 }
 
 } // namespace vkt
