@@ -25,6 +25,15 @@ bool FindHeader(TextStream& text, std::string_view header) {
     return SkipPastLineContaining(text, header, line);
 }
 
+// Whether the file holds anything after a number token that did not convert (the stream
+// leaves such a token unread); the token itself is passed over.
+bool AnythingFollowsBadToken(TextStream& text) {
+    while (!text.AtEnd())
+        if (static_cast<unsigned char>(text.ReadChar()) <= ' ')
+            return true;
+    return false;
+}
+
 // An empty humidity or wind value is missing; any other must be an integer.
 float IntegerOrMissing(std::string_view value) {
     return value.empty() ? NoValue : static_cast<float>(StrToInt(value));
@@ -96,7 +105,7 @@ public:
             text_.ReadRestOfLine(rest_);
             text_.SkipLine();
         } catch (const InOutError&) {
-            if (!text_.AtEnd())
+            if (AnythingFollowsBadToken(text_))
                 port_.message(ReadErrorMessage);
             return false;
         } catch (const std::exception&) {

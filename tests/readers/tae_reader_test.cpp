@@ -1,0 +1,147 @@
+#include "readers/tae_reader.h"
+
+#include "reader_test_support.h"
+#include "store/errors.h"
+
+#include <gtest/gtest.h>
+
+namespace vkt {
+namespace {
+
+struct Level {
+    float height, pressure, temperature, humidity, windDir, windSpeed;
+};
+
+void ExpectLevels(const std::vector<LevelRecord>& got, const std::vector<Level>& expected) {
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        EXPECT_FLOAT_EQ(got[i].Height, expected[i].height) << i;
+        EXPECT_FLOAT_EQ(got[i].Pressure, expected[i].pressure) << i;
+        EXPECT_FLOAT_EQ(got[i].Temperature, expected[i].temperature) << i;
+        EXPECT_FLOAT_EQ(got[i].Humidity, expected[i].humidity) << i;
+        EXPECT_FLOAT_EQ(got[i].WindDir, expected[i].windDir) << i;
+        EXPECT_FLOAT_EQ(got[i].WindSpeed, expected[i].windSpeed) << i;
+    }
+}
+
+struct TaeRead : ::testing::Test {
+    SoundingStore store;
+    RecordingPort port;
+    TempFolder folder;
+};
+
+TEST_F(TaeRead, AvkApLevelsUnderTheExactHeader) {
+    store.PrimaryLevels.AddRecord({});
+    EXPECT_TRUE(ReadTaeAvkAp(store, port, Fixture("tae_avkap.TAE3"), true));
+    ExpectLevels(store.PrimaryLevels.Records(), {
+                                                    {152, 1000, 15.3f, 85, 180, 12},
+                                                    {1500, 850, 5.5f, 100, 190, 15},
+                                                    {3000, 700, -5, 60, NoValue, NoValue},
+                                                    {12345, 200, -55.5f, 20, 0, 0},
+                                                });
+    EXPECT_EQ(store.PrimaryLastWindLevel, 2) << "a blank pressure does not advance the index";
+    EXPECT_TRUE(port.messages.empty());
+}
+
+TEST_F(TaeRead, MarlVektorLevelsUnderAnyHeaderWithTd) {
+    EXPECT_TRUE(ReadTaeMarlVektor(store, port, Fixture("tae_marl.TAE03"), false));
+    ExpectLevels(store.SecondaryLevels.Records(),
+                 {
+                     {152, 1000, 15.3f, 85, 180, 12},
+                     {1500, 850, 5.5f, 100, 190, 15},
+                     {3000, 700, -5, 70, 200, NoValue},  // faster than 300 m/s
+                     {4000, 600, -10, 60, 210, NoValue}, // a digit at position 23
+                     {5000, 500, -20, NoValue, NoValue, NoValue},
+                     {12345, 200, -55.5f, 40, 0, 0},
+                 });
+    EXPECT_EQ(store.SecondaryLastWindLevel, 4);
+    EXPECT_TRUE(port.messages.empty()) << "skipped lines are silent";
+    EXPECT_EQ(store.PrimaryLevels.Count(), 0);
+}
+
+TEST_F(TaeRead, NoHeader) {
+    const auto file =
+        folder.Write("a.TAE3", CrLfLines({"H  P  T  U  D  V  T D", " 1 0.1 1000.0 10.0"}));
+    store.PrimaryLastWindLevel = 7;
+    EXPECT_FALSE(ReadTaeAvkAp(store, port, file, true));
+    EXPECT_EQ(store.PrimaryLastWindLevel, 7) << "АВК-АП keeps the index";
+    EXPECT_FALSE(ReadTaeMarlVektor(store, port, file, true));
+    EXPECT_EQ(store.PrimaryLastWindLevel, 0) << "МАРЛ / Вектор resets it";
+    EXPECT_EQ(port.messages, (std::vector<std::string>{"Заголовок ТАЭ?!", "Заголовок ТАЭ?!"}));
+    EXPECT_EQ(store.PrimaryLevels.Count(), 0);
+}
+
+constexpr const char* AvkApHeader = "H      P     T  U   D    V   TD";
+constexpr const char* AvkApLevel = "    0.152 1000.0  15.3 85 180   12";
+
+TEST_F(TaeRead, AvkApFaults) {
+    struct Case {
+        const char* name;
+        const char* badLine;
+        bool throwsConversion;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"humidity not an integer", "    0.300  990.0  14.0 8.5 180   12", true, {}},
+        {"wind not an integer", "    0.300  990.0  14.0 85 1x0   12", true, {}},
+        {"temperature not a number", "    0.300  990.0  1a.0 85 180   12", true, {}},
+        {"height not a number", "    0.3x0  990.0  14.0 85 180   12", false, {"!Ошибка чтения!"}},
+    };
+    for (const Case& c : cases) {
+        port.messages.clear();
+        store.PrimaryLastWindLevel = 9;
+        const auto file =
+            folder.Write("a.TAE3", CrLfLines({AvkApHeader, AvkApLevel, c.badLine, AvkApLevel}));
+        if (c.throwsConversion)
+            EXPECT_THROW(ReadTaeAvkAp(store, port, file, true), ConversionError) << c.name;
+        else
+            EXPECT_TRUE(ReadTaeAvkAp(store, port, file, true)) << c.name;
+        EXPECT_EQ(store.PrimaryLevels.Count(), 1) << c.name << ": reading stops, levels kept";
+        EXPECT_EQ(store.PrimaryLastWindLevel, 0) << c.name << ": the index is set";
+        EXPECT_EQ(port.messages, c.messages) << c.name;
+    }
+}
+
+TEST_F(TaeRead, AvkApBadHeightIsReportedUnlessItEndsTheFile) {
+    const std::string levels = AvkApHeader + std::string("\r\n") + AvkApLevel + "\r\n";
+    EXPECT_TRUE(ReadTaeAvkAp(store, port, folder.Write("a.TAE3", levels + "    x.3x0"), true));
+    EXPECT_TRUE(port.messages.empty());
+    EXPECT_TRUE(ReadTaeAvkAp(store, port, folder.Write("b.TAE3", levels + "    x.3x0\r\n"), true));
+    EXPECT_EQ(port.messages, std::vector<std::string>{"!Ошибка чтения!"});
+    EXPECT_EQ(store.PrimaryLevels.Count(), 1);
+}
+
+constexpr const char* MarlHeader = "  H  P  T  U  D  V  TD";
+constexpr const char* MarlLevel = "     1  0.152 1000.0   15.3  85 180  12";
+
+TEST_F(TaeRead, MarlVektorBadHeightIsReportedAndTheNextLineReadInPlace) {
+    const auto file = folder.Write(
+        "a.TAE03", CrLfLines({MarlHeader, MarlLevel, "     2  0.x00  990.0   14.0  85 180  12",
+                              "        1.000  900.0   10.0  80 190  15", "     3  x"}));
+    EXPECT_TRUE(ReadTaeMarlVektor(store, port, file, true));
+    ExpectLevels(store.PrimaryLevels.Records(),
+                 {{152, 1000, 15.3f, 85, 180, 12}, {1000, 900, 10, 80, 190, 15}});
+    EXPECT_EQ(port.messages, std::vector<std::string>{"!Ошибка чтения!"})
+        << "once: nothing but a line end follows the bad last line";
+}
+
+TEST_F(TaeRead, MarlVektorFaults) {
+    // A humidity or wind value that is no integer stops reading silently; a temperature
+    // that is no number passes to the caller.
+    const auto badWind = folder.Write(
+        "w.TAE03",
+        CrLfLines({MarlHeader, MarlLevel, "     1  0.300  990.0   14.0  8x 180  12", MarlLevel}));
+    EXPECT_TRUE(ReadTaeMarlVektor(store, port, badWind, true));
+    EXPECT_EQ(store.PrimaryLevels.Count(), 1);
+    EXPECT_TRUE(port.messages.empty());
+
+    const auto badTemperature = folder.Write(
+        "t.TAE03", CrLfLines({MarlHeader, MarlLevel, "     1  0.300  990.0   1a.0  85 180  12"}));
+    store.PrimaryLastWindLevel = 9;
+    EXPECT_THROW(ReadTaeMarlVektor(store, port, badTemperature, true), ConversionError);
+    EXPECT_EQ(store.PrimaryLevels.Count(), 1);
+    EXPECT_EQ(store.PrimaryLastWindLevel, 0);
+}
+
+} // namespace
+} // namespace vkt
