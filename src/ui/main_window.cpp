@@ -6,6 +6,7 @@
 #include "ui/chart_widget.h"
 #include "ui/level_list_box.h"
 #include "ui/main_menu.h"
+#include "ui/page_control.h"
 #include "ui/track_view_3d.h"
 
 #include <QCloseEvent>
@@ -103,15 +104,10 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildPages() {
-    pages_ = new QTabWidget(this);
+    pages_ = new PageControl(this);
     pages_->setObjectName(QStringLiteral("PageControlTU"));
-    pages_->setTabPosition(QTabWidget::West);
     pages_->tabBar()->setToolTip(QStringLiteral(
         "Выбирайте мышкой закладки по левой стороне или используйте клавиши Ctrl-Tab"));
-    QFont tabFont = pages_->tabBar()->font();
-    tabFont.setBold(true);
-    tabFont.setPixelSize(13);
-    pages_->tabBar()->setFont(tabFont);
     charts_.assign(static_cast<std::size_t>(ChartId::ChrtTD) + 1, nullptr);
     for (const PageSpec& spec : kPages) {
         QWidget* content = nullptr;

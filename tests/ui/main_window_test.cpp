@@ -1,0 +1,239 @@
+#include "charts/series_catalogue.h"
+#include "ui/chart_widget.h"
+#include "ui/level_list_box.h"
+#include "ui/main_menu.h"
+#include "ui/main_window.h"
+#include "ui/track_view_3d.h"
+#include "ui_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTabWidget>
+
+#include <fstream>
+#include <sstream>
+
+namespace vkt {
+namespace {
+
+std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string Utf8(const QString& text) {
+    return text.toStdString();
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::EnsureApplication(); }
+
+    std::unique_ptr<MainWindow> NewWindow(std::optional<int> kind = std::nullopt) {
+        return std::make_unique<MainWindow>(config.Path() / "vktarchive.CNFG", kind);
+    }
+
+    // What the window shows agrees with the session: caption, menu, tabs, active page,
+    // list lines and the points of every chart's series.
+    static void ExpectWindowShowsSession(MainWindow& window) {
+        Session& session = window.CommandSession();
+        EXPECT_EQ(Utf8(window.windowTitle()), session.Caption());
+        for (MenuItem item : AllMenuItems)
+            EXPECT_EQ(window.Menu().Item(std::string(MenuItemName(item))).isEnabled(),
+                      session.Enabled(item))
+                << MenuItemName(item);
+        EXPECT_EQ(window.Menu().Item("mniTDRequest").isChecked(), session.TdRequest());
+        for (TabPage page : AllTabPages)
+            EXPECT_EQ(window.Pages().isTabVisible(MainWindow::PageIndex(page)),
+                      session.TabShown(page))
+                << TabPageName(page);
+        if (session.ActivePage())
+            EXPECT_EQ(window.Pages().currentIndex(), MainWindow::PageIndex(*session.ActivePage()));
+        EXPECT_EQ(window.PrimaryList().count(), static_cast<int>(session.PrimaryLines().size()));
+        EXPECT_EQ(window.SecondaryList().count(),
+                  static_cast<int>(session.SecondaryLines().size()));
+        for (const ChartSeries* series : session.Series().AllSeries()) {
+            int drawn = series->Count();
+            if (!series->Look().gapsAtNulls)
+                for (int i = 0; i < series->Count(); ++i)
+                    drawn -= series->IsNull(i);
+            const int plotted = series->Chart() == ChartId::Chrt3D
+                                    ? window.View3D().PlottedPoints(series->Name())
+                                    : window.Chart(series->Chart())->PlottedPoints(series->Name());
+            EXPECT_EQ(plotted, drawn) << series->Name();
+        }
+    }
+
+    test::ScratchFolder config;
+    test::ScratchFolder archive;
+};
+
+TEST_F(MainWindowTest, StartsWithNothingLoadedAndTheDefaultSettings) {
+    auto window = NewWindow();
+    EXPECT_EQ(Utf8(window->windowTitle()), "Архив ЛОТ Vavazida(АП-версия)");
+    EXPECT_EQ(window->CommandSession().FileKind(), 1);
+    EXPECT_FALSE(window->Menu().Item("mniTDRequest").isChecked());
+    EXPECT_TRUE(window->Menu().Item("idPrimary").isEnabled());
+    for (const char* id : {"idPrimaryPrev", "idSecondary", "idExportTraj", "idClearSecondary"})
+        EXPECT_FALSE(window->Menu().Item(id).isEnabled()) << id;
+    EXPECT_FALSE(window->Menu().Item("idSmoothVAsc").isVisible());
+    for (TabPage page : AllTabPages)
+        EXPECT_FALSE(window->Pages().isTabVisible(MainWindow::PageIndex(page)));
+    EXPECT_EQ(window->minimumSize(), QSize(640, 776));
+    ExpectWindowShowsSession(*window);
+}
+
+TEST_F(MainWindowTest, EveryWayOfClosingWritesTheFileKindAndTheCheckMark) {
+    const std::filesystem::path file = config.Path() / "vktarchive.CNFG";
+    {
+        auto window = NewWindow(); // no configuration yet: the defaults are written
+        window->close();
+    }
+    const std::string defaults = FileText(file);
+    EXPECT_NE(defaults.find("DEF=1"), std::string::npos) << defaults;
+    EXPECT_NE(defaults.find("TDRequest=0"), std::string::npos) << defaults;
+
+    const std::function<void(MainWindow&)> ways[] = {
+        [](MainWindow& window) { window.close(); }, // the close box
+        [](MainWindow& window) { window.RunMenuCommand("idExit1"); },
+        [](MainWindow&) {}, // the window is destroyed (the program ends)
+    };
+    bool request = false;
+    for (const auto& close : ways) {
+        request = !request;
+        {
+            auto window = NewWindow(request ? 4 : 2);
+            window->RunMenuCommand("mniTDRequest");
+            EXPECT_EQ(window->Menu().Item("mniTDRequest").isChecked(), request);
+            close(*window);
+        }
+        const std::string text = FileText(file);
+        EXPECT_NE(text.find(request ? "DEF=4" : "DEF=2"), std::string::npos) << text;
+        EXPECT_NE(text.find(request ? "TDRequest=1" : "TDRequest=0"), std::string::npos) << text;
+        auto reopened = NewWindow();
+        EXPECT_EQ(reopened->Menu().Item("mniTDRequest").isChecked(), request);
+        EXPECT_EQ(reopened->CommandSession().FileKind(), request ? 4 : 2);
+    }
+}
+
+struct FlightCase {
+    const char* prefix;
+    const char* file;
+    int kind;
+    bool levels; // processed levels on the temperature and wind pages
+};
+
+TEST_F(MainWindowTest, AFlightOfEachKindIsShownOnItsPagesAndCharts) {
+    const FlightCase cases[] = {
+        {"20090105-1130", "20090105-1130.TAE3", 1, true},
+        {"20081231-0630", "20081231-0630.TAE03", 2, true},
+        {"20081231-0630", "20081231-0630.RAW", 3, false},
+        {"20081231-0630", "20081231-0630.CRD", 4, false},
+    };
+    for (const FlightCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        test::ScratchFolder folder;
+        test::CopyFixtures(c.prefix, folder.Path());
+        auto window = NewWindow(c.kind);
+        window->resize(1198, 776);
+        test::ModalAnswerer boxes;
+        window->OpenPrimary(folder.Path() / c.file);
+        EXPECT_TRUE(boxes.Texts().isEmpty()) << Utf8(boxes.Texts().join('|'));
+        const std::string base = std::filesystem::path(c.file).stem().string();
+        EXPECT_EQ(Utf8(window->windowTitle()), "Архив ЛОТ Vavazida(АП-версия)-" + base);
+        EXPECT_TRUE(window->Menu().Item("idSecondary").isEnabled());
+        EXPECT_EQ(window->Pages().isTabVisible(MainWindow::PageIndex(TabPage::tsTemp)), c.levels);
+        EXPECT_TRUE(window->Pages().isTabVisible(MainWindow::PageIndex(TabPage::tsTLM)));
+        EXPECT_TRUE(window->Pages().isTabVisible(MainWindow::PageIndex(TabPage::tsXY)));
+        ExpectWindowShowsSession(*window);
+    }
+}
+
+TEST_F(MainWindowTest, LevelTextIsShownDecodedFromItsCodePage) {
+    test::CopyFixtures("20081231-0630", archive.Path());
+    auto window = NewWindow(2);
+    test::ModalAnswerer boxes;
+    window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
+    const QList<QListWidgetItem*> kn =
+        window->PrimaryList().findItems(QStringLiteral("KN-04 ТЕКСТ ВЫПУСКА"), Qt::MatchExactly);
+    EXPECT_EQ(kn.size(), 1);
+    EXPECT_TRUE(window->PrimaryList()
+                    .findItems(QStringLiteral("ВЫПУСК 31.12.2008"), Qt::MatchContains)
+                    .size() == 1);
+}
+
+TEST_F(MainWindowTest, ASecondaryFlightIsDrawnOverThePrimaryAndClearedAgain) {
+    test::CopyFixtures("20081231-0630", archive.Path());
+    test::CopyFixtures("20090105-1130", archive.Path());
+    auto window = NewWindow(2);
+    test::ModalAnswerer boxes;
+    window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
+    window->Port().AnswerNextDialog({{archive.Path() / "20090105-1130.TAE3"}, 1});
+    window->RunMenuCommand("idSecondary");
+    EXPECT_EQ(Utf8(window->windowTitle()),
+              "Архив ЛОТ Vavazida(АП-версия)-20081231-0630/20090105-1130");
+    EXPECT_TRUE(window->Pages().isTabVisible(MainWindow::PageIndex(TabPage::tsSec)));
+    EXPECT_GT(window->Chart(ChartId::ChrtTemp)->PlottedPoints("T2"), 0);
+    ExpectWindowShowsSession(*window);
+
+    window->RunMenuCommand("idClearSecondary");
+    EXPECT_FALSE(window->Pages().isTabVisible(MainWindow::PageIndex(TabPage::tsSec)));
+    EXPECT_EQ(window->Chart(ChartId::ChrtTemp)->PlottedPoints("T2"), 0);
+    EXPECT_FALSE(window->Menu().Item("idClearSecondary").isEnabled());
+    ExpectWindowShowsSession(*window);
+}
+
+TEST_F(MainWindowTest, ChoosingATabMakesItTheActivePageOfTheSession) {
+    test::CopyFixtures("20081231-0630", archive.Path());
+    auto window = NewWindow(2);
+    test::ModalAnswerer boxes;
+    window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
+    window->Pages().setCurrentIndex(MainWindow::PageIndex(TabPage::tsCRD));
+    EXPECT_EQ(window->CommandSession().ActivePage(), TabPage::tsCRD);
+}
+
+TEST_F(MainWindowTest, EveryChartOfALoadedFlightIsDrawn) {
+    test::CopyFixtures("20081231-0630", archive.Path());
+    auto empty = NewWindow(2);
+    auto loaded = NewWindow(2);
+    test::ModalAnswerer boxes;
+    loaded->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
+    for (const ChartDefinition& chart : loaded->CommandSession().Series().Charts()) {
+        bool hasPoints = false;
+        for (const ChartSeries* series : loaded->CommandSession().Series().SeriesOfChart(chart.id))
+            hasPoints = hasPoints || !series->Empty();
+        if (!hasPoints)
+            continue;
+        SCOPED_TRACE(chart.name);
+        for (MainWindow* window : {empty.get(), loaded.get()})
+            window->ChartView(chart.id)->resize(chart.stripWidth > 0 ? chart.stripWidth : 800, 600);
+        EXPECT_GT(test::DifferentPixels(empty->ChartView(chart.id)->grab().toImage(),
+                                        loaded->ChartView(chart.id)->grab().toImage()),
+                  300);
+    }
+}
+
+// An object whose event handler fails as a command's unforeseen error would.
+class FailingReceiver : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::User)
+            throw std::runtime_error("Файл не читается");
+        return QObject::event(event);
+    }
+};
+
+TEST_F(MainWindowTest, AnUncaughtErrorIsShownInTheErrorBoxAndTheProgramGoesOn) {
+    FailingReceiver receiver;
+    test::ModalAnswerer boxes;
+    QEvent failing(QEvent::User);
+    EXPECT_NO_THROW(QApplication::sendEvent(&receiver, &failing));
+    EXPECT_EQ(boxes.Texts(), QStringList{QStringLiteral("Файл не читается")});
+}
+
+} // namespace
+} // namespace vkt
