@@ -70,6 +70,7 @@ TEST_F(Cli, PrimaryFlightAsJson) {
                              "T1", "tlmT1", "tlmU2", "Tr", "E2"})
         EXPECT_TRUE(json["series"].contains(name)) << name;
     // levels are single precision: 15.2 is the double nearest to the float 15.2
+    EXPECT_EQ(json["series"].size(), 55u) << "33 run-time and 22 design-time series";
     EXPECT_EQ(json["series"]["T1"][0], Json::array({double(15.2f), 0.15}));
     EXPECT_TRUE(json["series"]["rD1"][0][0].is_number_integer());
     EXPECT_EQ(json["series"]["T2"], Json::array());

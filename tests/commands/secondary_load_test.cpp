@@ -125,6 +125,9 @@ TEST_F(SecondaryLoad, AvkMFlightReadsItsCompanionTelemetry) {
     EXPECT_EQ(Points("R2"), 1);
     EXPECT_EQ(Points("tlmT2"), 1);
     EXPECT_EQ(session_->FileKind(), 2);
+    // the pages are refreshed as after the other secondary loads, so the text is reachable
+    EXPECT_TRUE(session_->TabShown(TabPage::tsSec));
+    EXPECT_EQ(session_->ActivePage(), TabPage::tsPrimary);
 
     port_.Reset();
     port_.Answer(Flight("avkm/KN654321.001"));

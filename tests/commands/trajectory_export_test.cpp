@@ -113,6 +113,35 @@ TEST_F(TrajectoryExport, FailedWriteShowsTheFailureThenTheError) {
     EXPECT_EQ(port_.errors.size(), 1u);
 }
 
+TEST_F(TrajectoryExport, FailedPageKeepsTheEarlierOne) {
+    LoadPrimary("marl/20081231-0630.TAE03", 2);
+    session_->idGMStaticClick();
+    const std::string earlier = archive_.Read("marl/20081231-0630.htm");
+    // a latitude that the map path cannot encode
+    archive_.Write("marl/20081231-0630.info",
+                   "StationLongitude:\t37.6\r\nStationLattitude:\t1e9\r\n");
+    port_.Reset();
+    session_->idGMStaticClick();
+    EXPECT_THAT(port_.messages, ElementsAre("Google статика ашипка!"));
+    EXPECT_EQ(port_.errors.size(), 1u);
+    EXPECT_EQ(archive_.Read("marl/20081231-0630.htm"), earlier);
+}
+
+TEST_F(TrajectoryExport, FlightNameIsEscapedInTheDocuments) {
+    for (const char* extension : {".TAE03", ".prof.1", ".info"})
+        archive_.Write(std::string("amp/A&B<1>-0630") + extension,
+                       archive_.Read(std::string("marl/20081231-0630") + extension));
+    LoadPrimary("amp/A&B<1>-0630.TAE03", 2);
+    session_->idKMLClick();
+    session_->idGMStaticClick();
+    EXPECT_THAT(
+        archive_.Read("amp/A&B<1>-0630.kml"),
+        ::testing::HasSubstr("<name>Полет радиозонда АЭ27612:A&amp;B&lt;1&gt;-0630</name>"));
+    EXPECT_THAT(
+        Cp1251ToUtf8(archive_.Read("amp/A&B<1>-0630.htm")),
+        ::testing::HasSubstr("<title>Полет радиозонда АЭ27612:A&amp;B&lt;1&gt;-0630</title>"));
+}
+
 TEST_F(TrajectoryExport, DocumentsGoBesideThePrimaryFlightAfterOtherDialogs) {
     LoadPrimary("marl/20081231-0630.TAE03", 2);
     port_.Answer(Flight("avkm/KN123456.789"));
