@@ -15,6 +15,11 @@
 // still run. A front end calls a command only while its menu item is enabled (the two
 // exports while idExportTraj is); the session does not check that again.
 //
+// The active page is always a shown page or none: a primary load keeps the page that was
+// active if its tab is still shown, else takes the first shown page; any command that
+// hides the active page's tab moves it to the first shown page. All three secondary
+// loads and the clear refresh the tabs.
+//
 // Derived files of a flight (".tu", ".CRD", ".KN04", ".SPoints", ".info" ...) are looked up
 // in the chosen file's folder without regard to letter case. The archive's files are
 // only read; the two exports write their documents into the primary flight's folder.
