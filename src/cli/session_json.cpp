@@ -75,45 +75,47 @@ private:
     std::string text_;
 };
 
-void WritePoint(JsonText& json, const ChartSeries& series, int i) {
-    json.Raw("[");
-    json.Number(series.XValue(i));
-    json.Raw(",");
-    if (series.IsNull(i)) {
-        json.Null();
-    } else {
-        json.Number(series.YValue(i));
-        if (series.Kind() == SeriesKind::Line3D) {
-            json.Raw(",");
-            json.Number(series.ZValue(i));
-        } else if (series.Kind() == SeriesKind::ErrorBars) {
-            json.Raw(",");
-            json.Number(series.ErrorValue(i));
-        } else {
-            const std::string_view label = series.Label(i);
-            const auto colour = series.PointColour(i);
-            if (!label.empty() || colour) {
-                json.Raw(",");
-                json.String(label);
-            }
-            if (colour) {
-                json.Raw(",");
-                json.String(ColourText(*colour));
-            }
-        }
-    }
-    json.Raw("]");
-}
-
-// "name":[points...]
+// "name":[points...], walking the point columns directly; labels and point colours are
+// looked up only in series that have some.
 std::string SeriesJson(const ChartSeries& series) {
+    const auto x = series.XValues();
+    const auto y = series.YValues();
+    const auto nulls = series.NullMask();
+    const bool threeD = series.Kind() == SeriesKind::Line3D;
+    const bool errorBars = series.Kind() == SeriesKind::ErrorBars;
+    const bool decorated = series.HasLabels() || series.HasPointColours();
     JsonText json;
     json.Key(series.Name());
     json.Raw("[");
-    for (int i = 0; i < series.Count(); ++i) {
-        if (i > 0)
-            json.Raw(",");
-        WritePoint(json, series, i);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const int index = static_cast<int>(i);
+        json.Raw(i > 0 ? ",[" : "[");
+        json.Number(x[i]);
+        json.Raw(",");
+        if (i < nulls.size() && nulls[i] != 0) {
+            json.Null();
+        } else {
+            json.Number(y[i]);
+            if (threeD) {
+                json.Raw(",");
+                json.Number(series.ZValue(index));
+            } else if (errorBars) {
+                json.Raw(",");
+                json.Number(series.ErrorValue(index));
+            } else if (decorated) {
+                const std::string_view label = series.Label(index);
+                const auto colour = series.PointColour(index);
+                if (!label.empty() || colour) {
+                    json.Raw(",");
+                    json.String(label);
+                }
+                if (colour) {
+                    json.Raw(",");
+                    json.String(ColourText(*colour));
+                }
+            }
+        }
+        json.Raw("]");
     }
     json.Raw("]");
     return std::move(json.Text());

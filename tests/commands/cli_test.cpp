@@ -80,6 +80,18 @@ TEST_F(Cli, PrimaryFlightAsJson) {
     EXPECT_EQ(json["series"]["p3D"].back().size(), 3u);
 }
 
+TEST_F(Cli, NullPointsAndTimesOfDay) {
+    const CliRun run =
+        Run({"--kind", "2", "--td-request", "--primary", Flight("marl/20081231-0630.TAE03"), "--td",
+             Flight("marl/20081231-0700.TD"), "--json", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json periods = run.json()["series"]["Tt1"];
+    ASSERT_EQ(periods.size(), 3u) << periods;
+    EXPECT_EQ(periods[0], Json::array({0.5, 960})); // 12:00:00, 1200 counts of 0.8 µs
+    EXPECT_EQ(periods[2].size(), 2u);
+    EXPECT_TRUE(periods[2][1].is_null()) << "a period of 0 breaks the line";
+}
+
 TEST_F(Cli, CommandsRunInOrderWithTheirDialogAnswers) {
     const CliRun run =
         Run({"--kind", "2", "--td-request", "--primary", Flight("marl/20081231-0630.TAE03"), "--td",

@@ -225,7 +225,7 @@ TEST_F(TelemetryPeriods, TdFileGivesTimesOfDayAndKeepsTheKind) {
     EXPECT_TRUE(session_->PeriodTimesAreTimeOfDay());
     EXPECT_EQ(session_->Series().Chart(ChartId::ChrtTD).Axis(AxisId::Bottom).labelFormat,
               AxisLabelFormat::DateTime);
-    EXPECT_EQ(Points("Tr"), 2);
+    EXPECT_EQ(Points("Tr"), 3);
     EXPECT_TRUE(session_->TabShown(TabPage::tsTD));
 }
 
