@@ -3,7 +3,10 @@
 #include "readers/binary_file.h"
 #include "store/dat_file.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <system_error>
 #include <vector>
 
 namespace vkt {
@@ -17,6 +20,7 @@ constexpr std::size_t EdtRecordsPerRead = 1489; // about 64 KB per read
 constexpr std::uint16_t SmallestCoordinateRecord = 18;
 constexpr std::uint16_t FlaggedCoordinateRecord = 21; // only this size has a flag byte
 constexpr std::size_t FlagByte = 18;
+constexpr int CoordinateReadBytes = 1 << 16;
 constexpr float FirstRecordLatestTime = 10000; // a larger first time is a stale clock
 constexpr double RangeUnit = 10.0;             // m
 constexpr double AngleUnit = 0.06;             // degrees
@@ -41,21 +45,39 @@ CrdSample CoordinateSample(const unsigned char* record, bool firstRecord) {
     return s;
 }
 
+// Records are read a buffer at a time: one system call per record would cost more than
+// everything else the reader does.
 bool ReadCoordinateRecords(SoundingStore& store, t_Dat_File& file) {
     const std::uint16_t size = file.GetRecordSize();
     if (size < SmallestCoordinateRecord)
         return false; // the fields would lie past the end of the record
     const bool flagged = size == FlaggedCoordinateRecord;
-    std::vector<unsigned char> record(size);
     const std::int32_t count = file.GetRecordCount();
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (file.ReadRecord(static_cast<std::uint16_t>(i), record.data()) < 0)
+    const int perRead = std::max(1, CoordinateReadBytes / size);
+    std::vector<unsigned char> records(static_cast<std::size_t>(perRead) * size);
+    store.SecondaryCrd.Reserve(count);
+    for (std::int32_t first = 0; first < count;) {
+        const int got =
+            file.ReadRecords(static_cast<std::uint16_t>(first), perRead, records.data());
+        if (got == 0)
             return false;
-        if (flagged && record[FlagByte] > 1)
-            continue;
-        store.SecondaryCrd.AddRecord(CoordinateSample(record.data(), i == 0));
+        for (int r = 0; r < got; ++r) {
+            const unsigned char* record = records.data() + static_cast<std::size_t>(r) * size;
+            if (!flagged || record[FlagByte] <= 1)
+                store.SecondaryCrd.AddRecord(CoordinateSample(record, first + r == 0));
+        }
+        first += got;
     }
     return true;
+}
+
+// Room for every record at once: the count follows from the file's size.
+void ReserveForFile(tMyBaseArray<LevelRecord>& levels, const std::filesystem::path& file) {
+    std::error_code unknown;
+    const auto size = std::filesystem::file_size(file, unknown);
+    if (!unknown && size > EdtHeaderSize)
+        levels.Reserve(static_cast<int>(
+            std::min<std::uintmax_t>((size - EdtHeaderSize) / sizeof(LevelRecord), INT_MAX)));
 }
 
 } // namespace
@@ -66,6 +88,7 @@ bool ReadEdtLevels(SoundingStore& store, OperatorPort&, const std::filesystem::p
     std::vector<unsigned char> buffer(EdtRecordsPerRead * sizeof(LevelRecord));
     if (!edt.IsOpen() || edt.Read(buffer.data(), EdtHeaderSize) != std::ptrdiff_t{EdtHeaderSize})
         return false;
+    ReserveForFile(store.SecondaryLevels, file);
     int index = 0;
     int lastWind = -1;
     for (;;) {

@@ -1,6 +1,7 @@
 #include "readers/kn_reader.h"
 
 #include "readers/fixed_columns.h"
+#include "readers/record_room.h"
 #include "store/misc_lib.h"
 #include "store/text_stream.h"
 
@@ -49,6 +50,7 @@ float KnAngle(double counts) {
 bool ReadKnLevels(SoundingStore& store, OperatorPort&, const std::filesystem::path& file) {
     store.SecondaryLevels.Clear();
     TextStream text(file);
+    RecordRoom room(file, text);
     int count = 0;
     int lastWind = 0;
     std::string line;
@@ -59,7 +61,7 @@ bool ReadKnLevels(SoundingStore& store, OperatorPort&, const std::filesystem::pa
             if (line.size() != KnLevelLineLength)
                 continue; // report text, code groups, blank lines
             const LevelRecord level = KnLevel(line);
-            store.SecondaryLevels.AddRecord(level);
+            room.Add(store.SecondaryLevels, level);
             if (IsWindLevel(level))
                 lastWind = count;
             ++count;
@@ -78,6 +80,7 @@ bool ReadKnTelemetry(SoundingStore& store, OperatorPort&, const std::filesystem:
     store.SecondaryCrd.Clear();
     store.SecondaryTu.Clear();
     TextStream text(file);
+    RecordRoom room(file, text);
     while (!text.AtEndIgnoringBlanks()) {
         const char kind = text.ReadChar();
         if (kind == 'k') {
@@ -87,7 +90,7 @@ bool ReadKnTelemetry(SoundingStore& store, OperatorPort&, const std::filesystem:
             s.Elevation = KnAngle(text.ReadNumber());
             s.Azimuth = KnAngle(text.ReadNumber());
             text.SkipLine();
-            store.SecondaryCrd.AddRecord(s);
+            room.Add(store.SecondaryCrd, s);
         } else if (kind == 't' || kind == 'u') {
             TuSample s;
             s.Time = KnTime(text.ReadNumber());
@@ -95,7 +98,7 @@ bool ReadKnTelemetry(SoundingStore& store, OperatorPort&, const std::filesystem:
             s.Temperature = kind == 't' ? value : NoValue;
             s.Humidity = kind == 'u' ? value : NoValue;
             text.SkipLine();
-            store.SecondaryTu.AddRecord(s);
+            room.Add(store.SecondaryTu, s);
         }
     }
     return true;

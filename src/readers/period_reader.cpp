@@ -1,5 +1,6 @@
 #include "readers/period_reader.h"
 
+#include "readers/record_room.h"
 #include "store/errors.h"
 #include "store/misc_lib.h"
 #include "store/text_stream.h"
@@ -68,13 +69,14 @@ PeriodSample MakeSample(double time, const FourPeriods& p, double scale) {
 bool ReadTdPeriods(SoundingStore& store, OperatorPort&, const std::filesystem::path& file) {
     store.TdPeriods.Clear();
     TextStream text(file);
+    RecordRoom room(file, text);
     while (!text.AtEndIgnoringBlanks()) {
         const std::string time = text.ReadChars(8);
         const FourPeriods p = ReadFourPeriods(text);
         text.SkipLine();
         if (p.AllZero())
             continue; // before the time conversion: a zero line with a bad time is no error
-        store.TdPeriods.AddRecord(MakeSample(TimeOfDay(time), p, TdPeriodUnit));
+        room.Add(store.TdPeriods, MakeSample(TimeOfDay(time), p, TdPeriodUnit));
     }
     return true;
 }
@@ -83,6 +85,7 @@ bool ReadTdPeriods(SoundingStore& store, OperatorPort&, const std::filesystem::p
 bool ReadCdPeriods(SoundingStore& store, OperatorPort&, const std::filesystem::path& file) {
     store.TdPeriods.Clear();
     TextStream text(file);
+    RecordRoom room(file, text);
     while (!text.AtEndIgnoringBlanks()) {
         if (text.ReadChar() != 'T') {
             text.SkipLine();
@@ -93,7 +96,7 @@ bool ReadCdPeriods(SoundingStore& store, OperatorPort&, const std::filesystem::p
         text.SkipLine();
         if (time == 0 || p.AllZero())
             continue;
-        store.TdPeriods.AddRecord(MakeSample(time, p, 1.0));
+        room.Add(store.TdPeriods, MakeSample(time, p, 1.0));
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "readers/fixed_columns.h"
 #include "readers/line_search.h"
+#include "readers/record_room.h"
 #include "store/code_page.h"
 #include "store/errors.h"
 #include "store/misc_lib.h"
@@ -111,7 +112,7 @@ ProfSample ProfLineSample(std::string_view line, int w, double& launchHeight) {
     return s;
 }
 
-void ReadProfTable(SoundingStore& store, OperatorPort& port, TextStream& text) {
+void ReadProfTable(SoundingStore& store, OperatorPort& port, TextStream& text, RecordRoom& room) {
     std::string line;
     if (!SkipPastLineContaining(text, ProfHeader, line))
         return;
@@ -122,7 +123,7 @@ void ReadProfTable(SoundingStore& store, OperatorPort& port, TextStream& text) {
             text.ReadRestOfLine(line);
             text.SkipLine();
             const int w = shift.Detect(line);
-            store.ProfSamples.AddRecord(ProfLineSample(line, w, launchHeight));
+            room.Add(store.ProfSamples, ProfLineSample(line, w, launchHeight));
         } catch (const InOutError&) {
             port.message(ProfInputError);
             return;
@@ -167,7 +168,7 @@ ProfSample RawLineSample(TextStream& text, double stationHeight, std::string& re
     return s;
 }
 
-void ReadRawTable(SoundingStore& store, TextStream& text) {
+void ReadRawTable(SoundingStore& store, TextStream& text, RecordRoom& room) {
     std::string line;
     double stationHeight = 0;
     if (SkipPastLineContaining(text, StationHeightText, line))
@@ -180,7 +181,7 @@ void ReadRawTable(SoundingStore& store, TextStream& text) {
             text.SkipLine();
             continue;
         }
-        store.ProfSamples.AddRecord(RawLineSample(text, stationHeight, line));
+        room.Add(store.ProfSamples, RawLineSample(text, stationHeight, line));
     }
 }
 
@@ -190,10 +191,11 @@ bool ReadProfile(SoundingStore& store, OperatorPort& port, const std::filesystem
                  bool prof) {
     store.ProfSamples.Clear();
     TextStream text(file);
+    RecordRoom room(file, text);
     if (prof)
-        ReadProfTable(store, port, text);
+        ReadProfTable(store, port, text, room);
     else
-        ReadRawTable(store, text);
+        ReadRawTable(store, text, room);
     return true;
 }
 

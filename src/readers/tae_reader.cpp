@@ -2,6 +2,7 @@
 
 #include "readers/fixed_columns.h"
 #include "readers/line_search.h"
+#include "readers/record_room.h"
 #include "store/errors.h"
 #include "store/misc_lib.h"
 #include "store/text_stream.h"
@@ -39,16 +40,19 @@ float IntegerOrMissing(std::string_view value) {
     return value.empty() ? NoValue : static_cast<float>(StrToInt(value));
 }
 
+tMyBaseArray<LevelRecord>& Levels(SoundingStore& store, bool primary) {
+    return primary ? store.PrimaryLevels : store.SecondaryLevels;
+}
+
 // The levels of one sounding as they are stored; the last wind level is tracked.
 class LevelSink {
 public:
-    LevelSink(SoundingStore& store, bool primary)
-        : levels_(primary ? store.PrimaryLevels : store.SecondaryLevels),
-          lastWindLevel_(primary ? store.PrimaryLastWindLevel : store.SecondaryLastWindLevel) {
-        levels_.Clear();
-    }
+    LevelSink(SoundingStore& store, bool primary, const RecordRoom& room)
+        : levels_(Levels(store, primary)),
+          lastWindLevel_(primary ? store.PrimaryLastWindLevel : store.SecondaryLastWindLevel),
+          room_(room) {}
     void Add(const LevelRecord& level) {
-        levels_.AddRecord(level);
+        room_.Add(levels_, level);
         if (IsWindLevel(level))
             lastWind_ = count_;
         ++count_;
@@ -60,6 +64,7 @@ public:
 private:
     tMyBaseArray<LevelRecord>& levels_;
     int& lastWindLevel_;
+    RecordRoom room_;
     int count_ = 0;
     int lastWind_ = 0;
 };
@@ -226,8 +231,9 @@ private:
 
 bool ReadTaeAvkAp(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
                   bool primary) {
-    LevelSink sink(store, primary);
+    Levels(store, primary).Clear();
     TextStream text(file);
+    LevelSink sink(store, primary, RecordRoom(file, text));
     if (!FindHeader(text, AvkApHeader)) {
         port.message(NoHeaderMessage); // the last-wind-level index keeps its value
         return false;
@@ -237,8 +243,9 @@ bool ReadTaeAvkAp(SoundingStore& store, OperatorPort& port, const std::filesyste
 
 bool ReadTaeMarlVektor(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
                        bool primary) {
-    LevelSink sink(store, primary);
+    Levels(store, primary).Clear();
     TextStream text(file);
+    LevelSink sink(store, primary, RecordRoom(file, text));
     if (!FindHeader(text, MarlVektorHeader)) {
         port.message(NoHeaderMessage);
         sink.Finish();

@@ -1,5 +1,6 @@
 #include "readers/tu_crd_reader.h"
 
+#include "readers/record_room.h"
 #include "store/text_stream.h"
 
 #include <numbers>
@@ -19,13 +20,14 @@ bool ReadTu(SoundingStore& store, OperatorPort&, const std::filesystem::path& fi
     auto& samples = primary ? store.PrimaryTu : store.SecondaryTu;
     samples.Clear();
     TextStream text(file);
+    RecordRoom room(file, text);
     while (!text.AtEndIgnoringBlanks()) {
         TuSample s;
         s.Time = static_cast<float>(text.ReadNumber());
         s.Temperature = static_cast<float>(text.ReadNumber());
         s.Humidity = static_cast<float>(text.ReadNumber());
         text.SkipLine();
-        samples.AddRecord(s);
+        room.Add(samples, s);
     }
     return true;
 }
@@ -35,6 +37,7 @@ bool ReadCrd(SoundingStore& store, OperatorPort&, const std::filesystem::path& f
     auto& samples = primary ? store.PrimaryCrd : store.SecondaryCrd;
     samples.Clear();
     TextStream text(file);
+    RecordRoom room(file, text);
     while (!text.AtEndIgnoringBlanks()) {
         CrdSample s;
         s.Time = static_cast<float>(text.ReadNumber());
@@ -44,7 +47,7 @@ bool ReadCrd(SoundingStore& store, OperatorPort&, const std::filesystem::path& f
         text.SkipLine();
         s.Elevation = RadiansToDegrees(elevation);
         s.Azimuth = RadiansToDegrees(azimuth);
-        samples.AddRecord(s);
+        room.Add(samples, s);
     }
     return true;
 }

@@ -71,6 +71,24 @@ int t_Dat_File::ReadRecord(std::uint16_t index, void* buffer) {
     return ReadExactly(fd_, buffer, RecSize, at) ? index : -1;
 }
 
+int t_Dat_File::ReadRecords(std::uint16_t first, int count, void* buffer) {
+    const std::int32_t total = GetRecordCount();
+    if (!isOpen_ || count <= 0 || first >= total)
+        return 0;
+    count = std::min(count, total - first);
+    auto* p = static_cast<char*>(buffer);
+    const std::size_t size = static_cast<std::size_t>(count) * RecSize;
+    const off_t at = HeaderSize + static_cast<off_t>(first) * RecSize;
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd_, p + done, size - done, at + static_cast<off_t>(done));
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return static_cast<int>(done / RecSize);
+}
+
 int t_Dat_File::WriteRecord(std::uint16_t index, const void* data) {
     if (!isOpen_ || index > RecCount)
         return -1;

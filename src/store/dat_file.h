@@ -27,6 +27,9 @@ public:
     // Both return the index on success, -1 on failure.
     int WriteRecord(std::uint16_t index, const void* data);
     int ReadRecord(std::uint16_t index, void* buffer);
+    // Up to count records from first on into buffer (count × RecSize bytes) in one read;
+    // the number of whole records read, 0 when none or the file is not open.
+    int ReadRecords(std::uint16_t first, int count, void* buffer);
 
     std::uint16_t GetRecordSize() const { return RecSize; }
     std::int32_t GetRecordCount() const; // from the current file size

@@ -23,6 +23,10 @@ public:
     }
 
     int Count() const { return static_cast<int>(records_.size()); }
+    // Room for count records in all; a reader that knows its file's size grows the list
+    // once instead of doubling it.
+    void Reserve(int count) { records_.reserve(static_cast<std::size_t>(count)); }
+    int Capacity() const { return static_cast<int>(records_.capacity()); }
     bool Empty() const { return records_.empty(); }
 
     // Frees every record; the pre-allocated room is kept for the next sounding.

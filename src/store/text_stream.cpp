@@ -49,7 +49,7 @@ TextStream TextStream::FromBytes(std::string_view bytes) {
 
 TextStream::TextStream(TextStream&& o) noexcept
     : fd_(o.fd_), path_(std::move(o.path_)), buf_(std::move(o.buf_)), pos_(o.pos_), end_(o.end_),
-      eof_(o.eof_) {
+      discarded_(o.discarded_), eof_(o.eof_) {
     o.fd_ = -1;
 }
 
@@ -62,6 +62,7 @@ bool TextStream::Refill(std::size_t need) {
     if (eof_)
         return false;
     std::memmove(buf_.data(), buf_.data() + pos_, end_ - pos_);
+    discarded_ += pos_;
     end_ -= pos_;
     pos_ = 0;
     if (buf_.size() < need)

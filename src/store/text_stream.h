@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ public:
     std::string ReadTextLine();
     void ReadTextLine(std::string& line); // the same, reusing the caller's string
 
+    // Bytes read past so far (not counting what is buffered ahead).
+    std::uint64_t BytesConsumed() const { return discarded_ + pos_; }
+
     bool AtEnd();
     bool AtEndIgnoringBlanks();
     bool AtLineEndIgnoringBlanks();
@@ -62,6 +66,7 @@ private:
     std::vector<char> buf_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
+    std::uint64_t discarded_ = 0; // bytes dropped from the front of the buffer
     bool eof_ = false;
 };
 

@@ -1,0 +1,45 @@
+// Growth of a store list while a large text file is read. When the list's room is used up
+// it is grown once to what the rest of the file will hold at the bytes per record read so
+// far (and a tenth more), instead of doubling: doubling leaves up to twice the room the
+// records need, and three times while the records are copied over.
+#pragma once
+
+#include "store/record_list.h"
+#include "store/text_stream.h"
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <system_error>
+
+namespace vkt {
+
+class RecordRoom {
+public:
+    RecordRoom(const std::filesystem::path& file, const TextStream& text) : text_(text) {
+        std::error_code unknown;
+        const auto size = std::filesystem::file_size(file, unknown);
+        fileSize_ = unknown ? 0 : static_cast<double>(size);
+    }
+
+    template <class Record> void Add(tMyBaseArray<Record>& list, const Record& record) {
+        if (list.Count() == list.Capacity())
+            Grow(list);
+        list.AddRecord(record);
+    }
+
+private:
+    template <class Record> void Grow(tMyBaseArray<Record>& list) const {
+        const auto consumed = static_cast<double>(text_.BytesConsumed());
+        if (list.Count() == 0 || consumed <= 0 || consumed >= fileSize_)
+            return; // the list's own growth
+        const double perRecord = consumed / list.Count();
+        const double expected = list.Count() + (fileSize_ - consumed) / perRecord * 1.1 + 64;
+        list.Reserve(static_cast<int>(std::min(expected, static_cast<double>(INT_MAX))));
+    }
+
+    const TextStream& text_;
+    double fileSize_ = 0;
+};
+
+} // namespace vkt
