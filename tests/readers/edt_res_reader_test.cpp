@@ -143,6 +143,16 @@ TEST_F(EdtResRead, CoordinateFlagByteCountsOnlyInRecordsOf21Bytes) {
     }
 }
 
+TEST_F(EdtResRead, CoordinateFileLargerThanOneReadBuffer) {
+    std::vector<Coordinate> records;
+    for (int i = 0; i < 9000; ++i)
+        records.push_back({static_cast<float>(i), 1, 1, 1, static_cast<unsigned char>(i % 3)});
+    EXPECT_TRUE(
+        ReadResCoordinates(store, port, folder.Write("a.CR1", CoordinateFile(21, records))));
+    ASSERT_EQ(store.SecondaryCrd.Count(), 6000) << "every third record has flag byte 2";
+    EXPECT_FLOAT_EQ(store.SecondaryCrd.GetRecord(5999).Time, 8998);
+}
+
 TEST_F(EdtResRead, CoordinateFilesThatCannotBeRead) {
     std::string tooMany = CoordinateFile(1, {});
     tooMany += std::string(65536, '\0');

@@ -80,6 +80,34 @@ TEST_F(TuCrdRead, ThePrimaryFlagChoosesTheList) {
     EXPECT_FLOAT_EQ(store.PrimaryTu.GetRecord(0).Time, 0);
 }
 
+TEST_F(TuCrdRead, LargeFilesKeepEverySampleInRoomNearTheirSize) {
+    // The list's room is estimated from the first lines: lines that later change their
+    // length must not lose samples, and a file of even lines leaves little room unused.
+    struct Case {
+        const char* name;
+        const char* early;
+        const char* late;
+        double mostRoomPerSample;
+    };
+    const Case cases[] = {
+        {"even lines", "   12.25   87.5", "   12.25   87.5", 1.25},
+        {"longer later", " 1 2", "            12.25            87.5", 4},
+        {"shorter later", "            12.25            87.5", " 1 2", 4},
+    };
+    const int samples = 20000;
+    for (const Case& c : cases) {
+        std::string text;
+        for (int i = 0; i < samples; ++i)
+            text += std::to_string(i) + (i < samples / 2 ? c.early : c.late) + "\r\n";
+        SoundingStore fresh;
+        EXPECT_TRUE(ReadTu(fresh, port, folder.Write("big.tu", text), true));
+        ASSERT_EQ(fresh.PrimaryTu.Count(), samples) << c.name;
+        for (int i = 0; i < samples; i += 997)
+            EXPECT_FLOAT_EQ(fresh.PrimaryTu.GetRecord(i).Time, static_cast<float>(i)) << c.name;
+        EXPECT_LT(fresh.PrimaryTu.Capacity(), c.mostRoomPerSample * samples) << c.name;
+    }
+}
+
 TEST_F(TuCrdRead, ATokenThatIsNoNumberPassesToTheCallerWithTheSamplesBefore) {
     const auto tu = folder.Write("bad.tu", "1 2 3\r\n4 5 6\r\nEND\r\n7 8 9\r\n");
     EXPECT_THROW(ReadTu(store, port, tu, true), InOutError);
