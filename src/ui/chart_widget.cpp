@@ -67,6 +67,8 @@ ChartWidget::ChartWidget(const SeriesCatalogue& catalogue, ChartId chart, QWidge
     setAutoAddPlottableToLegend(false);
     setNoAntialiasingOnDrag(true);
     setPlottingHint(QCP::phCacheLabels, true);
+    // One paint buffer for all layers.
+    layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
     CreateAxes();
     ApplyChartLook();
     ApplyAxes();
@@ -148,7 +150,14 @@ bool ChartWidget::AxisSettingsChanged() {
     return true;
 }
 
+bool ChartWidget::Deferred() const {
+    return window()->isVisible() && !isVisible();
+}
+
 bool ChartWidget::Sync() {
+    syncPending_ = Deferred();
+    if (syncPending_)
+        return false;
     bool changed = false;
     if (AxisSettingsChanged()) {
         ApplyAxes();
@@ -172,18 +181,24 @@ bool ChartWidget::Sync() {
     if (!changed)
         return false;
     Rescale();
-    replot();
+    Redraw();
     return true;
 }
 
 void ChartWidget::UndoZoom() {
     Rescale();
-    replot();
+    Redraw();
+}
+
+void ChartWidget::Redraw() {
+    redrawPending_ = Deferred();
+    if (!redrawPending_)
+        replot();
 }
 
 void ChartWidget::Detach() {
     Unbind();
-    replot();
+    Redraw();
 }
 
 void ChartWidget::Unbind() {
@@ -333,8 +348,29 @@ void ChartWidget::RescaleAxis(AxisId id) {
 }
 
 void ChartWidget::resizeEvent(QResizeEvent* event) {
+    if (Deferred()) {
+        setViewport(rect());
+        redrawPending_ = true;
+        return;
+    }
     QCustomPlot::resizeEvent(event);
     Rescale();
+}
+
+void ChartWidget::hideEvent(QHideEvent* event) {
+    QCustomPlot::hideEvent(event);
+    mPaintBuffers.clear();
+    redrawPending_ = true;
+}
+
+void ChartWidget::showEvent(QShowEvent* event) {
+    QCustomPlot::showEvent(event);
+    if (syncPending_ && Sync())
+        return;
+    if (redrawPending_) {
+        Rescale();
+        Redraw();
+    }
 }
 
 int ChartWidget::PlottedPoints(const std::string& seriesName) const {

@@ -29,7 +29,8 @@ public:
     ChartId Chart() const { return chart_; }
     const ChartDefinition& Definition() const { return catalogue_.Chart(chart_); }
 
-    // Brings the drawing up to the model; true when the chart was redrawn.
+    // Brings the drawing up to the model; true when the chart was redrawn. A chart on a
+    // hidden page of a shown window does so when its page is shown.
     bool Sync();
     // Automatic ranges again (fixed ends of the definition stay fixed).
     void UndoZoom();
@@ -72,6 +73,13 @@ private:
     void Rescale();
     void RescaleAxis(AxisId id);
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // A hidden chart gives its paint buffer back and is drawn again when shown.
+    void hideEvent(QHideEvent* event) override;
+    // A chart on a page the shown window hides takes its points and draws them when it
+    // is next shown: hidden pages cost neither time nor memory.
+    bool Deferred() const;
+    void Redraw();
 
     const SeriesCatalogue& catalogue_;
     ChartId chart_;
@@ -79,6 +87,8 @@ private:
     std::vector<BoundSeries> bound_;
     std::string axisSettings_;
     bool timeOfDay_ = false;
+    bool redrawPending_ = false;
+    bool syncPending_ = false;
 };
 
 } // namespace vkt

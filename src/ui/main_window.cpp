@@ -18,6 +18,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <map>
 
 namespace vkt {
@@ -191,6 +194,11 @@ void MainWindow::OpenPrimary(const std::filesystem::path& flight) {
 void MainWindow::RunMenuCommand(const std::string& id) {
     RunCommand(id);
     ShowSessionState();
+#ifdef __GLIBC__
+    // A load frees the readers' and charts' buffers of a long flight; give that memory
+    // back to the system rather than keep it for the life of the program.
+    malloc_trim(0);
+#endif
 }
 
 void MainWindow::RunCommand(const std::string& id) {

@@ -11,6 +11,11 @@ class PointDecorations::LabelPlaces {
 public:
     explicit LabelPlaces(int cell) : cell_(std::max(1, cell)) {}
 
+    // Whether the cell of a point is covered already (a label there cannot be placed).
+    bool Covered(const QPoint& point) const {
+        return taken_.count(Key(point.x() / cell_, point.y() / cell_)) != 0;
+    }
+
     // Takes the rectangle when none of its cells is covered yet.
     bool Take(const QRect& rect) {
         const int left = rect.left() / cell_, right = rect.right() / cell_;
@@ -39,8 +44,12 @@ PointDecorations::PointDecorations(QCustomPlot* plot, QCPAxis* keyAxis, QCPAxis*
 void PointDecorations::Update(const ChartSeries& series) {
     look_ = series.Look();
     points_.clear();
-    if (!series.HasLabels() && !series.HasPointColours())
+    labels_.clear();
+    if (!series.HasLabels() && !series.HasPointColours()) {
+        points_.shrink_to_fit();
+        labels_.squeeze();
         return;
+    }
     for (int i = 0; i < series.Count(); ++i) {
         if (series.IsNull(i))
             continue;
@@ -48,8 +57,10 @@ void PointDecorations::Update(const ChartSeries& series) {
         const std::optional<Colour> own = series.PointColour(i);
         if (label.empty() && !own)
             continue;
-        points_.push_back({series.XValue(i), series.YValue(i),
-                           QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())),
+        const auto start = static_cast<std::uint32_t>(labels_.size());
+        labels_ += QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+        points_.push_back({series.XValue(i), series.YValue(i), start,
+                           static_cast<std::uint32_t>(labels_.size()) - start,
                            own.value_or(look_.colour), own.has_value()});
     }
 }
@@ -80,14 +91,16 @@ void PointDecorations::draw(QCPPainter* painter) {
             style.applyTo(painter, QPen(ToQColor(point.colour)));
             style.drawShape(painter, px, py);
         }
-        if (point.label.isEmpty())
+        const QPoint corner(static_cast<int>(px) + 3, static_cast<int>(py) - 2);
+        if (point.labelSize == 0 || places.Covered(corner))
             continue;
-        QRect box = metrics.boundingRect(point.label);
-        box.moveBottomLeft(QPoint(static_cast<int>(px) + 3, static_cast<int>(py) - 2));
+        const QString label = labels_.mid(point.labelStart, point.labelSize);
+        QRect box = metrics.boundingRect(label);
+        box.moveBottomLeft(corner);
         if (!places.Take(box))
             continue;
         painter->setPen(ToQColor(point.colour));
-        painter->drawText(box, Qt::AlignLeft | Qt::AlignBottom, point.label);
+        painter->drawText(box, Qt::AlignLeft | Qt::AlignBottom, label);
         ++labelsDrawn_;
     }
 }

@@ -28,10 +28,12 @@ protected:
     QRect clipRect() const override;
 
 private:
+    // Labels share one text pool; a trajectory labels every point.
     struct Decoration {
         double x;
         double y;
-        QString label;
+        std::uint32_t labelStart;
+        std::uint32_t labelSize;
         Colour colour;
         bool ownColour;
     };
@@ -41,6 +43,7 @@ private:
     QCPAxis* valueAxis_;
     SeriesLook look_;
     std::vector<Decoration> points_;
+    QString labels_;
     int labelsDrawn_ = 0;
 };
 
