@@ -1,8 +1,9 @@
-// What the reader tests share: an operator port that records the messages, and a fresh
-// temporary folder for the files a test writes.
+// What the reader tests share besides the recording port and the temporary folder: the
+// fixture files and CR LF text.
 #pragma once
 
-#include "store/operator_port.h"
+#include "recording_port.h"
+#include "temp_folder.h"
 
 #include <filesystem>
 #include <string>
@@ -10,33 +11,6 @@
 #include <vector>
 
 namespace vkt {
-
-class RecordingPort : public OperatorPort {
-public:
-    void message(std::string_view text) override { messages.emplace_back(text); }
-    void error(std::string_view text) override { errors.emplace_back(text); }
-    std::optional<FileDialogAnswer> chooseFile(const FileDialogRequest&) override { return {}; }
-    void busy(bool) override {}
-
-    std::vector<std::string> messages;
-    std::vector<std::string> errors;
-};
-
-// A folder of its own under the system's temporary folder, removed with its files.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    // Writes the bytes as they are (no line-end translation) and returns the path.
-    std::filesystem::path Write(const std::string& name, std::string_view bytes) const;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 std::filesystem::path Fixture(const std::string& name);
 

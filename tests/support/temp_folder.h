@@ -15,9 +15,12 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
-    // Writes the bytes into a file of the folder (sub-folders created) and returns its path.
+    // Writes the bytes as they are (no line-end translation) into a file of the folder,
+    // sub-folders created, and returns its path; throws when it cannot.
     std::filesystem::path Write(const std::filesystem::path& name, std::string_view bytes) const;
     std::string Read(const std::filesystem::path& name) const;
+    // The names of the files in the folder, sorted, each followed by ";".
+    std::string Listing() const;
 
 private:
     std::filesystem::path path_;
