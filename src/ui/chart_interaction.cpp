@@ -1,0 +1,328 @@
+#include "ui/chart_interaction.h"
+
+#include "charts/custom_axis_zoom.h"
+#include "ui/chart_widget.h"
+
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <limits>
+
+namespace vkt {
+namespace {
+
+constexpr int kDragThreshold = 3;     // pixels before a press becomes a drag
+constexpr double kPointTolerance = 5; // pixels around a point that count as on it
+constexpr double kWheelStep = 0.85;   // range factor per notch, towards the mouse
+const QString kCrossHairLayer = QStringLiteral("crossHair");
+
+ClickModifiers ModifiersOf(Qt::KeyboardModifiers keys) {
+    return {keys.testFlag(Qt::ShiftModifier), keys.testFlag(Qt::AltModifier),
+            keys.testFlag(Qt::ControlModifier)};
+}
+
+// The series of the chart that a plottable draws (plottables carry the series title).
+std::string SeriesNamed(const SeriesCatalogue& catalogue, ChartId chart, const QString& title) {
+    for (const ChartSeries* series : catalogue.SeriesOfChart(chart))
+        if (QString::fromStdString(series->Title()) == title)
+            return series->Name();
+    return {};
+}
+
+QCPAxis* CustomAxis(const ChartWidget& chart, AxisId id) {
+    QCPAxis* axis = chart.AxisOf(id);
+    return axis != chart.yAxis ? axis : nullptr;
+}
+
+VerticalAxisScale ScaleOf(const QCPAxis& axis) {
+    const QRect area = axis.axisRect()->rect();
+    return {static_cast<double>(area.bottom()), static_cast<double>(area.top()), axis.range().lower,
+            axis.range().upper};
+}
+
+QString AxisValue(const QCPAxis& axis, double pixel) {
+    const QString title = axis.label().isEmpty() ? QStringLiteral("?") : axis.label();
+    return title + QStringLiteral(": ") + QString::number(axis.pixelToCoord(pixel), 'g', 5);
+}
+
+} // namespace
+
+ChartPart PartAt(const ChartWidget& chart, const SeriesCatalogue& catalogue, QPointF position) {
+    const double tolerance = chart.selectionTolerance();
+    if (QCPAbstractPlottable* plottable = chart.plottableAt(position, false))
+        return {ChartPartKind::Series, SeriesNamed(catalogue, chart.Chart(), plottable->name())};
+    if (chart.itemAt(position, false))
+        return {ChartPartKind::SeriesMarks, {}};
+    if (chart.legend->visible() && chart.legend->selectTest(position, false) >= 0 &&
+        chart.legend->selectTest(position, false) < tolerance)
+        return {ChartPartKind::Legend, {}};
+    for (QCPAxis* axis : chart.axisRect()->axes()) {
+        QVariant details;
+        const double distance = axis->selectTest(position, false, &details);
+        if (!axis->visible() || distance < 0 || distance >= tolerance)
+            continue;
+        const auto part = static_cast<QCPAxis::SelectablePart>(details.toInt());
+        return {part == QCPAxis::spAxisLabel ? ChartPartKind::AxisTitle : ChartPartKind::Axis, {}};
+    }
+    if (qobject_cast<QCPTextElement*>(chart.layoutElementAt(position)))
+        return {ChartPartKind::Title, {}};
+    if (chart.axisRect()->rect().contains(position.toPoint()))
+        return {ChartPartKind::PlotArea, {}};
+    return {};
+}
+
+int PointAt(const ChartWidget& chart, const ChartSeries& series, QPointF position,
+            double tolerance) {
+    const QCPAxis* key = chart.AxisOf(series.HorizontalAxis());
+    const QCPAxis* value = chart.AxisOf(series.VerticalAxis());
+    if (!key || !value)
+        return -1;
+    int nearest = -1;
+    double best = tolerance;
+    for (int i = 0; i < series.Count(); ++i) {
+        if (series.IsNull(i))
+            continue;
+        const double dx = key->coordToPixel(series.XValue(i)) - position.x();
+        const double dy = value->coordToPixel(series.YValue(i)) - position.y();
+        const double distance = std::hypot(dx, dy);
+        if (distance <= best) {
+            best = distance;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+QString AxisValuesAt(const ChartWidget& chart, QPointF position) {
+    QStringList values;
+    for (int i = 0; i < AxisCount; ++i) {
+        const QCPAxis* axis = chart.AxisOf(static_cast<AxisId>(i));
+        if (!axis || !axis->visible() ||
+            (i >= static_cast<int>(AxisId::Custom0) && axis == chart.yAxis))
+            continue;
+        const bool horizontal = axis->orientation() == Qt::Horizontal;
+        values << AxisValue(*axis, horizontal ? position.x() : position.y());
+    }
+    return values.join(QStringLiteral("   "));
+}
+
+ChartInteraction::ChartInteraction(ChartWidget& chart, const SeriesCatalogue& catalogue)
+    : QObject(&chart), chart_(chart), catalogue_(catalogue) {
+    chart_.setSelectionRectMode(QCP::srmCustom);
+    chart_.setMouseTracking(true);
+    chart_.installEventFilter(this);
+    connect(
+        chart_.selectionRect(), &QCPSelectionRect::accepted, this,
+        [this](const QRect&, QMouseEvent* event) { ZoomRectangle(pressPosition_, event->pos()); });
+    for (QCPAxis* axis : chart_.axisRect()->axes())
+        connect(axis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] {
+            if (!changingRanges_)
+                zoomed_ = false; // rescaled to the data by the chart itself
+        });
+    chart_.addLayer(kCrossHairLayer, nullptr, QCustomPlot::limAbove);
+    crossHairLayer_ = chart_.layer(kCrossHairLayer);
+    crossHairLayer_->setMode(QCPLayer::lmBuffered);
+    vertical_ = new QCPItemStraightLine(&chart_);
+    horizontal_ = new QCPItemStraightLine(&chart_);
+    for (QCPItemStraightLine* line : {vertical_, horizontal_}) {
+        line->setLayer(crossHairLayer_);
+        line->setPen(QPen(QColor(0x80, 0x80, 0x80), 0, Qt::DashLine));
+        line->setSelectable(false);
+        line->point1->setType(QCPItemPosition::ptAbsolute);
+        line->point2->setType(QCPItemPosition::ptAbsolute);
+    }
+    crossHairLayer_->setVisible(false);
+}
+
+std::vector<QCPAxis*> ChartInteraction::ShownAxes() const {
+    std::vector<QCPAxis*> axes;
+    for (QCPAxis* axis : chart_.axisRect()->axes())
+        if (axis->visible())
+            axes.push_back(axis);
+    return axes;
+}
+
+void ChartInteraction::ChangeRanges(const std::function<void()>& change) {
+    changingRanges_ = true;
+    change();
+    changingRanges_ = false;
+    zoomed_ = true;
+    chart_.replot();
+}
+
+bool ChartInteraction::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &chart_)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        return MousePress(static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseButtonDblClick:
+        pressPosition_ = static_cast<QMouseEvent*>(event)->pos();
+        return false;
+    case QEvent::MouseMove:
+        return MouseMove(static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseButtonRelease:
+        return MouseRelease(static_cast<QMouseEvent&>(*event));
+    case QEvent::Wheel:
+        WheelZoom(static_cast<QWheelEvent&>(*event));
+        return true;
+    case QEvent::Leave:
+        HideCrossHair();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool ChartInteraction::MousePress(QMouseEvent& event) {
+    pressPosition_ = event.pos();
+    dragPosition_ = event.pos();
+    dragging_ = false;
+    if (event.button() == Qt::LeftButton)
+        return false; // the chart's own zoom rectangle
+    rightPressed_ = event.button() == Qt::RightButton;
+    return true;
+}
+
+bool ChartInteraction::MouseMove(QMouseEvent& event) {
+    ShowCrossHair(event.position());
+    const bool dragButton = event.buttons() & (Qt::RightButton | Qt::MiddleButton);
+    if (!dragButton)
+        return false;
+    if (!dragging_ && (event.pos() - pressPosition_).manhattanLength() > kDragThreshold)
+        dragging_ = true;
+    if (dragging_) {
+        Drag(dragPosition_, event.pos());
+        dragPosition_ = event.pos();
+    }
+    return true;
+}
+
+bool ChartInteraction::MouseRelease(QMouseEvent& event) {
+    if (event.button() == Qt::LeftButton)
+        return false;
+    const bool click = event.button() == Qt::RightButton && rightPressed_ && !dragging_;
+    rightPressed_ = false;
+    dragging_ = false;
+    if (click && !RightClick(event))
+        emit ContextMenuRequested(event.globalPosition().toPoint());
+    return true;
+}
+
+bool ChartInteraction::RightClick(QMouseEvent& event) {
+    for (const ChartSeries* series : catalogue_.SeriesOfChart(chart_.Chart())) {
+        if (!series->Look().clickAction)
+            continue;
+        const int index = PointAt(chart_, *series, event.position(), kPointTolerance);
+        if (index >= 0) {
+            emit PointClicked(series->Name(), index, ModifiersOf(event.modifiers()));
+            return true;
+        }
+    }
+    return false;
+}
+
+void ChartInteraction::Drag(QPoint from, QPoint to) {
+    ChangeRanges([&] {
+        for (QCPAxis* axis : ShownAxes()) {
+            const bool horizontal = axis->orientation() == Qt::Horizontal;
+            const double a = axis->pixelToCoord(horizontal ? from.x() : from.y());
+            const double b = axis->pixelToCoord(horizontal ? to.x() : to.y());
+            axis->moveRange(a - b);
+        }
+    });
+}
+
+void ChartInteraction::WheelZoom(QWheelEvent& event) {
+    const double notches = event.angleDelta().y() / 120.0;
+    if (notches == 0)
+        return;
+    const double factor = std::pow(kWheelStep, notches);
+    const QPointF at = event.position();
+    ChangeRanges([&] {
+        for (QCPAxis* axis : ShownAxes()) {
+            const bool horizontal = axis->orientation() == Qt::Horizontal;
+            axis->scaleRange(factor, axis->pixelToCoord(horizontal ? at.x() : at.y()));
+        }
+    });
+}
+
+void ChartInteraction::ZoomRectangle(QPoint start, QPoint end) {
+    if (end.x() < start.x()) {
+        UndoZoom(); // a rectangle dragged to the left undoes the zoom
+        return;
+    }
+    const QRect rectangle = QRect(start, end).normalized();
+    ChangeRanges([&] {
+        if (chart_.Chart() == ChartId::ChrtCRD)
+            ChrtCRDZoom(start.y(), end.y());
+        QList<QCPAxis*> standard;
+        for (AxisId id : {AxisId::Bottom, AxisId::Top, AxisId::Left, AxisId::Right})
+            standard << chart_.AxisOf(id);
+        chart_.axisRect()->zoom(QRectF(rectangle), standard);
+    });
+}
+
+// Custom axis 1 (El) first, then custom axis 0 (Z), each from its own scale as the
+// rectangle was drawn over it.
+void ChartInteraction::ChrtCRDZoom(int startRow, int endRow) {
+    for (AxisId id : {AxisId::Custom1, AxisId::Custom0}) {
+        QCPAxis* axis = CustomAxis(chart_, id);
+        if (!axis)
+            continue;
+        const AxisRange band = ZoomBand(ScaleOf(*axis), startRow, endRow);
+        axis->setRange(band.minimum, band.maximum);
+    }
+}
+
+void ChartInteraction::ChrtCRDUndoZoom() {
+    // The chart's undo rescales every axis from the data, the custom ones included.
+    chart_.UndoZoom();
+}
+
+void ChartInteraction::UndoZoom() {
+    if (chart_.Chart() == ChartId::ChrtCRD)
+        ChrtCRDUndoZoom();
+    else
+        chart_.UndoZoom();
+    zoomed_ = false;
+}
+
+void ChartInteraction::SyncKeepingZoom() {
+    const bool keep = zoomed_;
+    std::vector<std::pair<QCPAxis*, QCPRange>> shown;
+    for (QCPAxis* axis : chart_.axisRect()->axes())
+        shown.emplace_back(axis, axis->range());
+    if (!chart_.Sync() || !keep)
+        return;
+    ChangeRanges([&] {
+        for (const auto& [axis, range] : shown)
+            axis->setRange(range);
+    });
+}
+
+void ChartInteraction::ShowCrossHair(QPointF position) {
+    const QRect area = chart_.axisRect()->rect();
+    if (!area.contains(position.toPoint())) {
+        HideCrossHair();
+        return;
+    }
+    vertical_->point1->setCoords(position.x(), area.top());
+    vertical_->point2->setCoords(position.x(), area.bottom());
+    horizontal_->point1->setCoords(area.left(), position.y());
+    horizontal_->point2->setCoords(area.right(), position.y());
+    crossHairLayer_->setVisible(true);
+    crossHairLayer_->replot();
+    emit AxisValuesChanged(AxisValuesAt(chart_, position));
+}
+
+void ChartInteraction::HideCrossHair() {
+    if (!crossHairLayer_->visible())
+        return;
+    crossHairLayer_->setVisible(false);
+    crossHairLayer_->replot();
+    emit AxisValuesChanged(QString());
+}
+
+} // namespace vkt

@@ -1,0 +1,98 @@
+#include "ui/recent_flights.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+
+#include <algorithm>
+
+namespace vkt {
+namespace {
+
+constexpr const char* kSection = "RECENT";
+
+QString PathText(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+} // namespace
+
+std::vector<RecentFlight> ReadRecentFlights(const std::filesystem::path& configFile) {
+    QSettings ini(PathText(configFile), QSettings::IniFormat);
+    ini.beginGroup(QString::fromLatin1(kSection));
+    std::vector<RecentFlight> flights;
+    for (int i = 1; i <= RecentFlightsKept; ++i) {
+        const QString file = ini.value(QStringLiteral("File%1").arg(i)).toString();
+        if (file.isEmpty())
+            continue;
+        bool ok = false;
+        const int kind = ini.value(QStringLiteral("Kind%1").arg(i)).toString().toInt(&ok);
+        flights.push_back(
+            {std::filesystem::path(file.toStdString()), ok && kind >= 1 && kind <= 4 ? kind : 1});
+    }
+    return flights;
+}
+
+void WriteRecentFlights(const std::filesystem::path& configFile,
+                        const std::vector<RecentFlight>& flights) {
+    QSettings ini(PathText(configFile), QSettings::IniFormat);
+    ini.remove(QString::fromLatin1(kSection));
+    ini.beginGroup(QString::fromLatin1(kSection));
+    int i = 0;
+    for (const RecentFlight& flight : flights) {
+        if (++i > RecentFlightsKept)
+            break;
+        ini.setValue(QStringLiteral("File%1").arg(i), PathText(flight.file));
+        ini.setValue(QStringLiteral("Kind%1").arg(i), flight.fileKind);
+    }
+    ini.endGroup();
+    ini.sync();
+}
+
+std::vector<RecentFlight> WithRecentFlight(std::vector<RecentFlight> flights,
+                                           const RecentFlight& flight) {
+    std::erase_if(flights, [&](const RecentFlight& f) { return f.file == flight.file; });
+    flights.insert(flights.begin(), flight);
+    if (flights.size() > static_cast<std::size_t>(RecentFlightsKept))
+        flights.resize(RecentFlightsKept);
+    return flights;
+}
+
+RecentFlightsMenu::RecentFlightsMenu(QMenu& parent, std::filesystem::path configFile)
+    : QObject(&parent), configFile_(std::move(configFile)),
+      flights_(ReadRecentFlights(configFile_)) {
+    menu_ = new QMenu(QStringLiteral("Последние выпуски"), &parent);
+    menu_->setObjectName(QStringLiteral("idRecentFlights"));
+    parent.insertMenu(parent.actions().size() > 1 ? parent.actions().at(1) : nullptr, menu_);
+    Rebuild();
+}
+
+void RecentFlightsMenu::Add(const RecentFlight& flight) {
+    flights_ = WithRecentFlight(flights_, flight);
+    WriteRecentFlights(configFile_, flights_);
+    Rebuild();
+}
+
+void RecentFlightsMenu::Clear() {
+    flights_.clear();
+    WriteRecentFlights(configFile_, flights_);
+    Rebuild();
+}
+
+void RecentFlightsMenu::Rebuild() {
+    menu_->clear();
+    int number = 0;
+    for (const RecentFlight& flight : flights_) {
+        const QString text = QStringLiteral("&%1 %2").arg(++number).arg(PathText(flight.file));
+        QAction* action = menu_->addAction(text);
+        connect(action, &QAction::triggered, this, [this, flight] { emit FlightChosen(flight); });
+    }
+    menu_->addSeparator();
+    QAction* clear = menu_->addAction(QStringLiteral("Очистить список"));
+    clear->setObjectName(QStringLiteral("idClearRecent"));
+    clear->setEnabled(!flights_.empty());
+    connect(clear, &QAction::triggered, this, &RecentFlightsMenu::Clear);
+    menu_->setEnabled(true);
+}
+
+} // namespace vkt
