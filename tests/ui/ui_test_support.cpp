@@ -75,3 +75,9 @@ void CopyFixtures(const std::string& prefix, const std::filesystem::path& folder
 }
 
 } // namespace vkt::test
+
+// Under the leak checker, the leaks inside third-party libraries listed in this folder's
+// suppression file are not reported, however the test program is started.
+extern "C" const char* __lsan_default_options() {
+    return "suppressions=" VKT_SOURCE_DIR "/tests/ui/lsan.supp:print_suppressions=0";
+}
