@@ -1,0 +1,48 @@
+// The operator of a pipeline run: answers the file dialogs from a queue (an empty queue
+// cancels), can act on the archive the moment a dialog is answered (a file vanishing
+// between its look-up and its opening), and records every message, error and busy change.
+#pragma once
+
+#include "store/operator_port.h"
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vkt::pipeline {
+
+class ScriptedOperator : public OperatorPort {
+public:
+    // The file picked in the next dialog; entry 0 keeps the filter entry the dialog shows.
+    void Answer(const std::filesystem::path& file, int entry = 0) {
+        answers_.push_back({file, entry});
+    }
+    void ForgetAnswers() { answers_.clear(); }
+    // Runs with the answered file after each answered dialog, before the command reads.
+    std::function<void(const std::filesystem::path&)> onAnswer;
+
+    void message(std::string_view text) override { messages.emplace_back(text); }
+    void error(std::string_view text) override { errors.emplace_back(text); }
+    std::optional<FileDialogAnswer> chooseFile(const FileDialogRequest& request) override {
+        if (answers_.empty())
+            return std::nullopt;
+        const auto [file, entry] = answers_.front();
+        answers_.pop_front();
+        if (onAnswer)
+            onAnswer(file);
+        return FileDialogAnswer{{file}, entry == 0 ? request.filterIndex : entry};
+    }
+    void busy(bool on) override { busyChanges.push_back(on); }
+
+    std::vector<std::string> messages;
+    std::vector<std::string> errors;
+    std::vector<bool> busyChanges;
+
+private:
+    std::deque<std::pair<std::filesystem::path, int>> answers_;
+};
+
+} // namespace vkt::pipeline
