@@ -72,6 +72,29 @@ std::vector<std::string> DecodedLines(const std::vector<std::string>& lines,
     return decoded;
 }
 
+// An error of a reader, held back until what the readers stored before it is charted: a
+// damaged file ends the command, but the records read from it are not lost. Once an
+// error is held, no further reading runs.
+class HeldError {
+public:
+    template <class Read> void Run(Read&& read) {
+        if (error_)
+            return;
+        try {
+            read();
+        } catch (...) {
+            error_ = std::current_exception();
+        }
+    }
+    void Rethrow() const {
+        if (error_)
+            std::rethrow_exception(error_);
+    }
+
+private:
+    std::exception_ptr error_;
+};
+
 // The first file of the answer, or none when the dialog was cancelled.
 std::optional<fs::path> ChosenFile(const std::optional<FileDialogAnswer>& answer) {
     if (!answer || answer->files.empty())
@@ -159,32 +182,34 @@ bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
     store_.PrimaryTu.Clear();
     store_.PrimaryCrd.Clear();
     store_.TdPeriods.Clear();
-    if (IsLevelKind(choice.kind)) {
-        if (!LoadPrimaryLevels(choice))
-            return false;
-        ReadPrimaryProfile(choice);
-    }
+    if (IsLevelKind(choice.kind) && !LoadPrimaryLevels(choice))
+        return false;
     // A chosen TU file is the telemetry file itself; otherwise the flight's ".tu".
     const bool chosenTu = choice.kind == 4 && ExtensionOf(choice.name) != ".CRD";
     const std::string tuName = chosenTu ? choice.name : ReplaceExtension(choice.name, ".tu");
-    const auto tuFile =
-        chosenTu ? std::optional<fs::path>(choice.file) : FindFlightFile(choice.folder, tuName);
-    if (tuFile && fs::is_regular_file(*tuFile))
-        ReadTu(store_, port_, *tuFile, true);
-    else
-        port_.message(tuName + std::string(MissingSuffix));
     const std::string crdName = ReplaceExtension(tuName, ".CRD");
-    if (const auto crdFile = FindFlightFile(choice.folder, crdName))
-        ReadCrd(store_, port_, *crdFile, true);
-    else
-        port_.message(crdName + std::string(MissingSuffix));
-
-    if (choice.kind != 1 && settings_.TdRequest)
-        ReadTelemetryPeriods(crdName);
+    HeldError readError;
+    readError.Run([&] {
+        if (IsLevelKind(choice.kind))
+            ReadPrimaryProfile(choice);
+        const auto tuFile =
+            chosenTu ? std::optional<fs::path>(choice.file) : FindFlightFile(choice.folder, tuName);
+        if (tuFile && fs::is_regular_file(*tuFile))
+            ReadTu(store_, port_, *tuFile, true);
+        else
+            port_.message(tuName + std::string(MissingSuffix));
+        if (const auto crdFile = FindFlightFile(choice.folder, crdName))
+            ReadCrd(store_, port_, *crdFile, true);
+        else
+            port_.message(crdName + std::string(MissingSuffix));
+        if (choice.kind != 1 && settings_.TdRequest)
+            ReadTelemetryPeriods(crdName);
+    });
     if (!IsLevelKind(choice.kind))
         ResetPrimaryViews();
     if (!store_.PrimaryTu.Empty() || !store_.PrimaryCrd.Empty() || !store_.ProfSamples.Empty())
         ProcessPrimary(store_, *series_, ProcessingSettings{settings_.SmoothVAscDelay});
+    readError.Rethrow();
 
     caption_ = menu_.Enabled(MenuItem::idClearSecondary)
                    ? PrimaryAndSecondaryCaption(crdName, store_.SecondaryFileName)
@@ -198,15 +223,19 @@ bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
 bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
     // The reader follows the file kind, not the extension: a ".TAE3" of kind 2 is read
     // as МАРЛ and Вектор levels.
-    if (choice.kind == 1)
-        ReadTaeAvkAp(store_, port_, choice.file, true);
-    else
-        ReadTaeMarlVektor(store_, port_, choice.file, true);
+    HeldError readError;
+    readError.Run([&] {
+        if (choice.kind == 1)
+            ReadTaeAvkAp(store_, port_, choice.file, true);
+        else
+            ReadTaeMarlVektor(store_, port_, choice.file, true);
+    });
     ResetPrimaryViews();
     const std::string specialPoints = SpecialPointsFileName(choice.name);
     ShowPrimaryLevels(
         store_, *series_,
         FindFlightFile(choice.folder, specialPoints).value_or(choice.folder / specialPoints));
+    readError.Rethrow();
     primaryLines_ = DecodedLines(ReadTextLines(choice.file), Cp1251ToUtf8);
     const std::string knName = KnTextName(choice.name);
     if (const auto knFile = FindFlightFile(choice.folder, knName)) {
@@ -306,15 +335,19 @@ void Session::idSecondaryClick() {
 void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name, int entry) {
     const fs::path folder = FolderOf(file);
     store_.SecondaryFileName = name;
-    if (entry == 1)
-        ReadTaeAvkAp(store_, port_, file, false);
-    else if (entry == 2)
-        ReadTaeMarlVektor(store_, port_, file, false);
+    HeldError readError;
+    readError.Run([&] {
+        if (entry == 1)
+            ReadTaeAvkAp(store_, port_, file, false);
+        else if (entry == 2)
+            ReadTaeMarlVektor(store_, port_, file, false);
+    });
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
     std::string current = name;
     if (entry != 3) {
         ShowSecondaryLevels(store_, *series_);
+        readError.Rethrow();
         secondaryLines_ = DecodedLines(ReadTextLines(file), Cp1251ToUtf8);
         current = KnTextName(name);
         if (const auto knFile = FindFlightFile(folder, current)) {
@@ -326,19 +359,22 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
     }
     store_.SecondaryTu.Clear();
     store_.SecondaryCrd.Clear();
-    const std::string tuName = ReplaceExtension(current, ".tu");
-    if (const auto tuFile = FindFlightFile(folder, tuName))
-        ReadTu(store_, port_, *tuFile, false);
-    else
-        port_.message(tuName + std::string(MissingSuffix));
-    const std::string crdName = ReplaceExtension(tuName, ".CRD");
-    if (const auto crdFile = FindFlightFile(folder, crdName))
-        ReadCrd(store_, port_, *crdFile, false);
-    else
-        port_.message(crdName + std::string(MissingSuffix));
+    readError.Run([&] {
+        const std::string tuName = ReplaceExtension(current, ".tu");
+        if (const auto tuFile = FindFlightFile(folder, tuName))
+            ReadTu(store_, port_, *tuFile, false);
+        else
+            port_.message(tuName + std::string(MissingSuffix));
+        const std::string crdName = ReplaceExtension(tuName, ".CRD");
+        if (const auto crdFile = FindFlightFile(folder, crdName))
+            ReadCrd(store_, port_, *crdFile, false);
+        else
+            port_.message(crdName + std::string(MissingSuffix));
+    });
     // Coordinates without telemetry are not charted.
     if (!store_.SecondaryTu.Empty())
         ShowSecondaryTuCrd(store_, *series_);
+    readError.Rethrow();
     caption_ = SecondaryCaption();
 }
 
@@ -361,11 +397,13 @@ void Session::idSecondaryMClick() {
 
 void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
     store_.SecondaryFileName = name;
-    ReadKnLevels(store_, port_, file);
+    HeldError readError;
+    readError.Run([&] { ReadKnLevels(store_, port_, file); });
     caption_ = SecondaryCaption();
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
     ShowSecondaryLevels(store_, *series_);
+    readError.Rethrow();
     // The АВК-М text is written in the DOS code page 866.
     secondaryLines_ = DecodedLines(ReadTextLines(file), Cp866ToUtf8);
     store_.SecondaryTu.Clear();
@@ -375,8 +413,11 @@ void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
     const std::string telemetryName = ReplaceExtension(file.filename().string(), "");
     const auto telemetry =
         telemetryName.empty() ? std::nullopt : FindFlightFile(FolderOf(file), telemetryName);
-    if (telemetry && ReadKnTelemetry(store_, port_, *telemetry))
-        ShowSecondaryTuCrd(store_, *series_);
+    if (!telemetry)
+        return;
+    readError.Run([&] { ReadKnTelemetry(store_, port_, *telemetry); });
+    ShowSecondaryTuCrd(store_, *series_);
+    readError.Rethrow();
 }
 
 void Session::idSecondaryLOTClick() {
