@@ -188,7 +188,7 @@ void MainWindow::OpenPrimary(const std::filesystem::path& flight) {
     answer.filterIndex = FileKindOfFlight(flight, session_->FileKind());
     port_.AnswerNextDialog(answer);
     RunMenuCommand("idPrimary");
-    port_.AnswerNextDialog({});
+    port_.ForgetPresetAnswers(); // a load that stopped before its dialog leaves none behind
 }
 
 void MainWindow::RunMenuCommand(const std::string& id) {

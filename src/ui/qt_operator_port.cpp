@@ -54,9 +54,9 @@ void QtOperatorPort::error(std::string_view text) {
 }
 
 std::optional<FileDialogAnswer> QtOperatorPort::chooseFile(const FileDialogRequest& request) {
-    if (preset_) {
-        std::optional<FileDialogAnswer> answer;
-        answer.swap(preset_);
+    if (!presets_.empty()) {
+        FileDialogAnswer answer = std::move(presets_.front());
+        presets_.pop_front();
         return answer;
     }
     NormalCursorWhileAsking pointer(busy_);

@@ -5,6 +5,8 @@
 #include "store/operator_port.h"
 #include "ui/open_dialog.h"
 
+#include <deque>
+
 class QWidget;
 
 namespace vkt {
@@ -27,8 +29,9 @@ public:
 
     OpenDialog& Dialog() { return dialog_; }
     // The next file dialog is answered with this choice instead of being shown (a
-    // flight named on the command line).
-    void AnswerNextDialog(FileDialogAnswer answer) { preset_ = std::move(answer); }
+    // flight named on the command line); several calls answer the dialogs in turn.
+    void AnswerNextDialog(FileDialogAnswer answer) { presets_.push_back(std::move(answer)); }
+    void ForgetPresetAnswers() { presets_.clear(); }
 
 private:
     // A modal box or dialog shows the normal pointer even in the middle of a load.
@@ -36,7 +39,7 @@ private:
 
     QWidget* window_;
     OpenDialog dialog_;
-    std::optional<FileDialogAnswer> preset_;
+    std::deque<FileDialogAnswer> presets_;
     bool busy_ = false;
 };
 

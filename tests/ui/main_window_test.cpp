@@ -1,5 +1,6 @@
 #include "charts/series_catalogue.h"
 #include "ui/chart_widget.h"
+#include "ui/day_time_ticker.h"
 #include "ui/level_list_box.h"
 #include "ui/main_menu.h"
 #include "ui/main_window.h"
@@ -187,6 +188,16 @@ TEST_F(MainWindowTest, ASecondaryFlightIsDrawnOverThePrimaryAndClearedAgain) {
     ExpectWindowShowsSession(*window);
 }
 
+TEST_F(MainWindowTest, AFlightNamedAtStartLeavesTheNextDialogToTheOperator) {
+    test::CopyFixtures("20081231-0630", archive.Path());
+    auto window = NewWindow(2);
+    test::ModalAnswerer boxes;
+    window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
+    window->RunMenuCommand("idSecondary");
+    EXPECT_EQ(boxes.DialogTitles(), QStringList{QStringLiteral("Выбор выпуска")});
+    EXPECT_EQ(Utf8(window->windowTitle()), "Архив ЛОТ Vavazida(АП-версия)-20081231-0630");
+}
+
 TEST_F(MainWindowTest, ChoosingATabMakesItTheActivePageOfTheSession) {
     test::CopyFixtures("20081231-0630", archive.Path());
     auto window = NewWindow(2);
@@ -215,6 +226,49 @@ TEST_F(MainWindowTest, EveryChartOfALoadedFlightIsDrawn) {
                                         loaded->ChartView(chart.id)->grab().toImage()),
                   300);
     }
+}
+
+TEST_F(MainWindowTest, PeriodsOfATdFileAreDrawnAgainstTheTimeOfDay) {
+    test::CopyFixtures("20081231-0630", archive.Path());
+    auto window = NewWindow(2);
+    window->RunMenuCommand("mniTDRequest");
+    test::ModalAnswerer boxes;
+    window->Port().AnswerNextDialog({{archive.Path() / "20081231-0630.TAE03"}, 2});
+    window->Port().AnswerNextDialog({{archive.Path() / "20081231-0630.TD"}, 1});
+    window->RunMenuCommand("idPrimary");
+    EXPECT_TRUE(window->Pages().isTabVisible(MainWindow::PageIndex(TabPage::tsTD)));
+    ChartWidget& periods = *window->Chart(ChartId::ChrtTD);
+    EXPECT_NE(dynamic_cast<DayTimeTicker*>(periods.xAxis->ticker().data()), nullptr);
+    EXPECT_GT(periods.PlottedPoints("Tr"), 0);
+    ExpectWindowShowsSession(*window);
+}
+
+TEST_F(MainWindowTest, ChartsShowTheirHintsExceptTheWindCharts) {
+    auto window = NewWindow();
+    EXPECT_EQ(window->Chart(ChartId::ChrtTemp)->toolTip(),
+              QStringLiteral("Обработанные температура и влажность"));
+    EXPECT_EQ(window->Chart(ChartId::ChrtCRD)->toolTip(), QStringLiteral("Угловые координаты"));
+    for (ChartId wind : {ChartId::ChrtWind, ChartId::chrtSigDV, ChartId::chrtSigWind})
+        EXPECT_TRUE(window->Chart(wind)->toolTip().isEmpty());
+}
+
+TEST(FlightOnTheCommandLine, OpensWithTheKindOfItsExtension) {
+    const std::tuple<const char*, int, int> cases[] = {
+        {"a/20081231-0630.TAE03", 1, 2},
+        {"20081231-0630.tae3", 2, 2},
+        {"20081231-0630.TAE3", 4, 1},
+        {"x.RAWDATA", 1, 3},
+        {"x.raw", 2, 3},
+        {"20081231-0630.tu", 1, 4},
+        {"20081231-0630.CRD", 2, 4},
+    };
+    for (const auto& [file, remembered, kind] : cases)
+        EXPECT_EQ(FileKindOfFlight(file, remembered), kind) << file;
+}
+
+TEST(QtTexts, TheDialogsOwnButtonsSpeakRussian) {
+    test::EnsureApplication();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Отмена"));
 }
 
 // An object whose event handler fails as a command's unforeseen error would.

@@ -37,6 +37,7 @@ void ModalAnswerer::AnswerActiveModal() {
         texts_ << box->text();
         box->accept();
     } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialogTitles_ << dialog->windowTitle();
         dialog->reject();
     }
 }

@@ -21,11 +21,13 @@ class ModalAnswerer {
 public:
     ModalAnswerer();
     const QStringList& Texts() const { return texts_; }
+    const QStringList& DialogTitles() const { return dialogTitles_; } // dialogs rejected
 
 private:
     void AnswerActiveModal();
     QTimer timer_;
     QStringList texts_;
+    QStringList dialogTitles_;
 };
 
 // Number of pixels in which two renderings of the same size differ.
