@@ -59,6 +59,30 @@ void ApplyTicker(QCPAxis& axis, const AxisDefinition& definition, bool timeOfDay
     }
 }
 
+// The shadow of the legend box, drawn just below the legend.
+class LegendShadow : public QCPLayerable {
+public:
+    LegendShadow(QCustomPlot* plot, QCPLegend* legend, QColor colour)
+        : QCPLayerable(plot), legend_(legend), colour_(colour) {
+        setLayer(QStringLiteral("axes"));
+    }
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override {
+        painter->setAntialiasing(false);
+    }
+    void draw(QCPPainter* painter) override {
+        if (legend_->visible() && legend_->itemCount() > 0)
+            painter->fillRect(legend_->outerRect().translated(kShadowOffset, kShadowOffset),
+                              colour_);
+    }
+
+private:
+    static constexpr int kShadowOffset = 3;
+    QCPLegend* legend_;
+    QColor colour_;
+};
+
 } // namespace
 
 ChartWidget::ChartWidget(const SeriesCatalogue& catalogue, ChartId chart, QWidget* parent)
@@ -90,6 +114,8 @@ void ChartWidget::ApplyChartLook() {
     legend->setBrush(ToQColor(look.box));
     legend->setBorderPen(QPen(ToQColor(look.frame)));
     legend->setIconSize(look.symbolWidth, legend->iconSize().height());
+    if (look.visible)
+        new LegendShadow(this, legend, ToQColor(look.shadow));
     axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
 }
 

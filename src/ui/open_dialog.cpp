@@ -4,6 +4,10 @@
 #include <QToolButton>
 
 namespace vkt {
+namespace {
+constexpr int kInitialWidth = 820;
+constexpr int kInitialHeight = 520;
+} // namespace
 
 QString QtNameFilter(const FileFilter& filter) {
     QString patterns = QString::fromUtf8(filter.patterns);
@@ -28,6 +32,7 @@ OpenDialog::OpenDialog(QWidget* parent) : dialog_(parent) {
     dialog_.setAcceptMode(QFileDialog::AcceptOpen);
     dialog_.setViewMode(QFileDialog::Detail);
     dialog_.setSizeGripEnabled(true);
+    dialog_.resize(kInitialWidth, kInitialHeight); // room for the size, type and date columns
     if (auto* newFolder = dialog_.findChild<QToolButton*>(QStringLiteral("newFolderButton")))
         newFolder->hide();
 }
