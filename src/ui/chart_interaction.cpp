@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -36,9 +37,10 @@ QCPAxis* CustomAxis(const ChartWidget& chart, AxisId id) {
 }
 
 VerticalAxisScale ScaleOf(const QCPAxis& axis) {
+    // As the axis maps values: height() rows up from bottom().
     const QRect area = axis.axisRect()->rect();
-    return {static_cast<double>(area.bottom()), static_cast<double>(area.top()), axis.range().lower,
-            axis.range().upper};
+    return {static_cast<double>(area.bottom()), static_cast<double>(area.bottom() - area.height()),
+            axis.range().lower, axis.range().upper};
 }
 
 QString AxisValue(const QCPAxis& axis, double pixel) {
@@ -52,7 +54,7 @@ ChartPart PartAt(const ChartWidget& chart, const SeriesCatalogue& catalogue, QPo
     const double tolerance = chart.selectionTolerance();
     if (QCPAbstractPlottable* plottable = chart.plottableAt(position, false))
         return {ChartPartKind::Series, SeriesNamed(catalogue, chart.Chart(), plottable->name())};
-    if (chart.itemAt(position, false))
+    if (chart.itemAt(position, true)) // the cross-hair is not selectable
         return {ChartPartKind::SeriesMarks, {}};
     if (chart.legend->visible() && chart.legend->selectTest(position, false) >= 0 &&
         chart.legend->selectTest(position, false) < tolerance)
@@ -135,11 +137,23 @@ ChartInteraction::ChartInteraction(ChartWidget& chart, const SeriesCatalogue& ca
     crossHairLayer_->setVisible(false);
 }
 
+// The visible axes that carry points: an axis without data has no range to zoom, and
+// the rescale after an undo would leave it as zoomed.
 std::vector<QCPAxis*> ChartInteraction::ShownAxes() const {
     std::vector<QCPAxis*> axes;
-    for (QCPAxis* axis : chart_.axisRect()->axes())
-        if (axis->visible())
-            axes.push_back(axis);
+    for (QCPAxis* axis : chart_.axisRect()->axes()) {
+        if (!axis->visible())
+            continue;
+        for (int i = 0; i < chart_.plottableCount(); ++i) {
+            const QCPAbstractPlottable* plottable = chart_.plottable(i);
+            const bool onAxis = plottable->keyAxis() == axis || plottable->valueAxis() == axis;
+            const auto* data = const_cast<QCPAbstractPlottable*>(plottable)->interface1D();
+            if (onAxis && data && data->dataCount() > 0) {
+                axes.push_back(axis);
+                break;
+            }
+        }
+    }
     return axes;
 }
 
@@ -253,14 +267,22 @@ void ChartInteraction::ZoomRectangle(QPoint start, QPoint end) {
         UndoZoom(); // a rectangle dragged to the left undoes the zoom
         return;
     }
-    const QRect rectangle = QRect(start, end).normalized();
+    const std::vector<QCPAxis*> shown = ShownAxes();
+    const auto zoomed = [&](QCPAxis* axis) {
+        return std::find(shown.begin(), shown.end(), axis) != shown.end();
+    };
     ChangeRanges([&] {
         if (chart_.Chart() == ChartId::ChrtCRD)
             ChrtCRDZoom(start.y(), end.y());
-        QList<QCPAxis*> standard;
-        for (AxisId id : {AxisId::Bottom, AxisId::Top, AxisId::Left, AxisId::Right})
-            standard << chart_.AxisOf(id);
-        chart_.axisRect()->zoom(QRectF(rectangle), standard);
+        for (AxisId id : {AxisId::Bottom, AxisId::Top, AxisId::Left, AxisId::Right}) {
+            QCPAxis* axis = chart_.AxisOf(id);
+            if (!zoomed(axis))
+                continue;
+            const bool horizontal = axis->orientation() == Qt::Horizontal;
+            const double a = axis->pixelToCoord(horizontal ? start.x() : start.y());
+            const double b = axis->pixelToCoord(horizontal ? end.x() : end.y());
+            axis->setRange(std::min(a, b), std::max(a, b));
+        }
     });
 }
 
@@ -269,7 +291,8 @@ void ChartInteraction::ZoomRectangle(QPoint start, QPoint end) {
 void ChartInteraction::ChrtCRDZoom(int startRow, int endRow) {
     for (AxisId id : {AxisId::Custom1, AxisId::Custom0}) {
         QCPAxis* axis = CustomAxis(chart_, id);
-        if (!axis)
+        const std::vector<QCPAxis*> shown = ShownAxes();
+        if (!axis || std::find(shown.begin(), shown.end(), axis) == shown.end())
             continue;
         const AxisRange band = ZoomBand(ScaleOf(*axis), startRow, endRow);
         axis->setRange(band.minimum, band.maximum);

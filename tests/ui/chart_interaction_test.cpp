@@ -1,0 +1,381 @@
+#include "charts/series_catalogue.h"
+#include "ui/chart_editor.h"
+#include "ui/chart_interaction.h"
+#include "ui/chart_widget.h"
+#include "ui/main_window.h"
+#include "ui/window_chart_tools.h"
+#include "ui_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vkt {
+namespace {
+
+void Send(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+          Qt::MouseButtons held, Qt::KeyboardModifiers keys = Qt::NoModifier) {
+    QMouseEvent event(type, QPointF(at), target.mapToGlobal(QPointF(at)), button, held, keys);
+    QApplication::sendEvent(&target, &event);
+}
+
+void DragLeft(QWidget& chart, QPoint from, QPoint to) {
+    Send(chart, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    Send(chart, QEvent::MouseMove, (from + to) / 2, Qt::NoButton, Qt::LeftButton);
+    Send(chart, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    Send(chart, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+void RightClick(QWidget& chart, QPoint at, Qt::KeyboardModifiers keys) {
+    Send(chart, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton, keys);
+    Send(chart, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton, keys);
+}
+
+using Ranges = std::map<AxisId, QCPRange>;
+
+Ranges RangesOf(const ChartWidget& chart) {
+    Ranges ranges;
+    for (int i = 0; i < AxisCount; ++i) {
+        const auto id = static_cast<AxisId>(i);
+        const QCPAxis* axis = chart.AxisOf(id);
+        const bool own =
+            id != AxisId::Custom0 && id != AxisId::Custom1 ? true : axis != chart.yAxis;
+        if (axis && own && axis->visible())
+            ranges[id] = axis->range();
+    }
+    return ranges;
+}
+
+// Within a thousandth of the range: about a pixel, as tick labels of another width move
+// the plotting area's edges by a pixel or two after a redraw.
+void ExpectRange(const QCPRange& actual, double lower, double upper) {
+    const double tolerance = 1e-3 * std::abs(upper - lower);
+    EXPECT_NEAR(actual.lower, lower, tolerance);
+    EXPECT_NEAR(actual.upper, upper, tolerance);
+}
+
+void ExpectSameRanges(const Ranges& actual, const Ranges& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (const auto& [id, range] : expected) {
+        SCOPED_TRACE(static_cast<int>(id));
+        ExpectRange(actual.at(id), range.lower, range.upper);
+    }
+}
+
+// A processed МАРЛ flight with its raw profile, telemetry and radar coordinates, in a
+// shown window with the chart tools installed.
+class ChartInteractionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::EnsureApplication();
+        test::CopyFixtures("20081231-0630", archive.Path());
+        window = std::make_unique<MainWindow>(config.Path() / "vktarchive.CNFG", 2);
+        tools = InstallChartTools(*window, config.Path() / "vktarchive.CNFG");
+        window->resize(1198, 776);
+        window->show();
+        test::ModalAnswerer boxes;
+        window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
+        ASSERT_TRUE(boxes.Texts().isEmpty()) << boxes.Texts().join('|').toStdString();
+    }
+
+    ChartWidget& ShowChart(ChartId id, TabPage page) {
+        window->Pages().setCurrentIndex(MainWindow::PageIndex(page));
+        ChartWidget& chart = *window->Chart(id);
+        QApplication::processEvents();
+        chart.UndoZoom(); // the automatic ranges at the chart's shown size
+        return chart;
+    }
+
+    SeriesCatalogue& Catalogue() { return window->CommandSession().Series(); }
+
+    // Shows the page that holds the chart, as the operator's choice of its tab would.
+    void ShowPageOf(ChartWidget& chart, bool rescale = true) {
+        QTabWidget& pages = window->Pages();
+        for (int i = 0; i < pages.count(); ++i)
+            if (pages.widget(i)->isAncestorOf(&chart))
+                pages.setCurrentIndex(i);
+        QApplication::processEvents();
+        if (rescale)
+            chart.UndoZoom(); // the automatic ranges at the chart's shown size
+    }
+
+    // The pixel of the highest rawTH point (at 3 km or higher) or of one below 2 km.
+    QPoint RawTemperaturePixel(ChartWidget& chart, bool high) {
+        const ChartSeries& raw = Catalogue().Series("rawTH");
+        int chosen = -1;
+        for (int i = 0; i < raw.Count(); ++i) {
+            const double y = raw.YValue(i);
+            if (high ? (chosen < 0 || y > raw.YValue(chosen)) : (y > 1.0 && y < 2.0))
+                chosen = i;
+        }
+        if (chosen < 0 || (high && raw.YValue(chosen) < TropopauseMarkMinHeight)) {
+            ADD_FAILURE() << "no raw temperature point "
+                          << (high ? "at 3 km or higher" : "below 2 km");
+            return {};
+        }
+        return QPoint(static_cast<int>(std::lround(chart.xAxis->coordToPixel(raw.XValue(chosen)))),
+                      static_cast<int>(std::lround(chart.yAxis->coordToPixel(raw.YValue(chosen)))));
+    }
+
+    test::ScratchFolder archive;
+    test::ScratchFolder config;
+    std::unique_ptr<MainWindow> window;
+    WindowChartTools* tools = nullptr;
+};
+
+TEST_F(ChartInteractionTest, ZoomRectangleOnCoordinatesShowsTheMarkedBandOnEveryAxis) {
+    ChartWidget& chart = ShowChart(ChartId::ChrtCRD, TabPage::tsCRD);
+    const QRect area = chart.axisRect()->rect();
+    const QPoint start = area.topLeft() + QPoint(area.width() / 4, area.height() / 5);
+    const QPoint end = area.topLeft() + QPoint(area.width() / 2, area.height() * 3 / 5);
+    std::map<AxisId, std::pair<double, double>> expected; // value at end, at start
+    for (AxisId id : {AxisId::Left, AxisId::Right, AxisId::Custom0, AxisId::Custom1}) {
+        const QCPAxis* axis = chart.AxisOf(id);
+        expected[id] = {axis->pixelToCoord(end.y()), axis->pixelToCoord(start.y())};
+    }
+    const double left = chart.xAxis->pixelToCoord(start.x());
+    const double right = chart.xAxis->pixelToCoord(end.x());
+    ASSERT_NE(chart.AxisOf(AxisId::Custom0), chart.yAxis);
+    ASSERT_NE(chart.AxisOf(AxisId::Custom1), chart.yAxis);
+
+    DragLeft(chart, start, end);
+
+    EXPECT_TRUE(tools->Interaction(ChartId::ChrtCRD)->Zoomed());
+    ExpectRange(chart.xAxis->range(), left, right);
+    for (const auto& [id, band] : expected) {
+        SCOPED_TRACE(static_cast<int>(id));
+        ExpectRange(chart.AxisOf(id)->range(), band.first, band.second);
+    }
+}
+
+TEST_F(ChartInteractionTest, EveryWayOfUndoingTheZoomRestoresAutomaticRanges) {
+    ChartWidget& chart = ShowChart(ChartId::ChrtCRD, TabPage::tsCRD);
+    const Ranges automatic = RangesOf(chart);
+    const QRect area = chart.axisRect()->rect();
+    const QPoint a = area.center() - QPoint(60, 40);
+    const QPoint b = area.center() + QPoint(60, 40);
+    ChartInteraction& interaction = *tools->Interaction(ChartId::ChrtCRD);
+
+    DragLeft(chart, a, b);
+    DragLeft(chart, b, a); // a rectangle dragged to the left undoes the zoom
+    ExpectSameRanges(RangesOf(chart), automatic);
+    EXPECT_FALSE(interaction.Zoomed());
+
+    DragLeft(chart, a, b);
+    interaction.UndoZoom(); // the context menu's "Отменить увеличение"
+    ExpectSameRanges(RangesOf(chart), automatic);
+}
+
+TEST_F(ChartInteractionTest, LoadingAFlightAgainUndoesTheZoomOfEveryChart) {
+    std::map<ChartId, Ranges> automatic;
+    for (ChartWidget* chart : window->Charts()) {
+        ShowPageOf(*chart);
+        automatic[chart->Chart()] = RangesOf(*chart);
+        const QRect area = chart->axisRect()->rect();
+        tools->Interaction(chart->Chart())
+            ->ZoomRectangle(area.center() - QPoint(10, 10), area.center() + QPoint(12, 8));
+    }
+    test::ModalAnswerer boxes;
+    window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
+    for (ChartWidget* chart : window->Charts()) {
+        SCOPED_TRACE(chart->objectName().toStdString());
+        window->Pages().setCurrentIndex(0);
+        ShowPageOf(*chart, false);
+        ExpectSameRanges(RangesOf(*chart), automatic[chart->Chart()]);
+    }
+}
+
+TEST_F(ChartInteractionTest, WheelZoomsTowardsTheMouseAndRightDragMovesTheView) {
+    ChartWidget& chart = ShowChart(ChartId::ChrtTLM, TabPage::tsTLM);
+    const QRect area = chart.axisRect()->rect();
+    const QPoint at(area.left() + area.width() / 4, area.center().y());
+    const double under = chart.xAxis->pixelToCoord(at.x());
+    const double width = chart.xAxis->range().size();
+    QWheelEvent wheel(QPointF(at), chart.mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&chart, &wheel);
+    EXPECT_LT(chart.xAxis->range().size(), width * 0.9);
+    EXPECT_NEAR(chart.xAxis->pixelToCoord(at.x()), under, width * 0.01);
+
+    const QCPRange before = chart.xAxis->range();
+    Send(chart, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+    Send(chart, QEvent::MouseMove, at + QPoint(50, 0), Qt::NoButton, Qt::RightButton);
+    Send(chart, QEvent::MouseButtonRelease, at + QPoint(50, 0), Qt::RightButton, Qt::NoButton);
+    EXPECT_LT(chart.xAxis->range().lower, before.lower);
+    EXPECT_NEAR(chart.xAxis->range().size(), before.size(), before.size() * 1e-9);
+    EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("ChartContextMenu")), nullptr)
+        << "a drag opens no context menu";
+}
+
+struct RightClickCase {
+    const char* name;
+    Qt::KeyboardModifiers keys;
+    bool highPoint;
+    int bars;
+    int markPoints;
+};
+
+class TemperatureRightClick : public ChartInteractionTest,
+                              public testing::WithParamInterface<RightClickCase> {};
+
+TEST_P(TemperatureRightClick, DrawsWhatTheKeysAskForAndStartsNoZoom) {
+    const RightClickCase& c = GetParam();
+    ChartWidget& chart = ShowChart(ChartId::ChrtTemp, TabPage::tsTemp);
+    const QPoint at = RawTemperaturePixel(chart, c.highPoint);
+    const QCPRange height = chart.yAxis->range();
+
+    RightClick(chart, at, c.keys);
+
+    EXPECT_EQ(Catalogue().Series("rawTHsig1").Count(), c.bars);
+    EXPECT_EQ(Catalogue().Series("rawTHsig2").Count(), c.bars);
+    EXPECT_EQ(Catalogue().Series("rawTHtrop").Count(), c.markPoints);
+    EXPECT_EQ(chart.PlottedPoints("rawTHsig2"), c.bars) << "the chart shows the bars at once";
+    EXPECT_FALSE(chart.selectionRect()->isActive());
+    EXPECT_FALSE(tools->Interaction(ChartId::ChrtTemp)->Zoomed());
+    if (c.markPoints == 0)
+        ExpectRange(chart.yAxis->range(), height.lower, height.upper);
+    EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("ChartContextMenu")), nullptr);
+    if (c.bars > 0) {
+        const ChartSeries& raw = Catalogue().Series("rawTH");
+        const int index = PointAt(chart, raw, at, 5);
+        EXPECT_EQ(Catalogue().Series("rawTHsig1").XValue(0), raw.XValue(index));
+        EXPECT_EQ(Catalogue().Series("rawTHsig1").YValue(0), raw.YValue(index));
+        EXPECT_FALSE(Catalogue().Chart(ChartId::ChrtTemp).Axis(AxisId::Bottom).Automatic());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TemperatureRightClick,
+    testing::Values(RightClickCase{"Ctrl", Qt::ControlModifier, true, 1, 0},
+                    RightClickCase{"CtrlAndAlt", Qt::ControlModifier | Qt::AltModifier, true, 1, 0},
+                    RightClickCase{"CtrlLow", Qt::ControlModifier, false, 1, 0},
+                    RightClickCase{"AltHigh", Qt::AltModifier, true, 0, 2},
+                    RightClickCase{"ShiftAltHigh", Qt::AltModifier | Qt::ShiftModifier, true, 0, 2},
+                    RightClickCase{"AltBelowThreeKm", Qt::AltModifier, false, 0, 0},
+                    RightClickCase{"NoKeys", Qt::NoModifier, true, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChartInteractionTest, RightClickBesideThePointsAsksForTheContextMenu) {
+    ChartWidget& chart = ShowChart(ChartId::ChrtTLM, TabPage::tsTLM);
+    const QPoint corner = chart.axisRect()->rect().topRight() + QPoint(-3, 3);
+    RightClick(chart, corner, Qt::ControlModifier);
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("ChartContextMenu"));
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text();
+    EXPECT_EQ(items.join('|').toStdString(),
+              "Сохранить как рисунок...|Сохранить все диаграммы...|Копировать данные|"
+              "Отменить увеличение");
+    menu->close();
+}
+
+TEST_F(ChartInteractionTest, MouseMoveShowsAxisValuesWithoutRedrawingTheChart) {
+    ChartWidget& chart = ShowChart(ChartId::ChrtTemp, TabPage::tsTemp);
+    int redraws = 0;
+    QObject::connect(&chart, &QCustomPlot::beforeReplot, [&redraws] { ++redraws; });
+    const QPoint at = chart.axisRect()->rect().center();
+    Send(chart, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    Send(chart, QEvent::MouseMove, at + QPoint(5, 5), Qt::NoButton, Qt::NoButton);
+    const QString text = window->statusBar()->currentMessage();
+    EXPECT_TRUE(text.contains(QStringLiteral("T, °C: "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::number(chart.xAxis->pixelToCoord(at.x() + 5), 'g', 5)))
+        << text.toStdString();
+    EXPECT_EQ(redraws, 0);
+    ASSERT_NE(chart.layer(QStringLiteral("crossHair")), nullptr);
+    EXPECT_EQ(chart.layer(QStringLiteral("crossHair"))->mode(), QCPLayer::lmBuffered);
+}
+
+// A place of the plotting area at least 20 pixels from its edges and from every point.
+QPoint EmptyPlace(const ChartWidget& chart) {
+    const QRect area = chart.axisRect()->rect().adjusted(20, 20, -20, -20);
+    for (int y = area.top(); y < area.bottom(); y += 10)
+        for (int x = area.left(); x < area.right(); x += 10)
+            if (!chart.plottableAt(QPointF(x, y), false))
+                return {x, y};
+    ADD_FAILURE() << "no empty place on " << chart.objectName().toStdString();
+    return area.center();
+}
+
+// What the modal editor showed when it opened.
+struct OpenedEditor {
+    QString caption;
+    QString hint;
+    EditorPage page = EditorPage::Chart;
+    std::string series;
+    bool opened = false;
+};
+
+OpenedEditor DoubleClickAndClose(ChartWidget& chart, QPoint at) {
+    OpenedEditor seen;
+    QTimer::singleShot(0, [&seen] {
+        if (auto* editor = qobject_cast<ChartEditor*>(QApplication::activeModalWidget())) {
+            seen = {editor->windowTitle(), editor->toolTip(), editor->CurrentPage(),
+                    editor->CurrentSeries(), true};
+            editor->accept();
+        }
+    });
+    Send(chart, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Send(chart, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    Send(chart, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    Send(chart, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    return seen;
+}
+
+TEST_F(ChartInteractionTest, DoubleClickOpensTheEditorOnThePageOfTheClickedPart) {
+    ChartWidget& chart = ShowChart(ChartId::ChrtWind, TabPage::tsWind);
+    const QRect area = chart.axisRect()->rect();
+    const ChartSeries& speed = Catalogue().Series("V1");
+    ASSERT_GT(speed.Count(), 2);
+    const QPoint onSeries(
+        static_cast<int>(std::lround(chart.xAxis->coordToPixel(speed.XValue(1)))),
+        static_cast<int>(std::lround(chart.yAxis->coordToPixel(speed.YValue(1)))));
+    const struct {
+        const char* name;
+        QPoint at;
+        EditorPage page;
+    } cases[] = {
+        {"plotting area", EmptyPlace(chart), EditorPage::Panel},
+        {"bottom axis labels", QPoint(area.center().x(), area.bottom() + 12), EditorPage::Axes},
+        {"speed series", onSeries, EditorPage::Series},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const OpenedEditor seen = DoubleClickAndClose(chart, c.at);
+        ASSERT_TRUE(seen.opened);
+        EXPECT_EQ(seen.caption.toStdString(), window->windowTitle().toStdString() + ":Ветер");
+        EXPECT_EQ(seen.hint.toStdString(), "Редактор диаграмм");
+        EXPECT_EQ(seen.page, c.page);
+        if (c.page == EditorPage::Series)
+            EXPECT_EQ(seen.series, "V1");
+    }
+}
+
+TEST_F(ChartInteractionTest, PartsUnderTheMouseAreFoundAsTheEditorNeedsThem) {
+    ChartWidget& chart = ShowChart(ChartId::ChrtCRD, TabPage::tsCRD);
+    const QRect area = chart.axisRect()->rect();
+    EXPECT_EQ(PartAt(chart, Catalogue(), EmptyPlace(chart)).kind, ChartPartKind::PlotArea);
+    EXPECT_EQ(PartAt(chart, Catalogue(), QPoint(area.center().x(), area.bottom() + 10)).kind,
+              ChartPartKind::Axis);
+    const QCPAxis* bottom = chart.xAxis;
+    const int titleRow = bottom->axisRect()->bottom() + bottom->offset() + bottom->tickLengthOut() +
+                         bottom->tickLabelPadding() + 14 + bottom->labelPadding() + 4;
+    EXPECT_EQ(PartAt(chart, Catalogue(), QPoint(area.center().x(), titleRow)).kind,
+              ChartPartKind::AxisTitle);
+    EXPECT_EQ(PartAt(chart, Catalogue(), QPoint(chart.width() - 1, chart.height() - 1)).kind,
+              ChartPartKind::None);
+}
+
+} // namespace
+} // namespace vkt
