@@ -262,7 +262,10 @@ void ChartWidget::CreatePlottable(BoundSeries& bound) {
         bars->setWhiskerWidth(look.errorBar.barWidth);
         bars->setSymbolGap(0);
         bound.plottable = bars;
-    } else if (look.order == PointOrder::SortedByX || look.kind == SeriesKind::Stairs) {
+    } else if (look.order == PointOrder::SortedByX || look.kind == SeriesKind::Stairs ||
+               !DrawsLine(look.kind, look.line)) {
+        // Markers alone look the same in any order: the graph's adaptive sampling draws
+        // a long raw profile fast and holds its points in less room.
         QCPGraph* graph = addGraph(key, value);
         graph->setLineStyle(look.kind == SeriesKind::Stairs   ? QCPGraph::lsStepLeft
                             : DrawsLine(look.kind, look.line) ? QCPGraph::lsLine

@@ -3,10 +3,10 @@
 // Sync() redraws only when a series changed (its revision or point count) or the
 // series attached to the chart changed; the widget never writes to the model.
 //
-// Insertion-ordered series become QCPCurve (points connected in the order added, so
-// a profile or a track that turns back is drawn as measured), series sorted by x
-// become QCPGraph (adaptive sampling keeps long telemetry fast), error bars a
-// QCPErrorBars on an invisible graph.
+// Insertion-ordered lines become QCPCurve (points connected in the order added, so a
+// profile or a track that turns back is drawn as measured); series sorted by x and
+// series of markers alone become QCPGraph (adaptive sampling keeps long telemetry and
+// raw profiles fast); error bars a QCPErrorBars on an invisible graph.
 #pragma once
 
 #include "charts/series_catalogue.h"

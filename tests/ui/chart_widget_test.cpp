@@ -42,7 +42,8 @@ struct KindCase {
 TEST_F(ChartWidgetTest, EachSeriesKindGetsThePlottableThatKeepsItsPointOrder) {
     const KindCase cases[] = {
         {"T1", "QCPCurve", -1},                     // insertion order: a profile as measured
-        {"rawTH", "QCPCurve", -1},                  // points in insertion order
+        {"rawTH", "QCPGraph", QCPGraph::lsNone},    // markers alone: their order does not show
+        {"rXY1", "QCPCurve", -1},                   // a track that may loop back
         {"rT1", "QCPGraph", QCPGraph::lsLine},      // fast line sorted by x
         {"SRSeries", "QCPGraph", QCPGraph::lsNone}, // points sorted by x
         {"Tr", "QCPGraph", QCPGraph::lsStepLeft},   // stairs
@@ -64,7 +65,7 @@ TEST_F(ChartWidgetTest, EachSeriesKindGetsThePlottableThatKeepsItsPointOrder) {
 }
 
 TEST_F(ChartWidgetTest, InsertionOrderIsDrawnAsAddedAndSortedSeriesAscending) {
-    ChartSeries& track = catalogue.Series("XY"); // a trajectory that loops back
+    ChartSeries& track = catalogue.Series("rXY1"); // a trajectory that loops back
     for (double x : {0.0, 2.0, 1.0, -1.0})
         track.AddXY(x, x * x);
     ChartSeries& telemetry = catalogue.Series("rT1");
