@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <unistd.h>
 
 namespace vkt::pipeline {
 
@@ -26,8 +27,21 @@ void WriteBytes(const fs::path& file, std::string_view bytes) {
         throw std::runtime_error("cannot write " + file.string());
 }
 
+namespace {
+
+// A memory file system when there is one: the exports flush their documents to the disk,
+// and thousands of runs would otherwise wait on the disk's journal.
+fs::path ScratchRoot() {
+    std::error_code ec;
+    if (fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    return fs::temp_directory_path();
+}
+
+} // namespace
+
 ScratchArchive::ScratchArchive() {
-    std::string pattern = (fs::temp_directory_path() / "vkt-pipeline-XXXXXX").string();
+    std::string pattern = (ScratchRoot() / "vkt-pipeline-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot create a temporary folder");
     root_ = pattern;
