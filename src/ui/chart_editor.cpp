@@ -143,7 +143,9 @@ ColourButton::ColourButton(std::function<void(Colour)> changed) : changed_(std::
 
 void ColourButton::Show(Colour colour) {
     colour_ = colour;
-    setStyleSheet(QStringLiteral("background-color: %1").arg(ToQColor(colour).name()));
+    setStyleSheet(
+        QStringLiteral("background-color: %1; border: 1px solid #606060; min-height: 20px")
+            .arg(ToQColor(colour).name()));
 }
 
 void ColourButton::SetColour(Colour colour) {
@@ -171,7 +173,7 @@ ChartEditor::ChartEditor(QWidget* owner, SeriesCatalogue& catalogue, ChartId cha
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages_);
     layout->addWidget(buttons);
-    resize(460, 380);
+    resize(580, 420);
 }
 
 ChartDefinition& ChartEditor::Definition() {
@@ -278,6 +280,7 @@ QWidget* ChartEditor::BuildAxesPage() {
     axisTitle_ = new QLineEdit;
     axisTitle_->setObjectName(QStringLiteral("axisTitle"));
     axisColour_ = new ColourButton([this](Colour) { ApplyAxis(); });
+    axisColour_->setObjectName(QStringLiteral("axisColour"));
     axisAutomatic_ = new QCheckBox(QStringLiteral("Автоматически"));
     axisAutomatic_->setObjectName(QStringLiteral("axisAutomatic"));
     axisMinimum_ = RangeBox();
@@ -313,7 +316,8 @@ void ChartEditor::ShowAxis() {
     const AxisDefinition& axis = Definition().Axis(ChosenAxis());
     axisVisible_->setChecked(axis.visible);
     axisTitle_->setText(QString::fromStdString(axis.title));
-    axisColour_->Show(axis.lineColour.value_or(axis.labelColour.value_or(colours::Black)));
+    shownAxisColour_ = axis.lineColour.value_or(axis.labelColour.value_or(colours::Black));
+    axisColour_->Show(shownAxisColour_);
     axisAutomatic_->setChecked(axis.Automatic());
     const QCPAxis* drawn = chart_ ? chart_->AxisOf(ChosenAxis()) : nullptr;
     axisMinimum_->setValue(axis.fixedMinimum.value_or(drawn ? drawn->range().lower : 0));
@@ -330,7 +334,11 @@ void ChartEditor::ApplyAxis() {
     AxisDefinition& axis = Definition().Axis(ChosenAxis());
     axis.visible = axisVisible_->isChecked();
     axis.title = axisTitle_->text().toStdString();
-    axis.lineColour = axis.labelColour = axis.titleColour = axisColour_->Value();
+    // A colour chosen here colours the line, labels and title alike; until one is chosen
+    // each keeps its own.
+    const bool colourChosen = axisColour_->Value() != shownAxisColour_;
+    if (colourChosen)
+        axis.lineColour = axis.labelColour = axis.titleColour = axisColour_->Value();
     axis.grid = axisGrid_->isChecked();
     if (axisAutomatic_->isChecked())
         axis.SetAutomatic();
@@ -342,13 +350,15 @@ void ChartEditor::ApplyAxis() {
     if (QCPAxis* drawn = chart_ ? chart_->AxisOf(ChosenAxis()) : nullptr) {
         drawn->setVisible(axis.visible);
         drawn->setLabel(QString::fromStdString(axis.title));
-        QPen pen = drawn->basePen();
-        pen.setColor(ToQColor(axisColour_->Value()));
-        drawn->setBasePen(pen);
-        drawn->setTickPen(pen);
-        drawn->setSubTickPen(pen);
-        drawn->setTickLabelColor(pen.color());
-        drawn->setLabelColor(pen.color());
+        if (colourChosen) {
+            QPen pen = drawn->basePen();
+            pen.setColor(ToQColor(axisColour_->Value()));
+            drawn->setBasePen(pen);
+            drawn->setTickPen(pen);
+            drawn->setSubTickPen(pen);
+            drawn->setTickLabelColor(pen.color());
+            drawn->setLabelColor(pen.color());
+        }
         drawn->grid()->setVisible(axis.visible && axis.grid);
         chart_->Sync();     // a changed range or visibility rescales the chart
         chart_->UndoZoom(); // automatic ranges and the fixed ends as now set

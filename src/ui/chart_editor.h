@@ -76,6 +76,7 @@ private:
     std::function<void()> redraw_;
     bool showing_ = false; // filling the controls, not an edit
     std::vector<AxisId> axisIds_;
+    Colour shownAxisColour_ = colours::Black;
     std::vector<std::string> seriesNames_;
 
     QTabWidget* pages_ = nullptr;

@@ -135,6 +135,7 @@ ChartInteraction::ChartInteraction(ChartWidget& chart, const SeriesCatalogue& ca
         line->point2->setType(QCPItemPosition::ptAbsolute);
     }
     crossHairLayer_->setVisible(false);
+    chart_.replot(); // gives the new layer its own paint buffer
 }
 
 // The visible axes that carry points: an axis without data has no range to zoom, and

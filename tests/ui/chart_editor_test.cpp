@@ -158,7 +158,12 @@ TEST_F(ChartEditorTest, AxisTakesAFixedRangeAndGoesBackToAutomatic) {
     EXPECT_LT(chart->xAxis->range().upper, 40);
 }
 
-TEST_F(ChartEditorTest, AxisTitleIsChangedOnTheModelAndTheChart) {
+TEST_F(ChartEditorTest, AxisTitleIsChangedOnTheModelAndTheChartAndKeepsTheAxisColours) {
+    AxisDefinition& height = catalogue.Chart(ChartId::ChrtTemp).Axis(AxisId::Left);
+    height.lineColour = 0x804040;
+    height.labelColour = colours::Navy;
+    editor =
+        std::make_unique<ChartEditor>(nullptr, catalogue, ChartId::ChrtTemp, chart.get(), [] {});
     editor->ShowPart({ChartPartKind::AxisTitle, {}});
     Find<QComboBox>("axisChoice").setCurrentIndex(2); // left: height
     auto& title = Find<QLineEdit>("axisTitle");
@@ -166,6 +171,12 @@ TEST_F(ChartEditorTest, AxisTitleIsChangedOnTheModelAndTheChart) {
     emit title.textEdited(title.text());
     EXPECT_EQ(catalogue.Chart(ChartId::ChrtTemp).Axis(AxisId::Left).title, "Высота, км");
     EXPECT_EQ(chart->yAxis->label().toStdString(), "Высота, км");
+    EXPECT_EQ(height.lineColour, 0x804040u);
+    EXPECT_EQ(height.labelColour, colours::Navy);
+
+    Colour("axisColour").SetColour(colours::Teal); // a chosen colour colours the whole axis
+    EXPECT_EQ(height.labelColour, colours::Teal);
+    EXPECT_EQ(chart->yAxis->tickLabelColor(), QColor(0, 0x80, 0x80));
 }
 
 TEST_F(ChartEditorTest, LegendTitleAndBackgroundAreShown) {
