@@ -1,13 +1,19 @@
 #include "support/fuzz_file.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <string_view>
+#include <sys/types.h>
 #include <system_error>
 #include <unistd.h>
 
 namespace vkt::fuzz {
 
 namespace {
+
+constexpr std::string_view FolderPrefix = "vkt-fuzz-";
 
 // A memory file system when there is one: thousands of small writes a second would
 // otherwise queue on the disk's journal when several targets run side by side.
@@ -18,11 +24,27 @@ std::filesystem::path ScratchRoot() {
     return std::filesystem::temp_directory_path();
 }
 
+// The folders of fuzz runs that ended without their exit handler (a finding, a timeout)
+// are removed by the next run.
+void RemoveFoldersOfEndedRuns(const std::filesystem::path& root) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(root, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(FolderPrefix))
+            continue;
+        const long pid = std::strtol(name.c_str() + FolderPrefix.size(), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            std::filesystem::remove_all(entry.path(), ec);
+    }
+}
+
 // Never destroyed, so the exit handler that removes the folder can still name it.
 const std::filesystem::path& ScratchFolder() {
     static const auto* folder = [] {
-        auto* f =
-            new std::filesystem::path(ScratchRoot() / ("vkt-fuzz-" + std::to_string(::getpid())));
+        const std::filesystem::path root = ScratchRoot();
+        RemoveFoldersOfEndedRuns(root);
+        auto* f = new std::filesystem::path(
+            root / (std::string(FolderPrefix) + std::to_string(::getpid())));
         std::filesystem::create_directories(*f);
         std::atexit([] {
             std::error_code ec;
