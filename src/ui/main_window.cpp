@@ -8,6 +8,7 @@
 #include "ui/main_menu.h"
 #include "ui/page_control.h"
 #include "ui/track_view_3d.h"
+#include "ui/window_chart_tools.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -100,6 +101,7 @@ MainWindow::MainWindow(std::filesystem::path configFile, std::optional<int> file
     BuildPages();
     zoomResets_.assign(ChartCount, 0);
     ShowSessionState();
+    InstallChartTools(*this, configFile_);
 }
 
 MainWindow::~MainWindow() {
@@ -278,8 +280,7 @@ void MainWindow::ShowCharts() {
         zoomResets_[index] = resets;
         if (ChartWidget* chart = Chart(definition.id)) {
             chart->SetTimeOfDayLabels(session_->PeriodTimesAreTimeOfDay());
-            if (!chart->Sync() && undoZoom)
-                chart->UndoZoom();
+            chart->Sync(undoZoom);
         } else if (definition.id == ChartId::Chrt3D) {
             view3D_->Sync();
             if (undoZoom)

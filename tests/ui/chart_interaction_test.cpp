@@ -80,7 +80,8 @@ protected:
         test::EnsureApplication();
         test::CopyFixtures("20081231-0630", archive.Path());
         window = std::make_unique<MainWindow>(config.Path() / "vktarchive.CNFG", 2);
-        tools = InstallChartTools(*window, config.Path() / "vktarchive.CNFG");
+        tools = window->findChild<WindowChartTools*>();
+        ASSERT_NE(tools, nullptr);
         window->resize(1198, 776);
         window->show();
         test::ModalAnswerer boxes;
