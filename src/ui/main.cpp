@@ -1,6 +1,9 @@
 // vktarchive [--kind N] [FLIGHT]: the viewer's window; FLIGHT is opened as the primary
 // flight at start, as "&Первичный" would open it.
+// vktarchive --export-charts DIR [--kind N] FLIGHT: renders the flight's charts to DIR as
+// PNG without a window and exits.
 #include "settings/configuration_file.h"
+#include "ui/chart_image_export.h"
 #include "ui/main_window.h"
 #include "ui/viewer_application.h"
 
@@ -40,7 +43,15 @@ StartOptions ParseArguments(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    const bool exportCharts = vkt::IsChartExportRun(argc, argv);
+    if (exportCharts)
+        vkt::PrepareChartExportRun();
     vkt::ViewerApplication application(argc, argv);
+    if (exportCharts)
+        return vkt::RunChartExport(
+            application.arguments(),
+            vkt::ConfigFileLocation(std::filesystem::path(
+                vkt::ViewerApplication::applicationFilePath().toStdString())));
     const StartOptions options = ParseArguments(application.arguments());
     vkt::ViewerApplication::setOverrideCursor(Qt::WaitCursor);
     const std::filesystem::path executable =
