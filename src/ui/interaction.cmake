@@ -17,3 +17,10 @@ set_property(SOURCE ${CMAKE_CURRENT_SOURCE_DIR}/about_box.cpp APPEND PROPERTY CO
 
 find_package(Qt6 REQUIRED COMPONENTS Svg)
 target_link_libraries(vkt_ui PUBLIC Qt6::Svg)
+
+# The viewer, its desktop entry and its icon (the about box's picture).
+include(GNUInstallDirs)
+install(TARGETS vktarchive RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/vktarchive.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${VKT_ABOUT_PICTURE} DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps RENAME vktarchive.png)
