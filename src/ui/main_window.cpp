@@ -280,7 +280,8 @@ void MainWindow::ShowCharts() {
         zoomResets_[index] = resets;
         if (ChartWidget* chart = Chart(definition.id)) {
             chart->SetTimeOfDayLabels(session_->PeriodTimesAreTimeOfDay());
-            chart->Sync(undoZoom);
+            if (!chart->Sync() && undoZoom)
+                chart->UndoZoom();
         } else if (definition.id == ChartId::Chrt3D) {
             view3D_->Sync();
             if (undoZoom)
