@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace vkt {
 namespace {
@@ -180,11 +181,13 @@ bool ChartWidget::Deferred() const {
     return window()->isVisible() && !isVisible();
 }
 
-bool ChartWidget::Sync() {
+bool ChartWidget::Sync(bool undoZoom) {
+    undoPending_ = undoPending_ || undoZoom;
     syncPending_ = Deferred();
     if (syncPending_)
         return false;
-    bool changed = false;
+    const bool undo = std::exchange(undoPending_, false);
+    bool changed = undo;
     if (AxisSettingsChanged()) {
         ApplyAxes();
         changed = true;
@@ -206,14 +209,13 @@ bool ChartWidget::Sync() {
     }
     if (!changed)
         return false;
-    Rescale();
+    Rescale(undo);
     Redraw();
     return true;
 }
 
 void ChartWidget::UndoZoom() {
-    Rescale();
-    Redraw();
+    Sync(true);
 }
 
 void ChartWidget::Redraw() {
@@ -327,14 +329,16 @@ void ChartWidget::Fill(BoundSeries& bound) {
     bound.count = series.Count();
 }
 
-void ChartWidget::Rescale() {
+void ChartWidget::Rescale(bool undoZoom) {
     for (int i = 0; i < AxisCount; ++i)
-        RescaleAxis(static_cast<AxisId>(i));
+        RescaleAxis(static_cast<AxisId>(i), undoZoom);
 }
 
-void ChartWidget::RescaleAxis(AxisId id) {
+void ChartWidget::RescaleAxis(AxisId id, bool undoZoom) {
     QCPAxis* axis = axes_[Index(id)];
-    if (!axis)
+    std::optional<QCPRange>& own = ownRanges_[Index(id)];
+    // An axis the operator zoomed or dragged keeps what it shows until the zoom is undone.
+    if (!axis || (!undoZoom && own && axis->range() != *own))
         return;
     const AxisDefinition& definition = Definition().Axis(id);
     bool any = false;
@@ -346,12 +350,12 @@ void ChartWidget::RescaleAxis(AxisId id) {
         if (!isKey && plottable->valueAxis() != axis)
             continue;
         bool found = false;
-        const QCPRange own =
+        const QCPRange data =
             isKey ? plottable->getKeyRange(found) : plottable->getValueRange(found);
         if (!found)
             continue;
-        range = any ? QCPRange(std::min(range.lower, own.lower), std::max(range.upper, own.upper))
-                    : own;
+        range = any ? QCPRange(std::min(range.lower, data.lower), std::max(range.upper, data.upper))
+                    : data;
         any = true;
         if (bound.series->Look().inflatedMargins)
             reach = std::max(reach, MarkerReach(bound.series->Look()));
@@ -374,6 +378,7 @@ void ChartWidget::RescaleAxis(AxisId id) {
         range.normalize();
         axis->setRange(range);
     }
+    own = axis->range();
 }
 
 void ChartWidget::resizeEvent(QResizeEvent* event) {
@@ -383,7 +388,7 @@ void ChartWidget::resizeEvent(QResizeEvent* event) {
         return;
     }
     QCustomPlot::resizeEvent(event);
-    Rescale();
+    Rescale(false);
 }
 
 void ChartWidget::hideEvent(QHideEvent* event) {
@@ -397,7 +402,7 @@ void ChartWidget::showEvent(QShowEvent* event) {
     if (syncPending_ && Sync())
         return;
     if (redrawPending_) {
-        Rescale();
+        Rescale(false);
         Redraw();
     }
 }

@@ -14,6 +14,7 @@
 #include <qcustomplot.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,9 +31,10 @@ public:
     const ChartDefinition& Definition() const { return catalogue_.Chart(chart_); }
 
     // Brings the drawing up to the model; true when the chart was redrawn. A chart on a
-    // hidden page of a shown window does so when its page is shown.
-    bool Sync();
-    // Automatic ranges again (fixed ends of the definition stay fixed).
+    // hidden page of a shown window does so when its page is shown. Axes that the
+    // operator zoomed keep their range, unless undoZoom asks for automatic ranges again.
+    bool Sync(bool undoZoom = false);
+    // Automatic ranges again on every axis (fixed ends of the definition stay fixed).
     void UndoZoom();
     // Whether the x values of an axis with time-of-day labels are times of day (a TD
     // period file) or plain numbers (a CD file).
@@ -70,8 +72,8 @@ private:
     void Unbind();
     void CreatePlottable(BoundSeries& bound);
     void Fill(BoundSeries& bound);
-    void Rescale();
-    void RescaleAxis(AxisId id);
+    void Rescale(bool undoZoom);
+    void RescaleAxis(AxisId id, bool undoZoom);
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // A hidden chart gives its paint buffer back and is drawn again when shown.
@@ -89,6 +91,10 @@ private:
     bool timeOfDay_ = false;
     bool redrawPending_ = false;
     bool syncPending_ = false;
+    bool undoPending_ = false;
+    // The range each axis was last given from the data; another range shown is a zoom.
+    std::vector<std::optional<QCPRange>> ownRanges_ =
+        std::vector<std::optional<QCPRange>>(AxisCount);
 };
 
 } // namespace vkt

@@ -280,8 +280,7 @@ void MainWindow::ShowCharts() {
         zoomResets_[index] = resets;
         if (ChartWidget* chart = Chart(definition.id)) {
             chart->SetTimeOfDayLabels(session_->PeriodTimesAreTimeOfDay());
-            if (!chart->Sync() && undoZoom)
-                chart->UndoZoom();
+            chart->Sync(undoZoom);
         } else if (definition.id == ChartId::Chrt3D) {
             view3D_->Sync();
             if (undoZoom)

@@ -140,6 +140,25 @@ TEST_F(ChartWidgetTest, FixedAxisEndsHoldWhateverTheDataAndFreeEndsFollowIt) {
     EXPECT_GE(sig.yAxis->range().upper, 3); // automatic height axis
 }
 
+TEST_F(ChartWidgetTest, AZoomedAxisKeepsItsRangeUntilTheZoomIsUndone) {
+    ChartSeries& telemetry = catalogue.Series("rT1");
+    for (double t : {0.0, 5.0, 10.0})
+        telemetry.AddXY(t, t);
+    ChartWidget chart(catalogue, ChartId::ChrtTLM);
+    chart.resize(500, 300);
+    chart.show();
+    chart.Sync();
+    chart.xAxis->setRange(2, 4); // the operator's zoom
+    chart.resize(640, 400);
+    telemetry.AddXY(20, 1);
+    chart.Sync();
+    EXPECT_EQ(chart.xAxis->range(), QCPRange(2, 4));
+    EXPECT_GE(chart.yAxis->range().upper, 10); // an axis not zoomed follows the data
+    chart.UndoZoom();
+    EXPECT_TRUE(chart.xAxis->range().contains(20));
+    EXPECT_TRUE(chart.xAxis->range().contains(0));
+}
+
 TEST_F(ChartWidgetTest, CoordinateChartCarriesHeightAndElevationOnTwoOwnAxes) {
     catalogue.Series("ZSeries").AddXY(10, 1.5);
     catalogue.Series("ElSeries").AddXY(10, 30);

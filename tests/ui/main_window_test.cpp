@@ -198,6 +198,20 @@ TEST_F(MainWindowTest, AFlightNamedAtStartLeavesTheNextDialogToTheOperator) {
     EXPECT_EQ(Utf8(window->windowTitle()), "Архив ЛОТ Vavazida(АП-версия)-20081231-0630");
 }
 
+TEST_F(MainWindowTest, ALoadUndoesTheZoomOfTheCharts) {
+    test::CopyFixtures("20081231-0630", archive.Path());
+    auto window = NewWindow(2);
+    test::ModalAnswerer boxes;
+    window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
+    ChartWidget& temperature = *window->Chart(ChartId::ChrtTemp);
+    const QCPRange whole = temperature.xAxis->range();
+    temperature.xAxis->setRange(whole.lower, whole.center()); // the operator's zoom
+    window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
+    // The whole profile again (the margins for the markers may differ by a pixel).
+    EXPECT_NEAR(temperature.xAxis->range().lower, whole.lower, whole.size() / 100);
+    EXPECT_NEAR(temperature.xAxis->range().upper, whole.upper, whole.size() / 100);
+}
+
 TEST_F(MainWindowTest, ChoosingATabMakesItTheActivePageOfTheSession) {
     test::CopyFixtures("20081231-0630", archive.Path());
     auto window = NewWindow(2);
