@@ -360,6 +360,8 @@ TEST_F(ChartInteractionTest, DoubleClickOpensTheEditorOnThePageOfTheClickedPart)
         EXPECT_EQ(seen.page, c.page);
         if (c.page == EditorPage::Series)
             EXPECT_EQ(seen.series, "V1");
+        EXPECT_FALSE(chart.selectionRect()->isActive()) << "the double click starts no zoom";
+        EXPECT_FALSE(tools->Interaction(ChartId::ChrtWind)->Zoomed());
     }
 }
 
