@@ -311,6 +311,7 @@ void ChartInteraction::UndoZoom() {
     else
         chart_.UndoZoom();
     zoomed_ = false;
+    emit ZoomUndone();
 }
 
 void ChartInteraction::SyncKeepingZoom() {

@@ -64,6 +64,8 @@ signals:
     // A right click anywhere else.
     void ContextMenuRequested(QPoint globalPosition);
     void AxisValuesChanged(const QString& text);
+    // The operator undid the zoom (automatic ranges again).
+    void ZoomUndone();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -116,7 +116,10 @@ WindowChartTools::WindowChartTools(MainWindow& window, std::filesystem::path con
     recent_ = new RecentFlightsMenu(*flights, configFile_);
     connect(recent_, &RecentFlightsMenu::FlightChosen, this,
             [this](const RecentFlight& flight) { OpenPrimary(flight.file, flight.fileKind); });
-    connect(&window_.Menu(), &MainMenu::Triggered, this, &WindowChartTools::RememberPrimaryFlight);
+    connect(&window_.Menu(), &MainMenu::Triggered, this, &WindowChartTools::AfterCommand);
+    temperatureZoomResets_ = window_.CommandSession().ZoomResets("ChrtTemp");
+    connect(Interaction(ChartId::ChrtTemp), &ChartInteraction::ZoomUndone, this,
+            &WindowChartTools::ReleaseTemperatureAxis);
 
     window_.setAcceptDrops(true);
     window_.installEventFilter(this);
@@ -147,11 +150,32 @@ void WindowChartTools::TemperaturePointClicked(const std::string& series, int in
                                                ClickModifiers modifiers) {
     ChartWidget* temperature = window_.Chart(ChartId::ChrtTemp);
     const QCPRange shown = temperature->AxisOf(AxisId::Bottom)->range();
-    const bool taken =
-        dTHClick(window_.CommandSession().Series(), {series, index, MouseButton::Right, modifiers},
-                 {shown.lower, shown.upper});
-    if (taken)
-        Interaction(ChartId::ChrtTemp)->SyncKeepingZoom();
+    SeriesCatalogue& catalogue = window_.CommandSession().Series();
+    const AxisDefinition& axis = catalogue.Chart(ChartId::ChrtTemp).Axis(AxisId::Bottom);
+    const bool wasAutomatic = axis.Automatic();
+    if (!dTHClick(catalogue, {series, index, MouseButton::Right, modifiers},
+                  {shown.lower, shown.upper}))
+        return;
+    if (wasAutomatic && !axis.Automatic())
+        temperatureAxisFixedByClick_ = true;
+    Interaction(ChartId::ChrtTemp)->SyncKeepingZoom();
+}
+
+void WindowChartTools::AfterCommand() {
+    RememberPrimaryFlight();
+    const std::uint64_t resets = window_.CommandSession().ZoomResets("ChrtTemp");
+    if (resets != temperatureZoomResets_) {
+        temperatureZoomResets_ = resets;
+        ReleaseTemperatureAxis();
+    }
+}
+
+void WindowChartTools::ReleaseTemperatureAxis() {
+    if (!temperatureAxisFixedByClick_)
+        return;
+    temperatureAxisFixedByClick_ = false;
+    window_.CommandSession().Series().Chart(ChartId::ChrtTemp).Axis(AxisId::Bottom).SetAutomatic();
+    window_.Chart(ChartId::ChrtTemp)->UndoZoom();
 }
 
 void WindowChartTools::OpenPrimary(const std::filesystem::path& flight, int fileKind) {
@@ -161,7 +185,7 @@ void WindowChartTools::OpenPrimary(const std::filesystem::path& flight, int file
     window_.Port().AnswerNextDialog(answer);
     window_.RunMenuCommand("idPrimary");
     window_.Port().AnswerNextDialog({});
-    RememberPrimaryFlight();
+    AfterCommand();
 }
 
 void WindowChartTools::RememberPrimaryFlight() {

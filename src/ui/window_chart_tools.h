@@ -11,6 +11,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -50,7 +51,9 @@ protected:
 
 private:
     void TemperaturePointClicked(const std::string& series, int index, ClickModifiers modifiers);
+    void AfterCommand();
     void RememberPrimaryFlight();
+    void ReleaseTemperatureAxis();
     void RestoreGeometry();
     void SaveGeometry();
 
@@ -59,6 +62,10 @@ private:
     std::vector<ChartInteraction*> interactions_; // by ChartId; nullptr for Chrt3D
     RecentFlightsMenu* recent_ = nullptr;
     std::string lastPrimary_;
+    // The tolerance bars fixed the temperature axis; the next undo of the zoom (by the
+    // operator or a load) makes it automatic again.
+    bool temperatureAxisFixedByClick_ = false;
+    std::uint64_t temperatureZoomResets_ = 0;
 };
 
 // Installs everything above on the window; the tools live as long as the window.

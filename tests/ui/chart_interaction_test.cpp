@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -265,6 +266,23 @@ INSTANTIATE_TEST_SUITE_P(
                     RightClickCase{"AltBelowThreeKm", Qt::AltModifier, false, 0, 0},
                     RightClickCase{"NoKeys", Qt::NoModifier, true, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChartInteractionTest, TheTemperatureAxisFixedForTheBarsIsAutomaticAgainAfterAnUndo) {
+    ChartWidget& chart = ShowChart(ChartId::ChrtTemp, TabPage::tsTemp);
+    const AxisDefinition& axis = Catalogue().Chart(ChartId::ChrtTemp).Axis(AxisId::Bottom);
+    const std::function<void()> undos[] = {
+        [&] { tools->Interaction(ChartId::ChrtTemp)->UndoZoom(); },
+        [&] { tools->OpenPrimary(archive.Path() / "20081231-0630.TAE03", 2); }, // a load
+    };
+    for (const auto& undo : undos) {
+        ShowChart(ChartId::ChrtTemp, TabPage::tsTemp);
+        RightClick(chart, RawTemperaturePixel(chart, false), Qt::ControlModifier);
+        ASSERT_FALSE(axis.Automatic());
+        test::ModalAnswerer boxes;
+        undo();
+        EXPECT_TRUE(axis.Automatic());
+    }
+}
 
 TEST_F(ChartInteractionTest, RightClickBesideThePointsAsksForTheContextMenu) {
     ChartWidget& chart = ShowChart(ChartId::ChrtTLM, TabPage::tsTLM);
