@@ -478,7 +478,9 @@ QWidget* ChartEditor::BuildTitlesPage() {
     titleText_ = new QLineEdit(QString::fromStdString(Definition().hint));
     titleText_->setObjectName(QStringLiteral("titleText"));
     footerShown_ = new QCheckBox(QStringLiteral("Показывать подпись"));
+    footerShown_->setObjectName(QStringLiteral("footerShown"));
     footerText_ = new QLineEdit;
+    footerText_->setObjectName(QStringLiteral("footerText"));
     titleShown_->setChecked(Definition().titleShown);
     footerShown_->setChecked(Definition().footerShown);
     form->addRow(titleShown_);

@@ -67,8 +67,10 @@ ChartPart PartAt(const ChartWidget& chart, const SeriesCatalogue& catalogue, QPo
         const auto part = static_cast<QCPAxis::SelectablePart>(details.toInt());
         return {part == QCPAxis::spAxisLabel ? ChartPartKind::AxisTitle : ChartPartKind::Axis, {}};
     }
-    if (qobject_cast<QCPTextElement*>(chart.layoutElementAt(position)))
-        return {ChartPartKind::Title, {}};
+    if (auto* text = qobject_cast<QCPTextElement*>(chart.layoutElementAt(position))) {
+        const bool footer = text->property("place").toString() == QLatin1String("footer");
+        return {footer ? ChartPartKind::Footer : ChartPartKind::Title, {}};
+    }
     if (chart.axisRect()->rect().contains(position.toPoint()))
         return {ChartPartKind::PlotArea, {}};
     return {};

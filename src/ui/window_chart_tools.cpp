@@ -139,7 +139,11 @@ void WindowChartTools::chtDblClick(ChartId chartId) {
                                : ChartPart{};
     QWidget* view = window_.ChartView(chartId);
     ShowChartEditor(&window_, catalogue, chartId, chart, part, ChartEditorCaption(window_),
-                    kEditorHint, [view] { view->update(); });
+                    kEditorHint, [this, chartId, view] {
+                        if (chartId == ChartId::Chrt3D)
+                            window_.View3D().Sync(); // the series looks as edited
+                        view->update();
+                    });
     if (chart)
         chart->replot();
     else if (view)

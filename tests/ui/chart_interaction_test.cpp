@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -396,6 +398,17 @@ TEST_F(ChartInteractionTest, PartsUnderTheMouseAreFoundAsTheEditorNeedsThem) {
               ChartPartKind::AxisTitle);
     EXPECT_EQ(PartAt(chart, Catalogue(), QPoint(chart.width() - 1, chart.height() - 1)).kind,
               ChartPartKind::None);
+
+    ChartEditor editor(window.get(), Catalogue(), ChartId::ChrtCRD, &chart, {});
+    editor.findChild<QCheckBox*>(QStringLiteral("titleShown"))->setChecked(true);
+    editor.findChild<QLineEdit*>(QStringLiteral("footerText"))->setText(QStringLiteral("Станция"));
+    editor.findChild<QCheckBox*>(QStringLiteral("footerShown"))->setChecked(true);
+    chart.replot();
+    QCPLayoutGrid& layout = *chart.plotLayout();
+    const QRect title = layout.element(0, 0)->outerRect();
+    const QRect footer = layout.element(layout.rowCount() - 1, 0)->outerRect();
+    EXPECT_EQ(PartAt(chart, Catalogue(), title.center()).kind, ChartPartKind::Title);
+    EXPECT_EQ(PartAt(chart, Catalogue(), footer.center()).kind, ChartPartKind::Footer);
 }
 
 } // namespace
