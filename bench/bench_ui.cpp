@@ -20,6 +20,9 @@
 #include <fstream>
 #include <sys/resource.h>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace vkt {
 namespace {
@@ -99,12 +102,17 @@ const std::filesystem::path& LongFlight() {
         const std::filesystem::path folder =
             std::filesystem::temp_directory_path() / ("vkt_bench_ui_" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
-        SoundingStore store;
-        bench::GenerateFlight(store, kSamples);
-        WriteLevels(folder / (std::string(kBase) + ".TAE03"), store);
-        std::ofstream(folder / (std::string(kBase) + ".KN04")) << "KN04\n";
-        WriteProfile(folder / (std::string(kBase) + ".prof.1"), store);
-        WriteTelemetryAndCoordinates(folder, store);
+        {
+            SoundingStore store;
+            bench::GenerateFlight(store, kSamples);
+            WriteLevels(folder / (std::string(kBase) + ".TAE03"), store);
+            std::ofstream(folder / (std::string(kBase) + ".KN04")) << "KN04\n";
+            WriteProfile(folder / (std::string(kBase) + ".prof.1"), store);
+            WriteTelemetryAndCoordinates(folder, store);
+        }
+#ifdef __GLIBC__
+        malloc_trim(0); // the generator's memory is not the viewer's
+#endif
         std::atexit([] {
             std::error_code ignored;
             std::filesystem::remove_all(LongFlight().parent_path(), ignored);
@@ -149,6 +157,7 @@ double PeakMegabytes() {
 // with the long flight loaded, then after every page has been shown once.
 void BM_ProgramMemory(benchmark::State& state) {
     for (auto _ : state) {
+        state.counters["before_window_MB"] = MegabytesResident();
         MainWindow window(ConfigFile(), 2);
         window.resize(1198, 776);
         window.show();
@@ -208,6 +217,26 @@ void BM_ReplotBusiestChart(benchmark::State& state) {
     state.counters["points"] = points;
 }
 BENCHMARK(BM_ReplotBusiestChart)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A hidden page holds no points: showing the busiest page takes them from the model and
+// draws them; the time of one such change of page.
+void BM_ShowBusiestPage(benchmark::State& state) {
+    MainWindow window(ConfigFile(), 2);
+    window.resize(1198, 776);
+    window.show();
+    ConfirmBoxesDuring([&] { window.OpenPrimary(LongFlight()); });
+    const int coordinates = MainWindow::PageIndex(TabPage::tsCRD);
+    const int list = MainWindow::PageIndex(TabPage::tsPrimary);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.Pages().setCurrentIndex(list);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        window.Pages().setCurrentIndex(coordinates);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ShowBusiestPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace vkt

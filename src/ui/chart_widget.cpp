@@ -384,6 +384,7 @@ void ChartWidget::RescaleAxis(AxisId id, bool undoZoom) {
 void ChartWidget::resizeEvent(QResizeEvent* event) {
     if (Deferred()) {
         setViewport(rect());
+        mPaintBuffers.clear();
         redrawPending_ = true;
         return;
     }
@@ -394,7 +395,27 @@ void ChartWidget::resizeEvent(QResizeEvent* event) {
 void ChartWidget::hideEvent(QHideEvent* event) {
     QCustomPlot::hideEvent(event);
     mPaintBuffers.clear();
+    ReleasePoints();
     redrawPending_ = true;
+}
+
+void ChartWidget::ReleasePoints() {
+    for (BoundSeries& bound : bound_) {
+        bound.count = -1; // taken again from the model when shown
+        if (auto* curve = qobject_cast<QCPCurve*>(bound.plottable)) {
+            curve->data()->clear();
+            curve->data()->squeeze();
+            continue;
+        }
+        QCPGraph* graph =
+            bound.errorCarrier ? bound.errorCarrier : static_cast<QCPGraph*>(bound.plottable);
+        graph->data()->clear();
+        graph->data()->squeeze();
+        if (bound.errorCarrier)
+            static_cast<QCPErrorBars*>(bound.plottable)
+                ->setData(QSharedPointer<QCPErrorBarsDataContainer>::create());
+    }
+    syncPending_ = !bound_.empty();
 }
 
 void ChartWidget::showEvent(QShowEvent* event) {

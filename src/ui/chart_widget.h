@@ -76,8 +76,10 @@ private:
     void RescaleAxis(AxisId id, bool undoZoom);
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    // A hidden chart gives its paint buffer back and is drawn again when shown.
+    // A hidden chart gives its paint buffer and its copy of the points back and takes
+    // them again when shown.
     void hideEvent(QHideEvent* event) override;
+    void ReleasePoints();
     // A chart on a page the shown window hides takes its points and draws them when it
     // is next shown: hidden pages cost neither time nor memory.
     bool Deferred() const;

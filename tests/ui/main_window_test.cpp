@@ -212,6 +212,23 @@ TEST_F(MainWindowTest, ALoadUndoesTheZoomOfTheCharts) {
     EXPECT_NEAR(temperature.xAxis->range().upper, whole.upper, whole.size() / 100);
 }
 
+TEST_F(MainWindowTest, AChartOnAHiddenPageHoldsNoPointsUntilItsPageIsShown) {
+    test::CopyFixtures("20081231-0630", archive.Path());
+    auto window = NewWindow(2);
+    window->show();
+    test::ModalAnswerer boxes;
+    window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
+    ChartWidget& coordinates = *window->Chart(ChartId::ChrtCRD);
+    const int range = window->CommandSession().Series().Series("rD1").Count();
+    ASSERT_GT(range, 0);
+    const std::pair<TabPage, int> steps[] = {
+        {TabPage::tsCRD, range}, {TabPage::tsPrimary, 0}, {TabPage::tsCRD, range}};
+    for (const auto& [page, plotted] : steps) {
+        window->Pages().setCurrentIndex(MainWindow::PageIndex(page));
+        EXPECT_EQ(coordinates.PlottedPoints("rD1"), plotted) << TabPageName(page);
+    }
+}
+
 TEST_F(MainWindowTest, ChoosingATabMakesItTheActivePageOfTheSession) {
     test::CopyFixtures("20081231-0630", archive.Path());
     auto window = NewWindow(2);
