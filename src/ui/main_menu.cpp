@@ -12,7 +12,7 @@ namespace {
 
 enum class ItemKind { Submenu, Command, Checkable, Separator };
 
-struct MenuItemSpec {
+struct MenuItemEntry {
     const char* id;
     const char* parent; // "" for the menu bar
     ItemKind kind;
@@ -28,7 +28,7 @@ constexpr int Alt(Qt::Key key) {
 }
 
 // In tree order: a parent always comes before its children.
-const MenuItemSpec kMenuItems[] = {
+const MenuItemEntry kMenuItems[] = {
     {"idAscnt1", "", ItemKind::Submenu, "&Выпуск", "Загрузка данных", 0, true, true},
     {"N4", "idAscnt1", ItemKind::Submenu, "Открыть", "", 0, true, true},
     {"idPrimary", "N4", ItemKind::Command, "&Первичный", "Выбор первичного выпуска", Alt(Qt::Key_O),
@@ -60,33 +60,33 @@ const MenuItemSpec kMenuItems[] = {
 
 MainMenu::MainMenu(QMenuBar& bar, QObject* parent) : QObject(parent) {
     std::map<std::string, QMenu*> menus;
-    for (const MenuItemSpec& spec : kMenuItems) {
-        const std::string parentId = spec.parent;
+    for (const MenuItemEntry& entry : kMenuItems) {
+        const std::string parentId = entry.parent;
         QMenu* owner = parentId.empty() ? nullptr : menus.at(parentId);
-        if (spec.kind == ItemKind::Separator) {
+        if (entry.kind == ItemKind::Separator) {
             owner->addSeparator();
             continue;
         }
-        const QString caption = QString::fromUtf8(spec.caption);
+        const QString caption = QString::fromUtf8(entry.caption);
         QAction* action = nullptr;
-        if (spec.kind == ItemKind::Submenu) {
+        if (entry.kind == ItemKind::Submenu) {
             QMenu* menu = owner ? owner->addMenu(caption) : bar.addMenu(caption);
-            menus[spec.id] = menu;
+            menus[entry.id] = menu;
             action = menu->menuAction();
         } else {
             action = owner ? owner->addAction(caption) : bar.addAction(caption);
-            const std::string id = spec.id;
+            const std::string id = entry.id;
             connect(action, &QAction::triggered, this, [this, id] { emit Triggered(id); });
         }
-        action->setObjectName(QString::fromLatin1(spec.id));
-        action->setStatusTip(QString::fromUtf8(spec.hint));
-        action->setCheckable(spec.kind == ItemKind::Checkable);
-        if (spec.shortcut != 0)
-            action->setShortcut(QKeySequence(spec.shortcut));
-        action->setEnabled(spec.enabled);
-        action->setVisible(spec.visible);
-        items_[spec.id] = action;
-        order_.push_back(spec.id);
+        action->setObjectName(QString::fromLatin1(entry.id));
+        action->setStatusTip(QString::fromUtf8(entry.hint));
+        action->setCheckable(entry.kind == ItemKind::Checkable);
+        if (entry.shortcut != 0)
+            action->setShortcut(QKeySequence(entry.shortcut));
+        action->setEnabled(entry.enabled);
+        action->setVisible(entry.visible);
+        items_[entry.id] = action;
+        order_.push_back(entry.id);
     }
 }
 

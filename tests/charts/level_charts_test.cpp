@@ -136,7 +136,7 @@ TEST_F(PrimaryLevels, ProfilesKeepLevelOrderAndTheListIsEmptied) {
 }
 
 TEST_F(PrimaryLevels, SpecialPointsFillTheFourMarkerSeriesInBlockOrder) {
-    Show({}, 0, Fixtures / "special_points_four_blocks.SPoints");
+    Show({}, 0, Fixtures / "spoints_four_blocks.SPoints");
     EXPECT_EQ(Points(S("Ds1")), (XY{{270, 1.0}, {275.5, 2.0005}}));
     EXPECT_EQ(Points(S("Vs1")), (XY{{12.5, 1.5}}));
     ASSERT_EQ(S("Ts1").Count(), 3);
@@ -150,7 +150,7 @@ TEST_F(PrimaryLevels, SpecialPointsFillTheFourMarkerSeriesInBlockOrder) {
 }
 
 TEST_F(PrimaryLevels, EmptyFirstBlockContinuesWithTheNextCount) {
-    Show({}, 0, Fixtures / "special_points_first_block_empty.SPoints");
+    Show({}, 0, Fixtures / "spoints_first_block_empty.SPoints");
     EXPECT_EQ(S("Ds1").Count(), 0);
     EXPECT_EQ(Points(S("Vs1")), (XY{{12.5, 1.5}}));
 }
@@ -164,14 +164,14 @@ TEST_F(PrimaryLevels, MissingSpecialPointsFileIsSilentAndLevelsAreDrawn) {
 
 // A file that ends inside a block gives the points it holds and invents none.
 TEST_F(PrimaryLevels, TruncatedFileGivesOnlyThePointsItHolds) {
-    Show({}, 0, Fixtures / "special_points_truncated.SPoints");
+    Show({}, 0, Fixtures / "spoints_truncated.SPoints");
     EXPECT_EQ(Points(S("Ds1")), (XY{{270, 1}, {280, 2}}));
     for (const char* name : {"Vs1", "Ts1", "Us1"})
         EXPECT_EQ(S(name).Count(), 0) << name;
 }
 
 TEST_F(PrimaryLevels, BadNumberStopsWithInOutErrorKeepingWhatWasDrawn) {
-    EXPECT_THROW(Show({Level(100, 15)}, 0, Fixtures / "special_points_bad_number.SPoints"),
+    EXPECT_THROW(Show({Level(100, 15)}, 0, Fixtures / "spoints_bad_number.SPoints"),
                  InOutError);
     EXPECT_EQ(store.PrimaryLevels.Count(), 0);
     EXPECT_EQ(S("T1").Count(), 1);
@@ -180,7 +180,7 @@ TEST_F(PrimaryLevels, BadNumberStopsWithInOutErrorKeepingWhatWasDrawn) {
 }
 
 TEST_F(PrimaryLevels, FractionalCountIsNotACount) {
-    EXPECT_THROW(Show({}, 0, Fixtures / "special_points_fractional_count.SPoints"), InOutError);
+    EXPECT_THROW(Show({}, 0, Fixtures / "spoints_fractional_count.SPoints"), InOutError);
     EXPECT_EQ(S("Ds1").Count(), 0);
 }
 
