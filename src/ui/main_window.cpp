@@ -27,14 +27,14 @@
 namespace vkt {
 namespace {
 
-struct PageSpec {
+struct PageEntry {
     TabPage page;
     const char* caption;
     const char* hint;
 };
 
 // In page order.
-const PageSpec kPages[] = {
+const PageEntry kPages[] = {
     {TabPage::tsPrimary, "Первичный", "Щелкни меня"},
     {TabPage::tsTemp, "Температура и Влажность", "Щелкни меня"},
     {TabPage::tsWind, "Ветер", "Щелкни меня"},
@@ -114,17 +114,17 @@ void MainWindow::BuildPages() {
     pages_->tabBar()->setToolTip(QStringLiteral(
         "Выбирайте мышкой закладки по левой стороне или используйте клавиши Ctrl-Tab"));
     charts_.assign(static_cast<std::size_t>(ChartId::ChrtTD) + 1, nullptr);
-    for (const PageSpec& spec : kPages) {
+    for (const PageEntry& entry : kPages) {
         QWidget* content = nullptr;
-        if (spec.page == TabPage::tsPrimary)
+        if (entry.page == TabPage::tsPrimary)
             content = primaryList_ = new LevelListBox(LevelListBox::Role::Primary);
-        else if (spec.page == TabPage::tsSec)
+        else if (entry.page == TabPage::tsSec)
             content = secondaryList_ = new LevelListBox(LevelListBox::Role::Secondary);
         else
-            content = BuildChartPage(spec.caption);
-        content->setObjectName(QString::fromUtf8(TabPageName(spec.page).data()));
-        const int index = pages_->addTab(content, QString::fromUtf8(spec.caption));
-        pages_->setTabToolTip(index, QString::fromUtf8(spec.hint));
+            content = BuildChartPage(entry.caption);
+        content->setObjectName(QString::fromUtf8(TabPageName(entry.page).data()));
+        const int index = pages_->addTab(content, QString::fromUtf8(entry.caption));
+        pages_->setTabToolTip(index, QString::fromUtf8(entry.hint));
         pages_->setTabVisible(index, false);
     }
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::PageChosen);
