@@ -77,7 +77,7 @@ QList<QCPAbstractPlottable*> PlottablesOf(ChartWidget& chart, const ChartSeries&
     return found;
 }
 
-void ApplySeriesLook(ChartWidget& chart, const ChartSeries& series, bool visible) {
+void ApplySeriesLookShown(ChartWidget& chart, const ChartSeries& series, bool visible) {
     const SeriesLook& look = series.Look();
     const QPen pen = DrawsLine(look.kind, look.line) ? LinePen(look) : QPen(ToQColor(look.colour));
     for (QCPAbstractPlottable* plottable : PlottablesOf(chart, series)) {
@@ -131,6 +131,11 @@ void ShowTextElement(ChartWidget& chart, bool footer, bool shown, const QString&
 }
 
 } // namespace
+
+void ApplySeriesLook(ChartWidget& chart, const ChartSeries& series) {
+    const QList<QCPAbstractPlottable*> drawn = PlottablesOf(chart, series);
+    ApplySeriesLookShown(chart, series, drawn.isEmpty() || drawn.front()->visible());
+}
 
 ColourButton::ColourButton(std::function<void(Colour)> changed) : changed_(std::move(changed)) {
     setMinimumWidth(80);
@@ -465,7 +470,8 @@ void ChartEditor::ApplySeries() {
     for (int row = 0; row < seriesList_->count(); ++row) {
         ChartSeries* one = catalogue_.FindSeries(seriesNames_[static_cast<std::size_t>(row)]);
         if (chart_ && one)
-            ApplySeriesLook(*chart_, *one, seriesList_->item(row)->checkState() == Qt::Checked);
+            ApplySeriesLookShown(*chart_, *one,
+                                 seriesList_->item(row)->checkState() == Qt::Checked);
     }
     Redraw();
 }

@@ -137,7 +137,6 @@ ChartInteraction::ChartInteraction(ChartWidget& chart, const SeriesCatalogue& ca
         line->point2->setType(QCPItemPosition::ptAbsolute);
     }
     crossHairLayer_->setVisible(false);
-    chart_.replot(); // gives the new layer its own paint buffer
 }
 
 // The visible axes that carry points: an axis without data has no range to zoom, and
@@ -340,7 +339,12 @@ void ChartInteraction::ShowCrossHair(QPointF position) {
     horizontal_->point1->setCoords(area.left(), position.y());
     horizontal_->point2->setCoords(area.right(), position.y());
     crossHairLayer_->setVisible(true);
-    crossHairLayer_->replot();
+    if (crossHairBuffered_) {
+        crossHairLayer_->replot();
+    } else {
+        chart_.replot(); // the first time gives the layer its own paint buffer
+        crossHairBuffered_ = true;
+    }
     emit AxisValuesChanged(AxisValuesAt(chart_, position));
 }
 
@@ -348,7 +352,8 @@ void ChartInteraction::HideCrossHair() {
     if (!crossHairLayer_->visible())
         return;
     crossHairLayer_->setVisible(false);
-    crossHairLayer_->replot();
+    if (crossHairBuffered_)
+        crossHairLayer_->replot();
     emit AxisValuesChanged(QString());
 }
 

@@ -92,6 +92,7 @@ private:
     bool rightPressed_ = false;
     bool zoomed_ = false;
     bool changingRanges_ = false;
+    bool crossHairBuffered_ = false;
     QCPLayer* crossHairLayer_ = nullptr;
     QCPItemStraightLine* vertical_ = nullptr;
     QCPItemStraightLine* horizontal_ = nullptr;

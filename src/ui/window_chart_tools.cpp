@@ -163,6 +163,8 @@ void WindowChartTools::TemperaturePointClicked(const std::string& series, int in
     if (wasAutomatic && !axis.Automatic())
         temperatureAxisFixedByClick_ = true;
     Interaction(ChartId::ChrtTemp)->SyncKeepingZoom();
+    ApplySeriesLook(*temperature, catalogue.Series("rawTHtrop")); // purple or maroon
+    temperature->replot();
 }
 
 void WindowChartTools::AfterCommand() {

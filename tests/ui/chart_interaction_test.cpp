@@ -249,6 +249,16 @@ TEST_P(TemperatureRightClick, DrawsWhatTheKeysAskForAndStartsNoZoom) {
     if (c.markPoints == 0)
         ExpectRange(chart.yAxis->range(), height.lower, height.upper);
     EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("ChartContextMenu")), nullptr);
+    if (c.markPoints > 0) {
+        const bool shift = c.keys.testFlag(Qt::ShiftModifier);
+        EXPECT_EQ(Catalogue().Series("rawTHtrop").SeriesColour(),
+                  shift ? colours::Purple : colours::Maroon);
+        for (int i = 0; i < chart.plottableCount(); ++i)
+            if (chart.plottable(i)->name() == QStringLiteral("rawTHtrop"))
+                EXPECT_EQ(chart.plottable(i)->pen().color(),
+                          shift ? QColor(0x80, 0, 0x80) : QColor(0x80, 0, 0))
+                    << "the mark is drawn in its colour";
+    }
     if (c.bars > 0) {
         const ChartSeries& raw = Catalogue().Series("rawTH");
         const int index = PointAt(chart, raw, at, 5);
@@ -304,10 +314,11 @@ TEST_F(ChartInteractionTest, RightClickBesideThePointsAsksForTheContextMenu) {
 
 TEST_F(ChartInteractionTest, MouseMoveShowsAxisValuesWithoutRedrawingTheChart) {
     ChartWidget& chart = ShowChart(ChartId::ChrtTemp, TabPage::tsTemp);
+    const QPoint at = chart.axisRect()->rect().center();
+    Send(chart, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); // may set up the layer
     int redraws = 0;
     QObject::connect(&chart, &QCustomPlot::beforeReplot, [&redraws] { ++redraws; });
-    const QPoint at = chart.axisRect()->rect().center();
-    Send(chart, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    Send(chart, QEvent::MouseMove, at + QPoint(9, 9), Qt::NoButton, Qt::NoButton);
     Send(chart, QEvent::MouseMove, at + QPoint(5, 5), Qt::NoButton, Qt::NoButton);
     const QString text = window->statusBar()->currentMessage();
     EXPECT_TRUE(text.contains(QStringLiteral("T, °C: "))) << text.toStdString();
