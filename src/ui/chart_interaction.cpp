@@ -124,6 +124,7 @@ ChartInteraction::ChartInteraction(ChartWidget& chart, const SeriesCatalogue& ca
             if (!changingRanges_)
                 zoomed_ = false; // rescaled to the data by the chart itself
         });
+    connect(&chart_, &QCustomPlot::afterReplot, this, [this] { crossHairBuffered_ = true; });
     chart_.addLayer(kCrossHairLayer, nullptr, QCustomPlot::limAbove);
     crossHairLayer_ = chart_.layer(kCrossHairLayer);
     crossHairLayer_->setMode(QCPLayer::lmBuffered);
@@ -185,6 +186,9 @@ bool ChartInteraction::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case QEvent::Leave:
         HideCrossHair();
+        return false;
+    case QEvent::Resize:
+        crossHairBuffered_ = false; // the paint buffers are made anew at the next redraw
         return false;
     default:
         return false;
@@ -339,12 +343,10 @@ void ChartInteraction::ShowCrossHair(QPointF position) {
     horizontal_->point1->setCoords(area.left(), position.y());
     horizontal_->point2->setCoords(area.right(), position.y());
     crossHairLayer_->setVisible(true);
-    if (crossHairBuffered_) {
+    if (crossHairBuffered_)
         crossHairLayer_->replot();
-    } else {
-        chart_.replot(); // the first time gives the layer its own paint buffer
-        crossHairBuffered_ = true;
-    }
+    else
+        chart_.replot(); // gives the layer a paint buffer of the chart's size
     emit AxisValuesChanged(AxisValuesAt(chart_, position));
 }
 
@@ -352,7 +354,9 @@ void ChartInteraction::HideCrossHair() {
     if (!crossHairLayer_->visible())
         return;
     crossHairLayer_->setVisible(false);
-    if (crossHairBuffered_)
+    // A hidden chart may have given its paint buffers back; its next redraw shows it
+    // without the cross-hair anyway.
+    if (crossHairBuffered_ && chart_.isVisible())
         crossHairLayer_->replot();
     emit AxisValuesChanged(QString());
 }
