@@ -96,16 +96,18 @@ void WriteTelemetryAndCoordinates(const std::filesystem::path& folder, const Sou
             << s.Elevation * kRadiansPerDegree << '\n';
 }
 
-// The generated flight's files, written once per run of the benchmark program.
-const std::filesystem::path& LongFlight() {
-    static const std::filesystem::path flight = [] {
-        const std::filesystem::path folder =
-            std::filesystem::temp_directory_path() / ("vkt_bench_ui_" + std::to_string(getpid()));
+// The generated flight's files, written once per run of the benchmark program and
+// removed when it ends.
+struct GeneratedFlight {
+    GeneratedFlight()
+        : folder(std::filesystem::temp_directory_path() /
+                 ("vkt_bench_ui_" + std::to_string(getpid()))),
+          levels(folder / (std::string(kBase) + ".TAE03")) {
         std::filesystem::create_directories(folder);
         {
             SoundingStore store;
             bench::GenerateFlight(store, kSamples);
-            WriteLevels(folder / (std::string(kBase) + ".TAE03"), store);
+            WriteLevels(levels, store);
             std::ofstream(folder / (std::string(kBase) + ".KN04")) << "KN04\n";
             WriteProfile(folder / (std::string(kBase) + ".prof.1"), store);
             WriteTelemetryAndCoordinates(folder, store);
@@ -113,13 +115,21 @@ const std::filesystem::path& LongFlight() {
 #ifdef __GLIBC__
         malloc_trim(0); // the generator's memory is not the viewer's
 #endif
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(LongFlight().parent_path(), ignored);
-        });
-        return folder / (std::string(kBase) + ".TAE03");
-    }();
-    return flight;
+    }
+    ~GeneratedFlight() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    GeneratedFlight(const GeneratedFlight&) = delete;
+    GeneratedFlight& operator=(const GeneratedFlight&) = delete;
+
+    std::filesystem::path folder;
+    std::filesystem::path levels;
+};
+
+const std::filesystem::path& LongFlight() {
+    static const GeneratedFlight flight;
+    return flight.levels;
 }
 
 std::filesystem::path ConfigFile() {
