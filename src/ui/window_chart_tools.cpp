@@ -190,7 +190,7 @@ void WindowChartTools::OpenPrimary(const std::filesystem::path& flight, int file
     answer.filterIndex = fileKind;
     window_.Port().AnswerNextDialog(answer);
     window_.RunMenuCommand("idPrimary");
-    window_.Port().AnswerNextDialog({});
+    window_.Port().ForgetPresetAnswers(); // a load that stopped before its dialog leaves none
     AfterCommand();
 }
 
