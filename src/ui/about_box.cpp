@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 // Build-time settings (CMake cache variables); these defaults are neutral.
@@ -168,6 +170,12 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
     else
         OKButtonClick();
     return true;
+}
+
+void TAboutBox::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (const QScreen* shown = screen()) // centred on the screen, not over the owner
+        move(shown->availableGeometry().center() - rect().center());
 }
 
 void TAboutBox::mousePressEvent(QMouseEvent* event) {

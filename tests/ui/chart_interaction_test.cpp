@@ -279,6 +279,31 @@ INSTANTIATE_TEST_SUITE_P(
                     RightClickCase{"NoKeys", Qt::NoModifier, true, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ChartInteractionTest, CtrlRightClickOnADeviationDrawsTheBarsAtTheRawPointNearestInHeight) {
+    ChartWidget& check = ShowChart(ChartId::ChrtSigTemp, TabPage::tsTemp);
+    const ChartSeries& deviation = Catalogue().Series("dTH");
+    int index = -1;
+    for (int i = deviation.Count() / 2; i < deviation.Count() && index < 0; ++i)
+        if (!deviation.IsNull(i))
+            index = i;
+    ASSERT_GE(index, 0) << "the flight has temperature deviations";
+    const QPoint at(
+        static_cast<int>(std::lround(check.xAxis->coordToPixel(deviation.XValue(index)))),
+        static_cast<int>(std::lround(check.yAxis->coordToPixel(deviation.YValue(index)))));
+    const int clicked = PointAt(check, deviation, at, 5);
+    ASSERT_GE(clicked, 0);
+
+    RightClick(check, at, Qt::ControlModifier);
+
+    const int raw = DesignatedRawTemperature(Catalogue(), "dTH", clicked);
+    ASSERT_GE(raw, 0);
+    ASSERT_EQ(Catalogue().Series("rawTHsig1").Count(), 1);
+    EXPECT_EQ(Catalogue().Series("rawTHsig1").YValue(0), Catalogue().Series("rawTH").YValue(raw));
+    EXPECT_LT(std::abs(Catalogue().Series("rawTHsig1").YValue(0) - deviation.YValue(clicked)),
+              0.05);
+    EXPECT_EQ(window->Chart(ChartId::ChrtTemp)->PlottedPoints("rawTHsig1"), 1);
+}
+
 TEST_F(ChartInteractionTest, TheTemperatureAxisFixedForTheBarsIsAutomaticAgainAfterAnUndo) {
     ChartWidget& chart = ShowChart(ChartId::ChrtTemp, TabPage::tsTemp);
     const AxisDefinition& axis = Catalogue().Chart(ChartId::ChrtTemp).Axis(AxisId::Bottom);

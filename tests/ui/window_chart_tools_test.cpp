@@ -12,9 +12,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
 
@@ -109,6 +111,22 @@ TEST_F(WindowChartToolsTest, TheWindowsPlaceAndSizeAreRememberedFromOneRunToTheN
     }
     auto window = NewWindow();
     EXPECT_EQ(window->size(), QSize(1000, 800));
+}
+
+TEST_F(WindowChartToolsTest, ADoubleClickOnThe3DViewOpensTheEditorOnItsChart) {
+    auto window = NewWindow();
+    test::ModalAnswerer boxes;
+    Tools(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", 2);
+    std::string caption;
+    QTimer::singleShot(0, [&caption] {
+        if (auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            caption = editor->windowTitle().toStdString();
+            editor->accept();
+        }
+    });
+    window->Pages().setCurrentIndex(MainWindow::PageIndex(TabPage::ts3D));
+    emit window->ChartDoubleClicked(ChartId::Chrt3D);
+    EXPECT_EQ(caption, window->windowTitle().toStdString() + ":3D");
 }
 
 TEST_F(WindowChartToolsTest, TheAboutItemShowsTheAboutBoxModally) {
