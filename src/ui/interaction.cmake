@@ -24,3 +24,12 @@ install(TARGETS vktarchive RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/resources/vktarchive.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${VKT_ABOUT_PICTURE} DESTINATION ${CMAKE_INSTALL_DATADIR}/pixmaps RENAME vktarchive.png)
+
+# The chart interaction's benchmark is made by the top-level benchmark loop after this
+# folder is read; it needs the window library too.
+function(vkt_link_chart_interaction_benchmark)
+  if(TARGET bench_chart_interaction)
+    target_link_libraries(bench_chart_interaction PRIVATE vkt_ui)
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL vkt_link_chart_interaction_benchmark)
