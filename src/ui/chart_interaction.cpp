@@ -2,6 +2,7 @@
 
 #include "charts/custom_axis_zoom.h"
 #include "ui/chart_widget.h"
+#include "ui/day_time_ticker.h"
 
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -43,9 +44,15 @@ VerticalAxisScale ScaleOf(const QCPAxis& axis) {
             axis.range().lower, axis.range().upper};
 }
 
+// A time-of-day axis (the TD periods) shows the time as its labels do, "h:n:s".
 QString AxisValue(const QCPAxis& axis, double pixel) {
-    const QString title = axis.label().isEmpty() ? QStringLiteral("?") : axis.label();
-    return title + QStringLiteral(": ") + QString::number(axis.pixelToCoord(pixel), 'g', 5);
+    const QString untitled =
+        axis.orientation() == Qt::Horizontal ? QStringLiteral("X") : QStringLiteral("Y");
+    const QString title = axis.label().isEmpty() ? untitled : axis.label();
+    const double value = axis.pixelToCoord(pixel);
+    const bool timeOfDay = axis.ticker().dynamicCast<DayTimeTicker>() != nullptr;
+    return title + QStringLiteral(": ") +
+           (timeOfDay ? DayTimeTicker::Label(value) : QString::number(value, 'g', 5));
 }
 
 } // namespace

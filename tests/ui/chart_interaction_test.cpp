@@ -449,3 +449,28 @@ TEST_F(ChartInteractionTest, PartsUnderTheMouseAreFoundAsTheEditorNeedsThem) {
 
 } // namespace
 } // namespace vkt
+
+namespace vkt {
+namespace {
+
+TEST(AxisValuesText, ShowsTimesOfDayAsTheAxisLabelsDo) {
+    test::EnsureApplication();
+    SeriesCatalogue catalogue;
+    catalogue.CreateChartSeries();
+    const double sixThirty = (6 * 3600 + 30 * 60) / 86400.0; // fractions of a day
+    catalogue.Series("Tt1").AddXY(sixThirty, 700);
+    catalogue.Series("Tt1").AddXY(sixThirty + 600 / 86400.0, 720);
+    ChartWidget chart(catalogue, ChartId::ChrtTD);
+    chart.resize(600, 400);
+    chart.SetTimeOfDayLabels(true);
+    chart.Sync();
+    chart.replot();
+    const QCPAxis& bottom = *chart.xAxis;
+    const QPointF at(bottom.coordToPixel(sixThirty + 300 / 86400.0), 200);
+    const QString text = AxisValuesAt(chart, at);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("X: 6:35:0"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("мкс: 7"))) << text.toStdString();
+}
+
+} // namespace
+} // namespace vkt
