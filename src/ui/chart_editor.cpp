@@ -337,6 +337,7 @@ void ChartEditor::ApplyAxis() {
     if (showing_)
         return;
     AxisDefinition& axis = Definition().Axis(ChosenAxis());
+    const AxisDefinition before = axis;
     axis.visible = axisVisible_->isChecked();
     axis.title = axisTitle_->text().toStdString();
     // A colour chosen here colours the line, labels and title alike; until one is chosen
@@ -365,8 +366,13 @@ void ChartEditor::ApplyAxis() {
             drawn->setLabelColor(pen.color());
         }
         drawn->grid()->setVisible(axis.visible && axis.grid);
-        chart_->Sync();     // a changed range or visibility rescales the chart
-        chart_->UndoZoom(); // automatic ranges and the fixed ends as now set
+        // A new range or visibility shows the automatic ranges with the fixed ends as now
+        // set; a new title, colour or grid leaves the operator's zoom.
+        const bool rescale = before.visible != axis.visible ||
+                             before.fixedMinimum != axis.fixedMinimum ||
+                             before.fixedMaximum != axis.fixedMaximum;
+        if (rescale)
+            chart_->UndoZoom();
     }
     Redraw();
 }

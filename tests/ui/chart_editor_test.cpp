@@ -179,6 +179,20 @@ TEST_F(ChartEditorTest, AxisTitleIsChangedOnTheModelAndTheChartAndKeepsTheAxisCo
     EXPECT_EQ(chart->yAxis->tickLabelColor(), QColor(0, 0x80, 0x80));
 }
 
+TEST_F(ChartEditorTest, ATitleEditKeepsTheZoomAndARangeEditShowsTheNewRange) {
+    chart->xAxis->setRange(0, 5); // the operator's zoom
+    editor->ShowPart({ChartPartKind::Axis, {}});
+    Find<QComboBox>("axisChoice").setCurrentIndex(0);
+    auto& title = Find<QLineEdit>("axisTitle");
+    title.setText(QStringLiteral("T, °C (зонд)"));
+    emit title.textEdited(title.text());
+    EXPECT_DOUBLE_EQ(chart->xAxis->range().lower, 0);
+    EXPECT_DOUBLE_EQ(chart->xAxis->range().upper, 5);
+    Find<QCheckBox>("axisAutomatic").setChecked(false);
+    Find<QDoubleSpinBox>("axisMaximum").setValue(30);
+    EXPECT_DOUBLE_EQ(chart->xAxis->range().upper, 30);
+}
+
 TEST_F(ChartEditorTest, LegendTitleAndBackgroundAreShown) {
     Find<QCheckBox>("legendShown").setChecked(true);
     EXPECT_TRUE(catalogue.Chart(ChartId::ChrtTemp).legend.visible);
