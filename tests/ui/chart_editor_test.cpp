@@ -73,8 +73,9 @@ TEST_P(EditorOpensOn, ThePageOfTheClickedPart) {
     const PageCase& c = GetParam();
     editor->ShowPart(c.part);
     EXPECT_EQ(editor->CurrentPage(), c.page);
-    if (!c.series.empty())
+    if (!c.series.empty()) {
         EXPECT_EQ(editor->CurrentSeries(), c.series);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -253,11 +253,13 @@ TEST_P(TemperatureRightClick, DrawsWhatTheKeysAskForAndStartsNoZoom) {
         const bool shift = c.keys.testFlag(Qt::ShiftModifier);
         EXPECT_EQ(Catalogue().Series("rawTHtrop").SeriesColour(),
                   shift ? colours::Purple : colours::Maroon);
-        for (int i = 0; i < chart.plottableCount(); ++i)
-            if (chart.plottable(i)->name() == QStringLiteral("rawTHtrop"))
+        for (int i = 0; i < chart.plottableCount(); ++i) {
+            if (chart.plottable(i)->name() == QStringLiteral("rawTHtrop")) {
                 EXPECT_EQ(chart.plottable(i)->pen().color(),
                           shift ? QColor(0x80, 0, 0x80) : QColor(0x80, 0, 0))
                     << "the mark is drawn in its colour";
+            }
+        }
     }
     if (c.bars > 0) {
         const ChartSeries& raw = Catalogue().Series("rawTH");
@@ -414,8 +416,9 @@ TEST_F(ChartInteractionTest, DoubleClickOpensTheEditorOnThePageOfTheClickedPart)
         EXPECT_EQ(seen.caption.toStdString(), window->windowTitle().toStdString() + ":Ветер");
         EXPECT_EQ(seen.hint.toStdString(), "Редактор диаграмм");
         EXPECT_EQ(seen.page, c.page);
-        if (c.page == EditorPage::Series)
+        if (c.page == EditorPage::Series) {
             EXPECT_EQ(seen.series, "V1");
+        }
         EXPECT_FALSE(chart.selectionRect()->isActive()) << "the double click starts no zoom";
         EXPECT_FALSE(tools->Interaction(ChartId::ChrtWind)->Zoomed());
     }
