@@ -16,7 +16,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <limits>
 
 namespace vkt {
 
