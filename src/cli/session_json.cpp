@@ -53,6 +53,11 @@ public:
             text_ += ',';
         first = false;
     }
+    // "key": of an object's member, after a comma unless it is the first.
+    void Member(bool& first, std::string_view key) {
+        Separator(first);
+        Key(key);
+    }
     void Strings(const std::vector<std::string>& texts) {
         text_ += '[';
         bool first = true;
@@ -144,13 +149,12 @@ void WriteDialogs(JsonText& json, const ScriptedPort& port) {
     for (const RecordedDialog& dialog : port.Dialogs()) {
         json.Separator(first);
         json.Raw("{");
-        json.Key("title");
+        bool firstMember = true;
+        json.Member(firstMember, "title");
         json.String(dialog.title);
-        json.Raw(",");
-        json.Key("pattern");
+        json.Member(firstMember, "pattern");
         json.String(dialog.pattern);
-        json.Raw(",");
-        json.Key("folder");
+        json.Member(firstMember, "folder");
         json.String(dialog.folder);
         json.Raw("}");
     }
@@ -183,43 +187,33 @@ void WriteTabs(JsonText& json, const Session& session) {
 std::string StateJson(const Session& session, const ScriptedPort& port) {
     JsonText json;
     json.Raw("{");
-    json.Key("caption");
+    bool first = true;
+    json.Member(first, "caption");
     json.String(session.Caption());
-    json.Raw(",");
-    json.Key("kind");
+    json.Member(first, "kind");
     json.Integer(session.FileKind());
-    json.Raw(",");
-    json.Key("smoothVAscDelay");
+    json.Member(first, "smoothVAscDelay");
     json.Integer(session.SmoothVAscDelay());
-    json.Raw(",");
-    json.Key("messages");
+    json.Member(first, "messages");
     json.Strings(port.Messages());
-    json.Raw(",");
-    json.Key("errors");
+    json.Member(first, "errors");
     json.Strings(port.Errors());
-    json.Raw(",");
-    json.Key("dialogs");
+    json.Member(first, "dialogs");
     WriteDialogs(json, port);
-    json.Raw(",");
-    json.Key("menu");
+    json.Member(first, "menu");
     WriteMenu(json, session);
-    json.Raw(",");
-    json.Key("tabs");
+    json.Member(first, "tabs");
     WriteTabs(json, session);
-    json.Raw(",");
-    json.Key("activeTab");
+    json.Member(first, "activeTab");
     if (session.ActivePage())
         json.String(TabPageName(*session.ActivePage()));
     else
         json.Null();
-    json.Raw(",");
-    json.Key("lbPrim");
+    json.Member(first, "lbPrim");
     json.Strings(session.PrimaryLines());
-    json.Raw(",");
-    json.Key("lbSec");
+    json.Member(first, "lbSec");
     json.Strings(session.SecondaryLines());
-    json.Raw(",");
-    json.Key("series");
+    json.Member(first, "series");
     json.Raw("{");
     return std::move(json.Text());
 }
