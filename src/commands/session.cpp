@@ -142,8 +142,7 @@ void Session::idPrimaryAroundClick(MenuItem item) {
         return;
     RunGuarded([&] {
         const std::string pattern = NeighbourPattern(store_.PrimaryFileName, item, FileKind());
-        const auto answer =
-            port_.chooseFile(PrimaryFlightDialog(FileKind(), pattern, store_.DataFolder));
+        const auto answer = ChooseFile(PrimaryFlightDialog(FileKind(), pattern, store_.DataFolder));
         const auto file = ChosenFile(answer);
         if (!file)
             return;
@@ -164,6 +163,7 @@ bool Session::LoadPrimary(const PrimaryChoice& choice) {
     menu_.Disable(MenuItem::idExportTraj);
     const std::optional<TabPage> remembered = activePage_;
     store_.DataFolder = FolderWithSeparator(choice.folder);
+    lastChosenFolder_ = store_.DataFolder;
     port_.busy(true);
     bool loaded = false;
     RunGuarded([&] { loaded = LoadPrimaryFiles(choice); });
@@ -271,8 +271,7 @@ void Session::ReadPrimaryProfile(const PrimaryChoice& choice) {
 void Session::ReadTelemetryPeriods(const std::string& crdName) {
     // The period dialog shows its one filter entry; the flight dialog's file kind is not
     // touched, so it is the same after the dialog (and after an error) as before.
-    const auto file =
-        ChosenFile(port_.chooseFile(TelemetryPeriodDialog(crdName, store_.DataFolder)));
+    const auto file = ChosenFile(ChooseFile(TelemetryPeriodDialog(crdName, store_.DataFolder)));
     if (!file)
         return;
     AxisDefinition& timeAxis = series_->Chart(ChartId::ChrtTD).Axis(AxisId::Bottom);
@@ -311,7 +310,7 @@ void Session::idSecondaryClick() {
     RunGuarded([&] {
         const int kind = FileKind();
         const auto answer =
-            port_.chooseFile(SecondaryFlightDialog(kind >= 3 ? 3 : kind, store_.DataFolder));
+            ChooseFile(SecondaryFlightDialog(kind >= 3 ? 3 : kind, store_.DataFolder));
         const auto file = ChosenFile(answer);
         if (!file)
             return;
@@ -381,7 +380,7 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
 void Session::idSecondaryMClick() {
     RunGuarded([&] {
         SelectPage(TabPage::tsPrimary);
-        const auto file = ChosenFile(port_.chooseFile(KnFlightDialog(store_.SecondaryDataFolder)));
+        const auto file = ChosenFile(ChooseFile(KnFlightDialog(SecondaryDialogFolder())));
         if (!file)
             return;
         const std::string name = BareUpperName(*file);
@@ -423,7 +422,7 @@ void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
 void Session::idSecondaryLOTClick() {
     RunGuarded([&] {
         SelectPage(TabPage::tsPrimary);
-        const auto file = ChosenFile(port_.chooseFile(EdtFlightDialog(store_.SecondaryDataFolder)));
+        const auto file = ChosenFile(ChooseFile(EdtFlightDialog(SecondaryDialogFolder())));
         if (!file)
             return;
         const std::string name = BareUpperName(*file);
@@ -452,7 +451,7 @@ void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
     secondaryLines_ = DecodedLines(ReadTextLines(*resFile), Cp1251ToUtf8);
     store_.SecondaryTu.Clear();
     store_.SecondaryCrd.Clear();
-    const auto coordinates = ChosenFile(port_.chooseFile(CoordinateDialog(file)));
+    const auto coordinates = ChosenFile(ChooseFile(CoordinateDialog(file)));
     if (!coordinates)
         return;
     // A coordinate file that cannot be read charts no coordinates and reports nothing.
@@ -547,6 +546,19 @@ void Session::UpdateTabVisibility() {
 
 void Session::ChooseActivePage(std::optional<TabPage> remembered) {
     activePage_ = remembered && tabs_.Shown(*remembered) ? remembered : tabs_.FirstShown();
+}
+
+std::optional<FileDialogAnswer> Session::ChooseFile(const FileDialogRequest& request) {
+    std::optional<FileDialogAnswer> answer = port_.chooseFile(request);
+    if (const auto file = ChosenFile(answer))
+        lastChosenFolder_ = FolderWithSeparator(FolderOf(*file));
+    return answer;
+}
+
+// The АВК-М and АВК-ЛОТ dialogs open in the folder of their last flight; until one was
+// chosen, in the folder of the last file chosen in any dialog.
+std::string Session::SecondaryDialogFolder() const {
+    return store_.SecondaryDataFolder.empty() ? lastChosenFolder_ : store_.SecondaryDataFolder;
 }
 
 void Session::ResetZoom(std::string_view chart) {

@@ -120,6 +120,8 @@ private:
     void UpdateTabVisibility();
     void ChooseActivePage(std::optional<TabPage> remembered);
     void ResetZoom(std::string_view chart);
+    std::optional<FileDialogAnswer> ChooseFile(const FileDialogRequest& request);
+    std::string SecondaryDialogFolder() const;
 
     OperatorPort& port_;
     SessionSettings settings_;
@@ -133,6 +135,9 @@ private:
     std::optional<TabPage> activePage_;
     std::map<std::string, std::uint64_t, std::less<>> zoomResets_;
     bool periodTimesOfDay_ = false;
+    // The folder of the last file chosen in any dialog: where a dialog without a folder of
+    // its own opens (the program never changes its current folder).
+    std::string lastChosenFolder_;
 };
 
 } // namespace vkt

@@ -112,14 +112,19 @@ bool ReadEdtLevels(SoundingStore& store, OperatorPort&, const std::filesystem::p
     return true;
 }
 
-bool ReadResCoordinates(SoundingStore& store, OperatorPort&, const std::filesystem::path& file) {
+bool ReadResCoordinates(SoundingStore& store, OperatorPort& port,
+                        const std::filesystem::path& file) {
     store.SecondaryCrd.Clear();
+    bool read = false;
     try {
         const std::unique_ptr<t_Dat_File> coordinates = t_Dat_File::Create(file.string());
-        return coordinates && ReadCoordinateRecords(store, *coordinates);
+        read = coordinates && ReadCoordinateRecords(store, *coordinates);
     } catch (const std::exception&) {
-        return false; // unopenable, no record size, too many records
+        read = false; // unopenable, no record size, too many records
     }
+    if (store.SecondaryCrd.Empty()) // another kind of file chosen in the coordinate dialog
+        port.message("Нет координат АВК-ЛОТ в файле " + file.filename().string() + "!");
+    return read;
 }
 
 } // namespace vkt

@@ -15,7 +15,8 @@ namespace vkt {
 bool ReadEdtLevels(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file);
 
 // Fills SecondaryCrd; true when every record was processed, false on any error
-// (unopenable file, short header, a record size of 0 or below 18, too many records).
+// (unopenable file, short header, a record size of 0 or below 18, too many records). A
+// file that gives no coordinate, read or not, shows "Нет координат АВК-ЛОТ в файле <name>!".
 bool ReadResCoordinates(SoundingStore& store, OperatorPort& port,
                         const std::filesystem::path& file);
 

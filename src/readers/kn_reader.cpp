@@ -47,7 +47,7 @@ float KnAngle(double counts) {
 
 } // namespace
 
-bool ReadKnLevels(SoundingStore& store, OperatorPort&, const std::filesystem::path& file) {
+bool ReadKnLevels(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file) {
     store.SecondaryLevels.Clear();
     TextStream text(file);
     RecordRoom room(file, text);
@@ -71,6 +71,8 @@ bool ReadKnLevels(SoundingStore& store, OperatorPort&, const std::filesystem::pa
         throw;
     }
     store.SecondaryLastWindLevel = lastWind;
+    if (count == 0) // another kind of file that the АВК-М masks let through
+        port.message("Нет уровней АВК-М в файле " + file.filename().string() + "!");
     return count > 0;
 }
 

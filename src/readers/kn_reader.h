@@ -9,7 +9,8 @@
 
 namespace vkt {
 
-// Fills SecondaryLevels and SecondaryLastWindLevel; true when a level was stored. A
+// Fills SecondaryLevels and SecondaryLastWindLevel; true when a level was stored, else
+// the message "Нет уровней АВК-М в файле <name>!". A
 // level line whose fields do not convert throws ConversionError after the index was set.
 bool ReadKnLevels(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file);
 

@@ -64,13 +64,24 @@ PeriodSample MakeSample(double time, const FourPeriods& p, double scale) {
     return s;
 }
 
+// A file without a single period line (another flight file chosen in the period dialog)
+// is told to the operator: otherwise the load would go on without a word and without the
+// period page.
+void ReportWhenNoPeriodLine(bool periodLineSeen, OperatorPort& port,
+                            const std::filesystem::path& file) {
+    if (!periodLineSeen)
+        port.message("Нет периодов телеметрии в файле " + file.filename().string() + "!");
+}
+
 } // namespace
 
-bool ReadTdPeriods(SoundingStore& store, OperatorPort&, const std::filesystem::path& file) {
+bool ReadTdPeriods(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file) {
     store.TdPeriods.Clear();
     TextStream text(file);
     RecordRoom room(file, text);
+    bool periodLineSeen = false;
     while (!text.AtEndIgnoringBlanks()) {
+        periodLineSeen = true;
         const std::string time = text.ReadChars(8);
         const FourPeriods p = ReadFourPeriods(text);
         text.SkipLine();
@@ -78,19 +89,22 @@ bool ReadTdPeriods(SoundingStore& store, OperatorPort&, const std::filesystem::p
             continue; // before the time conversion: a zero line with a bad time is no error
         room.Add(store.TdPeriods, MakeSample(TimeOfDay(time), p, TdPeriodUnit));
     }
+    ReportWhenNoPeriodLine(periodLineSeen, port, file);
     return true;
 }
 
 // Only lines that begin with T are samples: T, time, then the four periods in µs.
-bool ReadCdPeriods(SoundingStore& store, OperatorPort&, const std::filesystem::path& file) {
+bool ReadCdPeriods(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file) {
     store.TdPeriods.Clear();
     TextStream text(file);
     RecordRoom room(file, text);
+    bool periodLineSeen = false;
     while (!text.AtEndIgnoringBlanks()) {
         if (text.ReadChar() != 'T') {
             text.SkipLine();
             continue;
         }
+        periodLineSeen = true;
         const double time = text.ReadNumber();
         const FourPeriods p = ReadFourPeriods(text);
         text.SkipLine();
@@ -98,6 +112,7 @@ bool ReadCdPeriods(SoundingStore& store, OperatorPort&, const std::filesystem::p
             continue;
         room.Add(store.TdPeriods, MakeSample(time, p, 1.0));
     }
+    ReportWhenNoPeriodLine(periodLineSeen, port, file);
     return true;
 }
 

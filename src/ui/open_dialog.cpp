@@ -1,6 +1,8 @@
 #include "ui/open_dialog.h"
 
+#include <QAbstractItemView>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace vkt {
@@ -65,14 +67,23 @@ void OpenDialog::ApplyNameFilters(const FileDialogRequest& request) {
 }
 
 void OpenDialog::ApplyWildcardName(const FileDialogRequest& request) {
+    const QString name = QString::fromUtf8(request.fileName);
     const QStringList patterns = WildcardPatterns(request.fileName);
-    if (patterns.isEmpty()) {
-        dialog_.selectFile(QString::fromUtf8(request.fileName));
+    if (!name.isEmpty() && patterns.isEmpty()) {
+        dialog_.selectFile(name);
         return;
     }
+    // An empty name or a pattern: the file-name field shows exactly that, never the path
+    // chosen last time (Enter would silently open that file again). The dialog's own
+    // selectFile() leaves the field and the list's selection as they were.
+    if (auto* list = dialog_.findChild<QAbstractItemView*>(QStringLiteral("listView")))
+        list->clearSelection();
+    if (auto* field = dialog_.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        field->setText(name);
+    if (patterns.isEmpty())
+        return;
     // The list shows only the flights the pattern names; choosing a filter entry
     // replaces it with that entry's masks.
-    dialog_.selectFile(QString());
     if (auto* model = dialog_.findChild<QFileSystemModel*>()) {
         model->setNameFilterDisables(false); // hidden, not greyed
         model->setNameFilters(patterns);

@@ -114,7 +114,8 @@ TEST_F(SecondaryLoad, AvkMFlightReadsItsCompanionTelemetry) {
 
     ASSERT_EQ(port_.dialogs.size(), 1u);
     EXPECT_EQ(port_.dialogs[0].fileName, "KN*.*;*.KN");
-    EXPECT_EQ(port_.dialogs[0].folder, "") << "the current directory before the first load";
+    EXPECT_EQ(port_.dialogs[0].folder, Folder("marl"))
+        << "before the first АВК-М load: the folder of the last flight chosen";
     EXPECT_THAT(port_.messages, IsEmpty());
     EXPECT_THAT(port_.errors, IsEmpty());
     EXPECT_EQ(session_->Store().SecondaryDataFolder, Folder("avkm"));
@@ -136,6 +137,27 @@ TEST_F(SecondaryLoad, AvkMFlightReadsItsCompanionTelemetry) {
     EXPECT_THAT(port_.messages, IsEmpty()) << "a missing companion is not reported";
     EXPECT_EQ(Points("R2"), 0);
     EXPECT_EQ(Points("T2"), 1);
+}
+
+TEST_F(SecondaryLoad, AvkMAndAvkLotDialogsOpenWhereTheLastFileWasChosenUntilTheirOwnFolder) {
+    LoadPrimaryFlight();
+    port_.Answer(Flight("second/20081230-0630.TAE03")); // a TAE secondary from another folder
+    session_->idSecondaryClick();
+    port_.Reset();
+    session_->idSecondaryLOTClick(); // cancelled
+    session_->idSecondaryMClick();   // cancelled
+    ASSERT_EQ(port_.dialogs.size(), 2u);
+    EXPECT_EQ(port_.dialogs[0].folder, Folder("second"));
+    EXPECT_EQ(port_.dialogs[1].folder, Folder("second"));
+
+    port_.Answer(Flight("lot/RESULT/A0011232.EDT")); // stops at its missing RES text
+    session_->idSecondaryLOTClick();
+    port_.Reset();
+    session_->idSecondaryMClick();
+    session_->idSecondaryLOTClick();
+    ASSERT_EQ(port_.dialogs.size(), 2u);
+    EXPECT_EQ(port_.dialogs[0].folder, Folder("lot/RESULT")) << "their own folder once known";
+    EXPECT_EQ(port_.dialogs[1].folder, Folder("lot/RESULT"));
 }
 
 TEST_F(SecondaryLoad, NamesOutsideTheMasksAreIgnored) {

@@ -16,6 +16,9 @@ Outcome Nothing() {
 Outcome Missing(std::string_view bareName) {
     return {Outcome::Message, std::string(bareName) + " отсутствует!"};
 }
+Outcome Told(std::string text) {
+    return {Outcome::Message, std::move(text)};
+}
 
 // Lines of the prefix that end inside it (their LF included) and pass the test.
 template <class Test> int CompleteLines(std::string_view prefix, Test test) {
@@ -245,7 +248,8 @@ std::vector<FlightFamily> MakeFamilies() {
                           LinesStartingWith('t'),
                           {{SecondaryStep, {"tlmT2"}}}}}});
 
-    // The level and coordinate readers of АВК-ЛОТ report nothing; the RES text must be there.
+    // The level reader of АВК-ЛОТ reports nothing; the RES text must be there; a coordinate
+    // file that gives no coordinate is told.
     families.push_back({"AvkLot",
                         Settings(1, false),
                         SecondaryFlightScript(Command::SecondaryLot,
@@ -257,8 +261,8 @@ std::vector<FlightFamily> MakeFamilies() {
                           {{SecondaryStep, {"T2"}}}},
                          {"lot/RESULT/A0011231.RES", ErrorBox(), ErrorBox()},
                          {"lot/DATA/A0011231.CR1",
-                          Nothing(),
-                          Nothing(),
+                          Told("Нет координат АВК-ЛОТ в файле A0011231.CR1!"),
+                          Told("Нет координат АВК-ЛОТ в файле A0011231.CR1!"),
                           WholeRecords(17, 21),
                           {{SecondaryStep, {"R2"}}}}}});
     return families;

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <set>
 #include <sstream>
 
 namespace vkt {
@@ -105,6 +106,28 @@ TEST(BadInput, GarbageNulBytesAndAVeryLongLine) {
         for (const NamedReader& reader : AllReaders())
             ExpectTypedOutcome(reader, file, what);
     }
+}
+
+// The readers behind a dialog whose masks let another flight file through (the period,
+// АВК-М and coordinate dialogs) say so: their error, or a message naming the file.
+TEST(BadInput, AnotherFlightFileIsNeverTakenInSilence) {
+    const std::set<std::string> dialogReaders = {"TD", "CD", "KN", "CR?"};
+    for (const char* fixture : {"tae_avkap.TAE3", "tae_marl.TAE03", "raw_report.RAWDATA"})
+        for (const NamedReader& reader : AllReaders()) {
+            if (!dialogReaders.contains(reader.name))
+                continue;
+            SoundingStore store;
+            RecordingPort port;
+            bool raised = false;
+            try {
+                reader.read(store, port, Fixture(fixture));
+            } catch (const std::exception&) {
+                raised = true;
+            }
+            const bool told =
+                port.messages.size() == 1 && port.messages[0].find(fixture) != std::string::npos;
+            EXPECT_TRUE(raised || told) << reader.name << " on " << fixture;
+        }
 }
 
 } // namespace

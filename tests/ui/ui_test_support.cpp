@@ -2,9 +2,16 @@
 
 #include "ui/viewer_application.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include <atomic>
 #include <cstdlib>
@@ -40,6 +47,97 @@ void ModalAnswerer::AnswerActiveModal() {
         dialogTitles_ << dialog->windowTitle();
         dialog->reject();
     }
+}
+
+namespace {
+
+void Key(QWidget* target, int key, const QString& text = {},
+         Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QApplication::sendEvent(target, &release);
+}
+
+// Ctrl+A, Delete, then the characters one by one.
+void Type(QLineEdit& field, const QString& text) {
+    field.setFocus();
+    Key(&field, Qt::Key_A, {}, Qt::ControlModifier);
+    Key(&field, Qt::Key_Delete);
+    for (const QChar c : text)
+        Key(&field, 0, QString(c));
+}
+
+// Enter, with the completion list that typing opened closed first (Escape), as the
+// operator does. Sent from its own turn of the event loop: a box that the dialog opens
+// in answer (a file not found) is then answered by the next tick.
+void PressEnterSoon(QLineEdit* field) {
+    QTimer::singleShot(0, field, [field] {
+        if (QCompleter* completer = field->completer();
+            completer && completer->popup()->isVisible())
+            Key(completer->popup(), Qt::Key_Escape);
+        Key(field, Qt::Key_Return);
+    });
+}
+
+// The folder's list is read in the background; Enter is pressed once it is there (or
+// after about half a second), as an operator who reads the list first would.
+bool FolderShown(QFileDialog& dialog) {
+    auto* model = dialog.findChild<QFileSystemModel*>();
+    return model && model->rowCount(model->index(dialog.directory().absolutePath())) > 0;
+}
+
+void AnswerMessageBox(QMessageBox& box, bool confirm) {
+    if (box.button(QMessageBox::Yes) && box.button(QMessageBox::No))
+        box.button(confirm ? QMessageBox::Yes : QMessageBox::No)->click();
+    else
+        box.accept();
+}
+
+} // namespace
+
+OperatorTyping::OperatorTyping(QStringList typed, bool confirm)
+    : typed_(std::move(typed)), confirm_(confirm) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerActiveModal(); });
+    timer_.start(5);
+}
+
+void OperatorTyping::AnswerActiveModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        texts_ << box->text();
+        AnswerMessageBox(*box, confirm_);
+        return;
+    }
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    auto* field = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+    if (!field) {
+        if (auto* other = qobject_cast<QDialog*>(modal))
+            other->reject();
+        return;
+    }
+    if (answering_ != dialog) {
+        answering_ = dialog;
+        waited_ = 0;
+        fields_ << field->text();
+        folders_ << dialog->directory().absolutePath();
+    }
+    if (typed_.isEmpty()) {
+        answering_ = nullptr;
+        dialog->reject();
+        return;
+    }
+    if (!FolderShown(*dialog) && ++waited_ < 100)
+        return;
+    if (!typedInto_) {
+        Type(*field, typed_.first());
+        typedInto_ = true; // Enter after the completion list has had its turn
+        return;
+    }
+    answering_ = nullptr;
+    typedInto_ = false;
+    typed_.removeFirst();
+    PressEnterSoon(field);
 }
 
 int DifferentPixels(const QImage& a, const QImage& b) {

@@ -30,6 +30,33 @@ private:
     QStringList dialogTitles_;
 };
 
+// Answers the modal dialogs a command opens as the operator does: each file dialog in
+// turn gets the next of the typed answers keyed into its file-name field (replacing what
+// the field shows) and then Enter; once the answers are used up a file dialog is
+// cancelled. A message box is answered with Yes when it offers Yes and No (or with No
+// when told so), otherwise with its default button; its text is recorded.
+class OperatorTyping {
+public:
+    explicit OperatorTyping(QStringList typed, bool confirm = true);
+    // What the file-name field showed and which folder the dialog showed when each file
+    // dialog opened.
+    const QStringList& FieldsShown() const { return fields_; }
+    const QStringList& FoldersShown() const { return folders_; }
+    const QStringList& Texts() const { return texts_; }
+
+private:
+    void AnswerActiveModal();
+    QTimer timer_;
+    QStringList typed_;
+    bool confirm_;
+    QStringList fields_;
+    QStringList folders_;
+    QStringList texts_;
+    QWidget* answering_ = nullptr; // the file dialog being typed into
+    int waited_ = 0;
+    bool typedInto_ = false;
+};
+
 // Number of pixels in which two renderings of the same size differ.
 int DifferentPixels(const QImage& a, const QImage& b);
 
