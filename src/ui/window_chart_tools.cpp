@@ -9,6 +9,7 @@
 #include "ui/main_menu.h"
 #include "ui/main_window.h"
 #include "ui/recent_flights.h"
+#include "ui/save_all_charts_command.h"
 #include "ui/track_view_3d.h"
 
 #include <QAction>
@@ -71,15 +72,8 @@ QMenu* BuildChartContextMenu(MainWindow& window, ChartWidget& chart, ChartIntera
         if (!file.isEmpty() && !SaveChartImage(chart, file.toStdString()))
             window.Port().message(("Не удалось сохранить " + file).toStdString());
     });
-    menu->addAction(QStringLiteral("Сохранить все диаграммы..."), &chart, [&window] {
-        const QString folder =
-            QFileDialog::getExistingDirectory(&window, QStringLiteral("Папка для диаграмм"));
-        if (folder.isEmpty())
-            return;
-        const QStringList written = SaveAllCharts(window, folder.toStdString());
-        window.statusBar()->showMessage(
-            QStringLiteral("Сохранено диаграмм: %1").arg(written.size()));
-    });
+    menu->addAction(QStringLiteral("Сохранить все диаграммы..."), &chart,
+                    [&window] { SaveAllChartsAsked(window); });
     menu->addAction(QStringLiteral("Копировать данные"), &chart, [&window, &chart] {
         QGuiApplication::clipboard()->setText(VisibleData(chart, window.CommandSession().Series()));
     });

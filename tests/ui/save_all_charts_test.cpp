@@ -1,0 +1,102 @@
+// "Сохранить все диаграммы...", its folder dialog answered by typing into its name field.
+#include "ui/chart_widget.h"
+#include "ui/main_window.h"
+#include "ui/window_chart_tools.h"
+#include "ui_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+
+#include <fstream>
+#include <sstream>
+
+namespace vkt {
+namespace {
+
+class SaveAllChartsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::EnsureApplication();
+        test::CopyFixtures("20081231-0630", archive.Path());
+        window = std::make_unique<MainWindow>(config.Path() / "vktarchive.CNFG", 2);
+        test::ModalAnswerer boxes;
+        window->Port().AnswerNextDialog({{archive.Path() / "20081231-0630.TAE03"}, 2});
+        window->RunMenuCommand("idPrimary");
+    }
+
+    // The item of the temperature chart's context menu, its folder dialog answered by the
+    // typed text; returns the texts of the boxes it showed.
+    QStringList SaveTyping(const QString& typed, bool confirm = true) {
+        ChartWidget& chart = *window->Chart(ChartId::ChrtTemp);
+        auto* tools = window->findChild<WindowChartTools*>();
+        std::unique_ptr<QMenu> menu(
+            BuildChartContextMenu(*window, chart, *tools->Interaction(ChartId::ChrtTemp), nullptr));
+        test::OperatorTyping operatorTyping({typed}, confirm);
+        for (QAction* action : menu->actions())
+            if (action->text() == QStringLiteral("Сохранить все диаграммы..."))
+                action->trigger();
+        return operatorTyping.Texts();
+    }
+
+    static std::vector<std::string> PngFiles(const std::filesystem::path& folder) {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".png")
+                files.push_back(entry.path().filename().string());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    static std::string Text(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    test::ScratchFolder archive;
+    test::ScratchFolder config;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(SaveAllChartsTest, ChartsGoIntoTheTypedSubfolderOfTheFolderTheDialogShows) {
+    std::filesystem::create_directory(archive.Path() / "charts");
+    EXPECT_TRUE(SaveTyping("charts").isEmpty());
+    const std::vector<std::string> saved = PngFiles(archive.Path() / "charts");
+    EXPECT_GE(saved.size(), 5u);
+    EXPECT_NE(std::find(saved.begin(), saved.end(), "ChrtTemp.png"), saved.end());
+    EXPECT_TRUE(PngFiles(archive.Path()).empty()) << "nothing beside the flight's files";
+}
+
+TEST_F(SaveAllChartsTest, AFolderThatDoesNotExistIsToldAndNothingIsSaved) {
+    const QStringList texts = SaveTyping("absent");
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("absent"))) << texts[0].toStdString();
+    EXPECT_FALSE(std::filesystem::exists(archive.Path() / "absent"));
+    EXPECT_TRUE(PngFiles(archive.Path()).empty());
+}
+
+TEST_F(SaveAllChartsTest, AFileOfTheSameNameIsReplacedOnlyAfterTheOperatorAgrees) {
+    const std::filesystem::path folder = archive.Path() / "charts";
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder / "ChrtTemp.png") << "earlier";
+    std::ofstream(folder / "notes.png") << "other";
+
+    QStringList texts = SaveTyping("charts", false);
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("ChrtTemp.png"))) << texts[0].toStdString();
+    EXPECT_FALSE(texts[0].contains(QStringLiteral("notes.png")));
+    EXPECT_EQ(Text(folder / "ChrtTemp.png"), "earlier");
+    EXPECT_EQ(PngFiles(folder).size(), 2u) << "refused: nothing saved";
+
+    texts = SaveTyping("charts", true);
+    EXPECT_EQ(texts.size(), 1);
+    EXPECT_NE(Text(folder / "ChrtTemp.png"), "earlier");
+    EXPECT_EQ(Text(folder / "notes.png"), "other");
+    EXPECT_GT(PngFiles(folder).size(), 5u);
+}
+
+} // namespace
+} // namespace vkt
