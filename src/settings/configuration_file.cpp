@@ -19,6 +19,8 @@ constexpr const char* FileKindKey = "TYPE/DEF";
 constexpr const char* SmoothVAscDelayKey = "OPTIONS/SmoothVAscDelay";
 constexpr const char* TdRequestKey = "OPTIONS/TDRequest";
 constexpr const char* StaticMapEndpointKey = "OPTIONS/StaticMapEndpoint";
+// The sections that earlier versions of the viewer added to the configuration file.
+const QStringList ViewerSections = {QStringLiteral("RECENT"), QStringLiteral("WINDOW")};
 
 QString ToQString(const fs::path& path) {
     return QString::fromStdString(path.string());
@@ -52,6 +54,15 @@ std::optional<fs::path> UserConfigFolder() {
     if (home != nullptr && fs::path(home).is_absolute())
         return fs::path(home) / ".config" / "vktarchive";
     return std::nullopt;
+}
+
+// The viewer's sections as the configuration file spells them.
+QStringList ViewerSectionsIn(const QSettings& ini) {
+    QStringList found;
+    for (const QString& group : ini.childGroups())
+        if (ViewerSections.contains(group, Qt::CaseInsensitive))
+            found << group;
+    return found;
 }
 
 } // namespace
@@ -101,6 +112,37 @@ bool WriteConfiguration(const fs::path& file, const SessionSettings& settings) {
     ini.setValue(KeyAsStored(ini, TdRequestKey), settings.TdRequest ? 1 : 0);
     ini.sync();
     return ini.status() == QSettings::NoError;
+}
+
+fs::path UserSettingsFile() {
+    return UserConfigFolder().value_or(fs::path(".")) / "vktarchive.ini";
+}
+
+void MoveViewerSectionsToUserSettings(const fs::path& configFile, const fs::path& userFile) {
+    std::error_code ec;
+    if (!fs::is_regular_file(configFile, ec))
+        return;
+    QSettings config(ToQString(configFile), QSettings::IniFormat);
+    const QStringList sections = ViewerSectionsIn(config);
+    if (sections.isEmpty())
+        return;
+    if (userFile.has_parent_path())
+        fs::create_directories(userFile.parent_path(), ec);
+    QSettings user(ToQString(userFile), QSettings::IniFormat);
+    for (const QString& section : sections) {
+        config.beginGroup(section);
+        const QString target = section.toUpper();
+        for (const QString& key : config.childKeys())
+            if (!user.contains(target + QLatin1Char('/') + key))
+                user.setValue(target + QLatin1Char('/') + key, config.value(key));
+        config.endGroup();
+    }
+    user.sync();
+    if (user.status() != QSettings::NoError)
+        return; // kept where they are rather than lost
+    for (const QString& section : sections)
+        config.remove(section);
+    config.sync();
 }
 
 } // namespace vkt

@@ -31,4 +31,17 @@ SessionSettings ReadConfiguration(const std::filesystem::path& file);
 // not be written; never throws, so closing the viewer never fails on it.
 bool WriteConfiguration(const std::filesystem::path& file, const SessionSettings& settings);
 
+// The viewer's own settings that no other program reads (the recent flights, the window's
+// place and size): a QSettings ini file of the user, $XDG_CONFIG_HOME/vktarchive/
+// vktarchive.ini (else ~/.config/vktarchive/vktarchive.ini), looked up on every call.
+std::filesystem::path UserSettingsFile();
+
+// Earlier versions kept the viewer's own sections ("RECENT", "WINDOW", in any letter
+// case) in the configuration file. Moves them into the user's settings, where a key of
+// the same name is not there already, and removes them from the configuration file, so
+// that it holds only its own keys again; every other section stays. Does nothing when
+// the file holds none of them; never throws and reports nothing.
+void MoveViewerSectionsToUserSettings(const std::filesystem::path& configFile,
+                                      const std::filesystem::path& userFile);
+
 } // namespace vkt

@@ -17,8 +17,8 @@ QString PathText(const std::filesystem::path& path) {
 
 } // namespace
 
-std::vector<RecentFlight> ReadRecentFlights(const std::filesystem::path& configFile) {
-    QSettings ini(PathText(configFile), QSettings::IniFormat);
+std::vector<RecentFlight> ReadRecentFlights(const std::filesystem::path& settingsFile) {
+    QSettings ini(PathText(settingsFile), QSettings::IniFormat);
     ini.beginGroup(QString::fromLatin1(kSection));
     std::vector<RecentFlight> flights;
     for (int i = 1; i <= RecentFlightsKept; ++i) {
@@ -33,9 +33,9 @@ std::vector<RecentFlight> ReadRecentFlights(const std::filesystem::path& configF
     return flights;
 }
 
-void WriteRecentFlights(const std::filesystem::path& configFile,
+void WriteRecentFlights(const std::filesystem::path& settingsFile,
                         const std::vector<RecentFlight>& flights) {
-    QSettings ini(PathText(configFile), QSettings::IniFormat);
+    QSettings ini(PathText(settingsFile), QSettings::IniFormat);
     ini.remove(QString::fromLatin1(kSection));
     ini.beginGroup(QString::fromLatin1(kSection));
     int i = 0;
@@ -58,9 +58,9 @@ std::vector<RecentFlight> WithRecentFlight(std::vector<RecentFlight> flights,
     return flights;
 }
 
-RecentFlightsMenu::RecentFlightsMenu(QMenu& parent, std::filesystem::path configFile)
-    : QObject(&parent), configFile_(std::move(configFile)),
-      flights_(ReadRecentFlights(configFile_)) {
+RecentFlightsMenu::RecentFlightsMenu(QMenu& parent, std::filesystem::path settingsFile)
+    : QObject(&parent), settingsFile_(std::move(settingsFile)),
+      flights_(ReadRecentFlights(settingsFile_)) {
     menu_ = new QMenu(QStringLiteral("Последние выпуски"), &parent);
     menu_->setObjectName(QStringLiteral("idRecentFlights"));
     parent.insertMenu(parent.actions().size() > 1 ? parent.actions().at(1) : nullptr, menu_);
@@ -69,13 +69,13 @@ RecentFlightsMenu::RecentFlightsMenu(QMenu& parent, std::filesystem::path config
 
 void RecentFlightsMenu::Add(const RecentFlight& flight) {
     flights_ = WithRecentFlight(flights_, flight);
-    WriteRecentFlights(configFile_, flights_);
+    WriteRecentFlights(settingsFile_, flights_);
     Rebuild();
 }
 
 void RecentFlightsMenu::Clear() {
     flights_.clear();
-    WriteRecentFlights(configFile_, flights_);
+    WriteRecentFlights(settingsFile_, flights_);
     Rebuild();
 }
 

@@ -22,9 +22,9 @@ struct RecentFlight {
 inline constexpr int RecentFlightsKept = 8;
 
 // The list as stored; a missing file or section gives an empty list.
-std::vector<RecentFlight> ReadRecentFlights(const std::filesystem::path& configFile);
+std::vector<RecentFlight> ReadRecentFlights(const std::filesystem::path& settingsFile);
 // Replaces the stored list, keeping every other section and key of the file.
-void WriteRecentFlights(const std::filesystem::path& configFile,
+void WriteRecentFlights(const std::filesystem::path& settingsFile,
                         const std::vector<RecentFlight>& flights);
 // The flight first, without an earlier entry of the same file, at most
 // RecentFlightsKept entries.
@@ -35,7 +35,7 @@ class RecentFlightsMenu : public QObject {
     Q_OBJECT
 public:
     // Builds the submenu "Последние выпуски" into the parent menu.
-    RecentFlightsMenu(QMenu& parent, std::filesystem::path configFile);
+    RecentFlightsMenu(QMenu& parent, std::filesystem::path settingsFile);
 
     void Add(const RecentFlight& flight);
     void Clear();
@@ -48,7 +48,7 @@ signals:
 private:
     void Rebuild();
 
-    std::filesystem::path configFile_;
+    std::filesystem::path settingsFile_;
     std::vector<RecentFlight> flights_;
     QMenu* menu_ = nullptr;
 };

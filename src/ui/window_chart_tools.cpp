@@ -1,5 +1,6 @@
 #include "ui/window_chart_tools.h"
 
+#include "settings/configuration_file.h"
 #include "store/misc_lib.h"
 #include "ui/about_box.h"
 #include "ui/chart_editor.h"
@@ -83,9 +84,10 @@ QMenu* BuildChartContextMenu(MainWindow& window, ChartWidget& chart, ChartIntera
     return menu;
 }
 
-WindowChartTools::WindowChartTools(MainWindow& window, std::filesystem::path configFile)
-    : QObject(&window), window_(window), configFile_(std::move(configFile)),
+WindowChartTools::WindowChartTools(MainWindow& window, const std::filesystem::path& configFile)
+    : QObject(&window), window_(window), userSettingsFile_(UserSettingsFile()),
       interactions_(ChartCount, nullptr) {
+    MoveViewerSectionsToUserSettings(configFile, userSettingsFile_);
     SeriesCatalogue& catalogue = window_.CommandSession().Series();
     for (ChartWidget* chart : window_.Charts()) {
         if (!chart)
@@ -107,7 +109,7 @@ WindowChartTools::WindowChartTools(MainWindow& window, std::filesystem::path con
     connect(&window_, &MainWindow::AboutRequested, this, [this] { About1Click(&window_); });
 
     QMenu* flights = window_.Menu().Item("idAscnt1").menu();
-    recent_ = new RecentFlightsMenu(*flights, configFile_);
+    recent_ = new RecentFlightsMenu(*flights, userSettingsFile_);
     connect(recent_, &RecentFlightsMenu::FlightChosen, this,
             [this](const RecentFlight& flight) { OpenPrimary(flight.file, flight.fileKind); });
     connect(&window_.Menu(), &MainMenu::Triggered, this, &WindowChartTools::AfterCommand);
@@ -225,14 +227,14 @@ bool WindowChartTools::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowChartTools::RestoreGeometry() {
-    QSettings ini(PathText(configFile_), QSettings::IniFormat);
+    QSettings ini(PathText(userSettingsFile_), QSettings::IniFormat);
     const QByteArray geometry = ini.value(kGeometryKey).toByteArray();
     if (!geometry.isEmpty())
         window_.restoreGeometry(geometry);
 }
 
 void WindowChartTools::SaveGeometry() {
-    QSettings ini(PathText(configFile_), QSettings::IniFormat);
+    QSettings ini(PathText(userSettingsFile_), QSettings::IniFormat);
     ini.setValue(kGeometryKey, window_.saveGeometry());
     ini.sync();
 }

@@ -3,7 +3,8 @@
 // temperatures, each chart's context menu (save as image, save all charts, copy the
 // visible data, undo the zoom), the axis values in the status bar, the about box, the
 // recent-flights submenu, flights dropped onto the window, and the window's size and
-// position kept in the configuration file.
+// position. The recent flights and the window's geometry are kept in the user's own
+// settings, not in the configuration file that other programs read.
 #pragma once
 
 #include "charts/temperature_tolerance.h"
@@ -36,7 +37,8 @@ QString ChartEditorCaption(MainWindow& window);
 class WindowChartTools : public QObject {
     Q_OBJECT
 public:
-    WindowChartTools(MainWindow& window, std::filesystem::path configFile);
+    // Moves the sections that earlier versions kept in configFile to the user's settings.
+    WindowChartTools(MainWindow& window, const std::filesystem::path& configFile);
 
     ChartInteraction* Interaction(ChartId chart) const;
     RecentFlightsMenu& RecentFlights() const { return *recent_; }
@@ -58,7 +60,7 @@ private:
     void SaveGeometry();
 
     MainWindow& window_;
-    std::filesystem::path configFile_;
+    std::filesystem::path userSettingsFile_;
     std::vector<ChartInteraction*> interactions_; // by ChartId; nullptr for Chrt3D
     RecentFlightsMenu* recent_ = nullptr;
     std::string lastPrimary_;

@@ -1,5 +1,6 @@
 #include "settings/configuration_file.h"
 
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -143,6 +144,43 @@ TEST_F(ConfigLocationTest, UnwritableFolderMovesItToTheUserConfiguration) {
     EXPECT_EQ(file, home / ".config" / "vktarchive" / "vktarchive.CNFG");
     EXPECT_TRUE(WriteConfiguration(file, SessionSettings{}));
     EXPECT_TRUE(fs::exists(file));
+}
+
+TEST_F(ConfigLocationTest, TheViewersOwnSettingsLieInTheUsersConfigurationFolder) {
+    const fs::path home = fs::path(folder_.path().toStdString());
+    ::setenv("XDG_CONFIG_HOME", (home / "xdg").c_str(), 1);
+    EXPECT_EQ(UserSettingsFile(), home / "xdg" / "vktarchive" / "vktarchive.ini");
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::setenv("HOME", home.c_str(), 1);
+    EXPECT_EQ(UserSettingsFile(), home / ".config" / "vktarchive" / "vktarchive.ini");
+}
+
+TEST_F(ConfigurationFileTest, TheViewersSectionsMoveToTheUserSettingsOnce) {
+    WriteFile("[TYPE]\r\nDEF=2\r\n[OPTIONS]\r\nSmoothVAscDelay=240\r\nTDRequest=1\r\n"
+              "[Recent]\r\nFile1=/arch/a.TAE03\r\nKind1=2\r\n[WINDOW]\r\nGeometry=abc\r\n"
+              "[OTHER]\r\nKey=kept\r\n");
+    const fs::path user = File("user/vktarchive.ini");
+    {
+        QSettings earlier(QString::fromStdString(user.string()), QSettings::IniFormat);
+        earlier.setValue("WINDOW/Geometry", "newer"); // a key already there is not replaced
+    }
+    MoveViewerSectionsToUserSettings(File(), user);
+
+    const QSettings moved(QString::fromStdString(user.string()), QSettings::IniFormat);
+    EXPECT_EQ(moved.value("RECENT/File1").toString(), "/arch/a.TAE03");
+    EXPECT_EQ(moved.value("RECENT/Kind1").toString(), "2");
+    EXPECT_EQ(moved.value("WINDOW/Geometry").toString(), "newer");
+    const QSettings config(QString::fromStdString(File().string()), QSettings::IniFormat);
+    EXPECT_EQ(config.childGroups(), (QStringList{"OPTIONS", "OTHER", "TYPE"}));
+    EXPECT_EQ(config.allKeys().size(), 4);
+    const SessionSettings settings = ReadConfiguration(File());
+    EXPECT_EQ(settings.FileKind, 2);
+    EXPECT_EQ(settings.SmoothVAscDelay, 240);
+    EXPECT_TRUE(settings.TdRequest);
+
+    const std::string once = ReadFile();
+    MoveViewerSectionsToUserSettings(File(), user);
+    EXPECT_EQ(ReadFile(), once) << "nothing left to move: the file is not written again";
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "ui/viewer_application.h"
 
 #include <QAbstractItemView>
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QCompleter>
 #include <QDialog>
@@ -15,6 +17,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <unistd.h>
 
@@ -30,6 +33,26 @@ void EnsureApplication() {
     static char* argv[] = {name, nullptr};
     new ViewerApplication(argc, argv);
 }
+
+namespace {
+
+// Every test starts with empty settings of the user (recent flights, window geometry) in
+// a folder of its own, never the user's real configuration.
+class FreshUserSettings : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        folder_ = std::make_unique<ScratchFolder>();
+        setenv("XDG_CONFIG_HOME", folder_->Path().c_str(), 1);
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { folder_.reset(); }
+    std::unique_ptr<ScratchFolder> folder_;
+};
+
+const bool freshUserSettingsInstalled = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshUserSettings);
+    return true;
+}();
+
+} // namespace
 
 ModalAnswerer::ModalAnswerer() {
     QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerActiveModal(); });

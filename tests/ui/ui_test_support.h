@@ -12,7 +12,8 @@
 
 namespace vkt::test {
 
-// Created on first use, with Qt's offscreen platform unless another is set.
+// Created on first use, with Qt's offscreen platform unless another is set. Every test
+// runs with XDG_CONFIG_HOME set to a fresh folder of its own.
 void EnsureApplication();
 
 // While it lives, every modal message box is confirmed with its default button and its
