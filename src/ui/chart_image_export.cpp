@@ -22,10 +22,6 @@ QString PathText(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
 
-QString Number(double value) {
-    return QString::number(value, 'g', 10); // locale-free, "." as separator
-}
-
 bool SaveSvg(QCustomPlot& chart, const QString& file, int width, int height) {
     QSvgGenerator generator;
     generator.setFileName(file);
@@ -37,10 +33,6 @@ bool SaveSvg(QCustomPlot& chart, const QString& file, int width, int height) {
         return false;
     chart.toPainter(&painter, width, height);
     return painter.end();
-}
-
-bool InRange(const QCPAxis* axis, double value) {
-    return axis && value >= axis->range().lower && value <= axis->range().upper;
 }
 
 // Answers the modal boxes of a run without a window: the text of a message box goes to
@@ -121,23 +113,6 @@ QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folde
             written << PathText(file);
     }
     return written;
-}
-
-QString VisibleData(const ChartWidget& chart, const SeriesCatalogue& catalogue) {
-    QString text = QStringLiteral("Серия\tX\tY\n");
-    for (const ChartSeries* series : catalogue.SeriesOfChart(chart.Chart())) {
-        const QCPAxis* key = chart.AxisOf(series->HorizontalAxis());
-        const QCPAxis* value = chart.AxisOf(series->VerticalAxis());
-        const QString title = QString::fromStdString(series->Title());
-        for (int i = 0; i < series->Count(); ++i) {
-            const double x = series->XValue(i);
-            const double y = series->YValue(i);
-            if (series->IsNull(i) || !InRange(key, x) || !InRange(value, y))
-                continue;
-            text += title + '\t' + Number(x) + '\t' + Number(y) + '\n';
-        }
-    }
-    return text;
 }
 
 bool IsChartExportRun(int argc, char** argv) {

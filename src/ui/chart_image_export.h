@@ -1,7 +1,6 @@
-// Charts as pictures and as text: one chart saved as PNG, JPG, PDF or SVG (by the
-// file's extension), all shown charts saved into one folder, the series points of the
-// visible (zoomed) range as tab-separated text, and the batch rendering of a flight's
-// charts without a window.
+// Charts as pictures: one chart saved as PNG, JPG, PDF or SVG (by the file's extension),
+// all shown charts saved into one folder, and the batch rendering of a flight's charts
+// without a window.
 #pragma once
 
 #include "charts/series_catalogue.h"
@@ -40,10 +39,6 @@ bool ChartHasData(const SeriesCatalogue& catalogue, ChartId chart);
 // (created when missing); returns the files written.
 QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folder,
                           int width = ExportWidth, int height = ExportHeight);
-
-// "series<TAB>x<TAB>y" lines, with a header line, of every point of the chart's series
-// inside the axis ranges shown now; null points left out; "." as decimal separator.
-QString VisibleData(const ChartWidget& chart, const SeriesCatalogue& catalogue);
 
 // vktarchive --export-charts DIR [--kind N] FLIGHT: true when the arguments ask for it.
 bool IsChartExportRun(int argc, char** argv);

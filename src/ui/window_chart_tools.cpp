@@ -3,6 +3,7 @@
 #include "settings/configuration_file.h"
 #include "store/misc_lib.h"
 #include "ui/about_box.h"
+#include "ui/chart_data_text.h"
 #include "ui/chart_editor.h"
 #include "ui/chart_image_export.h"
 #include "ui/chart_interaction.h"

@@ -1,4 +1,5 @@
 #include "charts/series_catalogue.h"
+#include "ui/chart_data_text.h"
 #include "ui/chart_image_export.h"
 #include "ui/chart_widget.h"
 #include "ui/main_window.h"
@@ -90,14 +91,16 @@ TEST_F(ChartImageExportTest, CopiedDataHoldsOnlyThePointsOfTheVisibleRange) {
     chart->xAxis->setRange(25, 55);
     chart->yAxis->setRange(0, 100);
     chart->yAxis2->setRange(0, 100);
-    EXPECT_EQ(VisibleData(*chart, catalogue).toStdString(), "Серия\tX\tY\n"
+    // Each series under the titles of its axes, with their units.
+    EXPECT_EQ(VisibleData(*chart, catalogue).toStdString(), "Серия\tВремя, с\tT, °C\n"
                                                             "rT1\t30\t17\n"
                                                             "rT1\t40\t16\n"
                                                             "rT1\t50\t15\n"
+                                                            "Серия\tВремя, с\tU,%\n"
                                                             "rU1\t50\t70\n");
     chart->yAxis->setRange(15.5, 16.5); // the temperature band leaves one point of rT1
     EXPECT_EQ(VisibleData(*chart, catalogue).toStdString(),
-              "Серия\tX\tY\nrT1\t40\t16\nrU1\t50\t70\n");
+              "Серия\tВремя, с\tT, °C\nrT1\t40\t16\nСерия\tВремя, с\tU,%\nrU1\t50\t70\n");
 }
 
 TEST(ChartExportRun, IsRecognisedByItsOption) {

@@ -1,4 +1,5 @@
 #include "ui/about_box.h"
+#include "ui/chart_data_text.h"
 #include "ui/chart_interaction.h"
 #include "ui/chart_widget.h"
 #include "ui/main_menu.h"
@@ -157,9 +158,37 @@ TEST_F(WindowChartToolsTest, CopyDataPutsTheVisiblePointsOnTheClipboard) {
         if (action->text() == QStringLiteral("Копировать данные"))
             action->trigger();
     const QString text = QGuiApplication::clipboard()->text();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Серия\tX\tY\n"))) << text.left(80).toStdString();
-    EXPECT_GT(text.count('\n'), 10);
+    const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 10);
+    // Each column headed by its axis title with the unit.
+    EXPECT_EQ(lines[0],
+              QStringLiteral("Серия\t") + chart.xAxis->label() + QStringLiteral("\tVa, м/c"));
+    // Every value as short as it reads back to the same float: no single-precision noise.
+    for (const QString& line : lines.mid(1)) {
+        if (line.startsWith(QStringLiteral("Серия")))
+            continue;
+        const QStringList fields = line.split('\t');
+        ASSERT_EQ(fields.size(), 3) << line.toStdString();
+        for (const QString& value : fields.mid(1)) {
+            EXPECT_LE(value.size(), 12) << line.toStdString();
+            EXPECT_EQ(ShortestFloatText(value.toFloat()), value) << line.toStdString();
+        }
+    }
     delete menu;
+}
+
+TEST(ShortestFloatText, IsTheShortestTextThatReadsBackToTheSameFloat) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {4.65f, "4.65"},          {0.1f, "0.1"}, {1200.0, "1200"},           {-999.0f, "-999"},
+        {5.887e-8f, "5.887e-08"}, {0.0, "0"},    {12.3456789f, "12.345679"}, {0.5, "0.5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShortestFloatText(c.value), QString::fromLatin1(c.text)) << c.text;
+        EXPECT_EQ(ShortestFloatText(c.value).toFloat(), static_cast<float>(c.value)) << c.text;
+    }
 }
 
 } // namespace
