@@ -267,6 +267,7 @@ void MainWindow::ShowMenuState() {
 void MainWindow::ShowTabs() {
     for (TabPage page : AllTabPages)
         pages_->setTabVisible(PageIndex(page), session_->TabShown(page));
+    pages_->UpdateEmptyHint();
     const std::optional<TabPage> active = session_->ActivePage();
     if (active && session_->TabShown(*active))
         pages_->setCurrentIndex(PageIndex(*active));

@@ -10,6 +10,7 @@
 
 #include "charts/series_look.h"
 #include "commands/session.h"
+#include "ui/page_control.h"
 #include "ui/qt_operator_port.h"
 
 #include <QMainWindow>
@@ -85,7 +86,7 @@ private:
     QtOperatorPort port_;
     std::unique_ptr<Session> session_;
     MainMenu* menu_ = nullptr;
-    QTabWidget* pages_ = nullptr;
+    PageControl* pages_ = nullptr;
     LevelListBox* primaryList_ = nullptr;
     LevelListBox* secondaryList_ = nullptr;
     std::vector<ChartWidget*> charts_;

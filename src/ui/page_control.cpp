@@ -1,5 +1,7 @@
 #include "ui/page_control.h"
 
+#include <QLabel>
+#include <QResizeEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
@@ -8,6 +10,11 @@ namespace vkt {
 namespace {
 constexpr int kTextMargin = 8;
 constexpr int kExtraTabHeight = 10;
+constexpr int kHintPixelSize = 16;
+
+const char* const kOpenFlightHint = "Откройте выпуск: «Выпуск» → «Открыть» → «Первичный» (Alt+O),\n"
+                                    "перетащите файл выпуска в это окно\n"
+                                    "или выберите его в «Выпуск» → «Последние выпуски».";
 } // namespace
 
 SideTabBar::SideTabBar(QWidget* parent) : QTabBar(parent) {
@@ -41,6 +48,28 @@ void SideTabBar::paintEvent(QPaintEvent*) {
 PageControl::PageControl(QWidget* parent) : QTabWidget(parent) {
     setTabBar(new SideTabBar(this));
     setTabPosition(QTabWidget::West);
+    emptyHint_ = new QLabel(QString::fromUtf8(kOpenFlightHint), this);
+    emptyHint_->setObjectName(QStringLiteral("EmptyWindowHint"));
+    emptyHint_->setAlignment(Qt::AlignCenter);
+    QFont font = emptyHint_->font();
+    font.setPixelSize(kHintPixelSize);
+    emptyHint_->setFont(font);
+    emptyHint_->setAttribute(Qt::WA_TransparentForMouseEvents); // drops reach the window
+    UpdateEmptyHint();
+}
+
+void PageControl::UpdateEmptyHint() {
+    bool anyShown = false;
+    for (int i = 0; i < count() && !anyShown; ++i)
+        anyShown = isTabVisible(i);
+    emptyHint_->setVisible(!anyShown);
+    if (!anyShown)
+        emptyHint_->raise();
+}
+
+void PageControl::resizeEvent(QResizeEvent* event) {
+    QTabWidget::resizeEvent(event);
+    emptyHint_->setGeometry(rect());
 }
 
 } // namespace vkt

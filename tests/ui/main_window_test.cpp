@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QTabWidget>
 
 #include <fstream>
@@ -86,6 +87,25 @@ TEST_F(MainWindowTest, StartsWithNothingLoadedAndTheDefaultSettings) {
         EXPECT_FALSE(window->Pages().isTabVisible(MainWindow::PageIndex(page)));
     EXPECT_EQ(window->minimumSize(), QSize(640, 776));
     ExpectWindowShowsSession(*window);
+}
+
+TEST_F(MainWindowTest, AnEmptyWindowTellsHowToOpenAFlightWhereItsFirstPageWillBe) {
+    test::CopyFixtures("20081231-0630", archive.Path());
+    auto window = NewWindow(2);
+    window->show();
+    QApplication::processEvents();
+    const auto* hint = window->findChild<QLabel*>(QStringLiteral("EmptyWindowHint"));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    for (const char* way : {"«Выпуск»", "перетащите", "«Последние выпуски»"})
+        EXPECT_TRUE(hint->text().contains(QString::fromUtf8(way))) << way;
+    EXPECT_GT(hint->width(), window->width() / 2);
+
+    test::ModalAnswerer boxes;
+    window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
+    EXPECT_FALSE(hint->isVisible()) << "the pages of the flight instead";
+    window->RunMenuCommand("idClearSecondary");
+    EXPECT_FALSE(hint->isVisible());
 }
 
 TEST_F(MainWindowTest, EveryWayOfClosingWritesTheFileKindAndTheCheckMark) {
