@@ -1,6 +1,7 @@
 #include "ui/chart_data_text.h"
 
 #include "ui/chart_widget.h"
+#include "ui/day_time_ticker.h"
 
 #include <charconv>
 
@@ -36,11 +37,17 @@ QString VisibleData(const ChartWidget& chart, const SeriesCatalogue& catalogue) 
         const QCPAxis* key = chart.AxisOf(series->HorizontalAxis());
         const QCPAxis* value = chart.AxisOf(series->VerticalAxis());
         const QString title = QString::fromStdString(series->Title());
+        // A time of day past midnight lies on the axis where the chart draws it.
+        const std::vector<double> drawnX =
+            key && ShowsTimesOfDay(*key)
+                ? ContinuousTimesOfDay(series->XValues())
+                : std::vector<double>(series->XValues().begin(), series->XValues().end());
         QString lines;
         for (int i = 0; i < series->Count(); ++i) {
             const double x = series->XValue(i);
             const double y = series->YValue(i);
-            if (series->IsNull(i) || !InRange(key, x) || !InRange(value, y))
+            const double drawn = drawnX[static_cast<std::size_t>(i)];
+            if (series->IsNull(i) || !InRange(key, drawn) || !InRange(value, y))
                 continue;
             lines += title + '\t' + ShortestFloatText(x) + '\t' + ShortestFloatText(y) + '\n';
         }

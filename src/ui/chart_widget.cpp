@@ -291,7 +291,11 @@ void ChartWidget::CreatePlottable(BoundSeries& bound) {
 
 void ChartWidget::Fill(BoundSeries& bound) {
     const ChartSeries& series = *bound.series;
-    const auto x = series.XValues();
+    // Times of day that pass midnight are drawn on past 24:00.
+    const bool timesOfDay = ShowsTimesOfDay(*bound.plottable->keyAxis());
+    const std::vector<double> dayTimes =
+        timesOfDay ? ContinuousTimesOfDay(series.XValues()) : std::vector<double>{};
+    const auto x = timesOfDay ? std::span<const double>(dayTimes) : series.XValues();
     const auto y = series.YValues();
     const auto nulls = series.NullMask();
     const bool gaps = series.Look().gapsAtNulls;
@@ -320,7 +324,7 @@ void ChartWidget::Fill(BoundSeries& bound) {
             if (bound.errorCarrier)
                 errors.append(error.empty() ? 0.0 : error[i]);
         }
-        graph->data()->set(data, series.Order() == PointOrder::SortedByX);
+        graph->data()->set(data, series.Order() == PointOrder::SortedByX && !timesOfDay);
         if (bound.errorCarrier)
             static_cast<QCPErrorBars*>(bound.plottable)->setData(errors);
     }

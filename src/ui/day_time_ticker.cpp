@@ -1,14 +1,39 @@
 #include "ui/day_time_ticker.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace vkt {
 namespace {
 
 constexpr double kSecondsPerDay = 86400.0;
+constexpr double kHalfDay = 0.5;
 
 } // namespace
+
+bool ShowsTimesOfDay(const QCPAxis& axis) {
+    return dynamic_cast<const DayTimeTicker*>(axis.ticker().data()) != nullptr;
+}
+
+std::vector<double> ContinuousTimesOfDay(std::span<const double> dayFractions) {
+    std::vector<double> drawn(dayFractions.begin(), dayFractions.end());
+    std::vector<double> sorted = drawn;
+    std::sort(sorted.begin(), sorted.end());
+    double widestGap = kHalfDay;
+    std::optional<double> firstAfterGap; // the earliest time before midnight
+    for (std::size_t i = 1; i < sorted.size(); ++i)
+        if (sorted[i] - sorted[i - 1] > widestGap) {
+            widestGap = sorted[i] - sorted[i - 1];
+            firstAfterGap = sorted[i];
+        }
+    if (firstAfterGap)
+        for (double& time : drawn)
+            if (time < *firstAfterGap)
+                time += 1;
+    return drawn;
+}
 
 QString DayTimeTicker::Label(double dayFraction) {
     long long seconds = std::llround(dayFraction * kSecondsPerDay);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -292,6 +293,72 @@ TEST_F(MainWindowTest, PeriodsOfATdFileAreDrawnAgainstTheTimeOfDay) {
     EXPECT_NE(dynamic_cast<DayTimeTicker*>(periods.xAxis->ticker().data()), nullptr);
     EXPECT_GT(periods.PlottedPoints("Tr"), 0);
     ExpectWindowShowsSession(*window);
+}
+
+TEST(ContinuousTimesOfDay, TimesPastMidnightGoOnPast24Hours) {
+    const double minute = 1.0 / 1440;
+    const struct {
+        const char* name;
+        std::vector<double> read;
+        std::vector<double> drawn;
+    } cases[] = {
+        {"same day", {0.25, 0.5, 0.75}, {0.25, 0.5, 0.75}},
+        {"across midnight",
+         {1 - 2 * minute, 1 - minute, 0, minute},
+         {1 - 2 * minute, 1 - minute, 1, 1 + minute}},
+        {"across midnight, sorted by time of day",
+         {0, minute, 1 - minute},
+         {1, 1 + minute, 1 - minute}},
+        {"a small step back stays", {0.5, 0.5 - minute, 0.5}, {0.5, 0.5 - minute, 0.5}},
+        {"spread over the day, no gap of half a day", {0.1, 0.4, 0.7, 0.95}, {0.1, 0.4, 0.7, 0.95}},
+        {"empty", {}, {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<double> drawn = ContinuousTimesOfDay(c.read);
+        ASSERT_EQ(drawn.size(), c.drawn.size()) << c.name;
+        for (std::size_t i = 0; i < drawn.size(); ++i)
+            EXPECT_NEAR(drawn[i], c.drawn[i], 1e-12) << c.name << " " << i;
+    }
+    EXPECT_EQ(DayTimeTicker::Label(1 + minute).toStdString(), "0:1:0") << "labels are times of day";
+}
+
+TEST_F(MainWindowTest, PeriodsAcrossMidnightAreOneContinuousCurve) {
+    test::CopyFixtures("20081231-0630", archive.Path());
+    {
+        std::ofstream td(archive.Path() / "23590000-2330.TD");
+        for (int second = -120; second <= 120; second += 2) {
+            const int time = (second + 86400) % 86400;
+            const int change = second / 2; // each period changes at every line
+            char clock[16];
+            std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", time / 3600, (time / 60) % 60,
+                          time % 60);
+            td << "  " << clock << "  " << 1250 + change << ' ' << 900 + change << ' '
+               << 1020 + change << ' ' << 950 + change << '\n';
+        }
+    }
+    auto window = NewWindow(2);
+    window->RunMenuCommand("mniTDRequest");
+    test::ModalAnswerer boxes;
+    window->Port().AnswerNextDialog({{archive.Path() / "20081231-0630.TAE03"}, 2});
+    window->Port().AnswerNextDialog({{archive.Path() / "23590000-2330.TD"}, 1});
+    window->RunMenuCommand("idPrimary");
+    ChartWidget& periods = *window->Chart(ChartId::ChrtTD);
+    const QCPRange shown = periods.xAxis->range();
+    EXPECT_GT(shown.lower, 1 - 3.0 / 1440) << "not from 0:00";
+    EXPECT_LT(shown.upper, 1 + 3.0 / 1440) << "not to 24:00";
+    QCPAbstractPlottable* reference = nullptr;
+    for (int i = 0; i < periods.plottableCount(); ++i)
+        if (periods.plottable(i)->name() == QStringLiteral("Tr"))
+            reference = periods.plottable(i);
+    ASSERT_NE(reference, nullptr);
+    const QCPPlottableInterface1D& points = *reference->interface1D();
+    ASSERT_EQ(points.dataCount(), 121);
+    EXPECT_EQ(DayTimeTicker::Label(points.dataMainKey(120)).toStdString(), "0:2:0");
+    for (int i = 1; i < points.dataCount(); ++i)
+        EXPECT_NEAR(points.dataMainKey(i) - points.dataMainKey(i - 1), 2.0 / 86400, 1e-9) << i;
+    const ChartSeries& read = window->CommandSession().Series().Series("Tr");
+    EXPECT_LT(*std::min_element(read.XValues().begin(), read.XValues().end()), 0.01)
+        << "the series keeps the times as read";
 }
 
 TEST_F(MainWindowTest, ChartsShowTheirHintsExceptTheWindCharts) {
