@@ -8,7 +8,7 @@
 #include "ui/main_menu.h"
 #include "ui/page_control.h"
 #include "ui/track_view_3d.h"
-#include "ui/window_chart_tools.h"
+#include "ui/window_tools.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -101,7 +101,7 @@ MainWindow::MainWindow(std::filesystem::path configFile, std::optional<int> file
     BuildPages();
     zoomResets_.assign(ChartCount, 0);
     ShowSessionState();
-    InstallChartTools(*this, configFile_);
+    InstallWindowTools(*this, configFile_);
 }
 
 MainWindow::~MainWindow() {

@@ -1,9 +1,10 @@
 #include "charts/series_catalogue.h"
 #include "ui/chart_editor.h"
 #include "ui/chart_interaction.h"
+#include "ui/chart_interactions.h"
 #include "ui/chart_widget.h"
 #include "ui/main_window.h"
-#include "ui/window_chart_tools.h"
+#include "ui/primary_flight_opener.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ protected:
         test::EnsureApplication();
         test::CopyFixtures("20081231-0630", archive.Path());
         window = std::make_unique<MainWindow>(config.Path() / "vktarchive.CNFG", 2);
-        tools = window->findChild<WindowChartTools*>();
+        tools = window->findChild<ChartInteractions*>();
         ASSERT_NE(tools, nullptr);
         window->resize(1198, 776);
         window->show();
@@ -134,7 +135,7 @@ protected:
     test::ScratchFolder archive;
     test::ScratchFolder config;
     std::unique_ptr<MainWindow> window;
-    WindowChartTools* tools = nullptr;
+    ChartInteractions* tools = nullptr;
 };
 
 TEST_F(ChartInteractionTest, ZoomRectangleOnCoordinatesShowsTheMarkedBandOnEveryAxis) {
@@ -311,7 +312,10 @@ TEST_F(ChartInteractionTest, TheTemperatureAxisFixedForTheBarsIsAutomaticAgainAf
     const AxisDefinition& axis = Catalogue().Chart(ChartId::ChrtTemp).Axis(AxisId::Bottom);
     const std::function<void()> undos[] = {
         [&] { tools->Interaction(ChartId::ChrtTemp)->UndoZoom(); },
-        [&] { tools->OpenPrimary(archive.Path() / "20081231-0630.TAE03", 2); }, // a load
+        [&] {
+            window->findChild<PrimaryFlightOpener*>()->OpenPrimary(
+                archive.Path() / "20081231-0630.TAE03", 2);
+        }, // a load
     };
     for (const auto& undo : undos) {
         ShowChart(ChartId::ChrtTemp, TabPage::tsTemp);

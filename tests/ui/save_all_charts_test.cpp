@@ -1,7 +1,8 @@
 // "Сохранить все диаграммы...", its folder dialog answered by typing into its name field.
+#include "ui/chart_context_menu.h"
+#include "ui/chart_interactions.h"
 #include "ui/chart_widget.h"
 #include "ui/main_window.h"
-#include "ui/window_chart_tools.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ protected:
     // typed text; returns the texts of the boxes it showed.
     QStringList SaveTyping(const QString& typed, bool confirm = true) {
         ChartWidget& chart = *window->Chart(ChartId::ChrtTemp);
-        auto* tools = window->findChild<WindowChartTools*>();
+        auto* tools = window->findChild<ChartInteractions*>();
         std::unique_ptr<QMenu> menu(
             BuildChartContextMenu(*window, chart, *tools->Interaction(ChartId::ChrtTemp), nullptr));
         test::OperatorTyping operatorTyping({typed}, confirm);

@@ -3,8 +3,8 @@
 #include "settings/configuration_file.h"
 #include "ui/main_menu.h"
 #include "ui/main_window.h"
+#include "ui/primary_flight_opener.h"
 #include "ui/recent_flights.h"
-#include "ui/window_chart_tools.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +41,8 @@ TEST_F(UserSettingsTest, TheConfigurationFileHoldsOnlyItsOwnKeys) {
         MainWindow window(ConfigFile(), 2);
         window.show();
         test::ModalAnswerer boxes;
-        window.findChild<WindowChartTools*>()->OpenPrimary(archive.Path() / "20081231-0630.TAE03",
-                                                           2);
+        window.findChild<PrimaryFlightOpener*>()->OpenPrimary(
+            archive.Path() / "20081231-0630.TAE03", 2);
         window.resize(1000, 800);
         window.close();
     }
@@ -53,7 +53,7 @@ TEST_F(UserSettingsTest, TheConfigurationFileHoldsOnlyItsOwnKeys) {
 
     MainWindow again(ConfigFile());
     EXPECT_EQ(again.size(), QSize(1000, 800));
-    EXPECT_EQ(again.findChild<WindowChartTools*>()->RecentFlights().Flights().size(), 1u);
+    EXPECT_EQ(again.findChild<PrimaryFlightOpener*>()->RecentFlights().Flights().size(), 1u);
 }
 
 TEST_F(UserSettingsTest, SectionsOfEarlierVersionsAreMovedOverSilently) {
@@ -63,7 +63,7 @@ TEST_F(UserSettingsTest, SectionsOfEarlierVersionsAreMovedOverSilently) {
     test::ModalAnswerer boxes;
     MainWindow window(ConfigFile());
     EXPECT_TRUE(boxes.Texts().isEmpty());
-    EXPECT_EQ(window.findChild<WindowChartTools*>()->RecentFlights().Flights(),
+    EXPECT_EQ(window.findChild<PrimaryFlightOpener*>()->RecentFlights().Flights(),
               (std::vector<RecentFlight>{{flight, 2}}));
     EXPECT_EQ(ConfigKeys(),
               (QStringList{"OPTIONS/SmoothVAscDelay", "OPTIONS/TDRequest", "TYPE/DEF"}));

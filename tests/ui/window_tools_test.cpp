@@ -1,11 +1,13 @@
 #include "ui/about_box.h"
+#include "ui/chart_context_menu.h"
 #include "ui/chart_data_text.h"
 #include "ui/chart_interaction.h"
+#include "ui/chart_interactions.h"
 #include "ui/chart_widget.h"
 #include "ui/main_menu.h"
 #include "ui/main_window.h"
+#include "ui/primary_flight_opener.h"
 #include "ui/recent_flights.h"
-#include "ui/window_chart_tools.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +26,7 @@
 namespace vkt {
 namespace {
 
-class WindowChartToolsTest : public ::testing::Test {
+class WindowToolsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::EnsureApplication();
@@ -37,23 +39,27 @@ protected:
         return window;
     }
     std::filesystem::path ConfigFile() const { return config.Path() / "vktarchive.CNFG"; }
-    static WindowChartTools& Tools(MainWindow& window) {
-        return *window.findChild<WindowChartTools*>();
+    static PrimaryFlightOpener& Opener(MainWindow& window) {
+        return *window.findChild<PrimaryFlightOpener*>();
+    }
+    static ChartInteractions& Charts(MainWindow& window) {
+        return *window.findChild<ChartInteractions*>();
     }
 
     test::ScratchFolder archive;
     test::ScratchFolder config;
 };
 
-TEST_F(WindowChartToolsTest, TheToolsAreInstalledOnceWithTheWindow) {
+TEST_F(WindowToolsTest, TheToolsAreInstalledOnceWithTheWindow) {
     auto window = NewWindow();
-    EXPECT_EQ(window->findChildren<WindowChartTools*>().size(), 1);
+    EXPECT_EQ(window->findChildren<ChartInteractions*>().size(), 1);
+    EXPECT_EQ(window->findChildren<PrimaryFlightOpener*>().size(), 1);
     for (ChartWidget* chart : window->Charts())
         EXPECT_EQ(chart->findChildren<ChartInteraction*>().size(), 1)
             << chart->objectName().toStdString();
 }
 
-TEST_F(WindowChartToolsTest, ADroppedFlightOpensAsThePrimaryFlightWithTheCurrentKind) {
+TEST_F(WindowToolsTest, ADroppedFlightOpensAsThePrimaryFlightWithTheCurrentKind) {
     auto window = NewWindow();
     window->show();
     QMimeData data;
@@ -67,8 +73,8 @@ TEST_F(WindowChartToolsTest, ADroppedFlightOpensAsThePrimaryFlightWithTheCurrent
     QApplication::sendEvent(window.get(), &drop);
     EXPECT_EQ(window->windowTitle().toStdString(), "Архив ЛОТ Vavazida(АП-версия)-20081231-0630");
     EXPECT_EQ(window->CommandSession().FileKind(), 2);
-    ASSERT_EQ(Tools(*window).RecentFlights().Flights().size(), 1u);
-    EXPECT_EQ(Tools(*window).RecentFlights().Flights().front(),
+    ASSERT_EQ(Opener(*window).RecentFlights().Flights().size(), 1u);
+    EXPECT_EQ(Opener(*window).RecentFlights().Flights().front(),
               (RecentFlight{archive.Path() / "20081231-0630.TAE03", 2}));
 
     QMimeData text;
@@ -80,12 +86,12 @@ TEST_F(WindowChartToolsTest, ADroppedFlightOpensAsThePrimaryFlightWithTheCurrent
     EXPECT_FALSE(refused.isAccepted());
 }
 
-TEST_F(WindowChartToolsTest, RecentFlightsAreOfferedUnderTheFlightMenuAndReopenWithTheirKind) {
+TEST_F(WindowToolsTest, RecentFlightsAreOfferedUnderTheFlightMenuAndReopenWithTheirKind) {
     {
         auto window = NewWindow();
         test::ModalAnswerer boxes;
-        Tools(*window).OpenPrimary(archive.Path() / "20090105-1130.TAE3", 1);
-        Tools(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", 2);
+        Opener(*window).OpenPrimary(archive.Path() / "20090105-1130.TAE3", 1);
+        Opener(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", 2);
     }
     auto window = NewWindow();
     QMenu* flights = window->Menu().Item("idAscnt1").menu();
@@ -99,11 +105,11 @@ TEST_F(WindowChartToolsTest, RecentFlightsAreOfferedUnderTheFlightMenuAndReopenW
     items[1]->trigger(); // the older one, a TAE3 of kind 1
     EXPECT_EQ(window->windowTitle().toStdString(), "Архив ЛОТ Vavazida(АП-версия)-20090105-1130");
     EXPECT_EQ(window->CommandSession().FileKind(), 1);
-    EXPECT_TRUE(Tools(*window).RecentFlights().Flights().front().file.string().ends_with(
+    EXPECT_TRUE(Opener(*window).RecentFlights().Flights().front().file.string().ends_with(
         "20090105-1130.TAE3"));
 }
 
-TEST_F(WindowChartToolsTest, TheWindowsPlaceAndSizeAreRememberedFromOneRunToTheNext) {
+TEST_F(WindowToolsTest, TheWindowsPlaceAndSizeAreRememberedFromOneRunToTheNext) {
     {
         auto window = NewWindow();
         window->show();
@@ -114,10 +120,10 @@ TEST_F(WindowChartToolsTest, TheWindowsPlaceAndSizeAreRememberedFromOneRunToTheN
     EXPECT_EQ(window->size(), QSize(1000, 800));
 }
 
-TEST_F(WindowChartToolsTest, ADoubleClickOnThe3DViewOpensTheEditorOnItsChart) {
+TEST_F(WindowToolsTest, ADoubleClickOnThe3DViewOpensTheEditorOnItsChart) {
     auto window = NewWindow();
     test::ModalAnswerer boxes;
-    Tools(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", 2);
+    Opener(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", 2);
     std::string caption;
     QTimer::singleShot(0, [&caption] {
         if (auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -130,7 +136,7 @@ TEST_F(WindowChartToolsTest, ADoubleClickOnThe3DViewOpensTheEditorOnItsChart) {
     EXPECT_EQ(caption, window->windowTitle().toStdString() + ":3D");
 }
 
-TEST_F(WindowChartToolsTest, TheAboutItemShowsTheAboutBoxModally) {
+TEST_F(WindowToolsTest, TheAboutItemShowsTheAboutBoxModally) {
     auto window = NewWindow();
     bool shown = false;
     QTimer::singleShot(0, [&shown] {
@@ -144,16 +150,16 @@ TEST_F(WindowChartToolsTest, TheAboutItemShowsTheAboutBoxModally) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(WindowChartToolsTest, CopyDataPutsTheVisiblePointsOnTheClipboard) {
+TEST_F(WindowToolsTest, CopyDataPutsTheVisiblePointsOnTheClipboard) {
     auto window = NewWindow();
     window->show();
     test::ModalAnswerer boxes;
-    Tools(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", 2);
+    Opener(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", 2);
     window->Pages().setCurrentIndex(MainWindow::PageIndex(TabPage::tsZ));
     QApplication::processEvents();
     ChartWidget& chart = *window->Chart(ChartId::ChrtZ);
     QMenu* menu =
-        BuildChartContextMenu(*window, chart, *Tools(*window).Interaction(ChartId::ChrtZ), &chart);
+        BuildChartContextMenu(*window, chart, *Charts(*window).Interaction(ChartId::ChrtZ), &chart);
     for (QAction* action : menu->actions())
         if (action->text() == QStringLiteral("Копировать данные"))
             action->trigger();

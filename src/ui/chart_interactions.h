@@ -1,0 +1,30 @@
+// The mouse on the window's 2D charts: one ChartInteraction per chart (zoom, drag,
+// clicks), the axis values under the mouse in the status bar, the chart's context menu
+// on a right click beside the points, and the chart editor on a double click.
+#pragma once
+
+#include "charts/chart_definition.h"
+
+#include <QObject>
+
+#include <vector>
+
+namespace vkt {
+
+class ChartInteraction;
+class MainWindow;
+
+class ChartInteractions : public QObject {
+    Q_OBJECT
+public:
+    explicit ChartInteractions(MainWindow& window);
+
+    // The interaction of a 2D chart; nullptr for Chrt3D.
+    ChartInteraction* Interaction(ChartId chart) const;
+
+private:
+    MainWindow& window_;
+    std::vector<ChartInteraction*> interactions_; // by ChartId
+};
+
+} // namespace vkt
