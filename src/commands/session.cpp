@@ -454,7 +454,7 @@ void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
     const auto coordinates = ChosenFile(ChooseFile(CoordinateDialog(file)));
     if (!coordinates)
         return;
-    // A coordinate file that cannot be read charts no coordinates and reports nothing.
+    // A coordinate file that gives no coordinates charts none; its reader has said so.
     bool read = false;
     try {
         read = ReadResCoordinates(store_, port_, *coordinates);
