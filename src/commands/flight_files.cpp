@@ -104,6 +104,17 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
     return MatchFrom(name, mask);
 }
 
+int FileKindOfFlight(const fs::path& flight, int remembered) {
+    const std::string extension = UpperAscii(flight.extension().string());
+    if (extension == ".TAE03")
+        return 2;
+    if (extension == ".RAW" || extension == ".RAWDATA")
+        return 3;
+    if (extension == ".TU" || extension == ".CRD")
+        return 4;
+    return remembered == 2 ? 2 : 1;
+}
+
 std::optional<fs::path> FindFlightFile(const fs::path& folder, std::string_view name) {
     return FindEntry(folder, name, false);
 }

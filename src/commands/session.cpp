@@ -47,6 +47,15 @@ bool IsTaeName(std::string_view name) {
     return extension == ".TAE3" || extension == ".TAE03";
 }
 
+// The level file of an АВК-М flight.
+bool IsKnLevelName(std::string_view name) {
+    return MatchesMask(name, "KN*.*") || MatchesMask(name, "*.KN");
+}
+
+bool IsEdtName(std::string_view name) {
+    return MatchesMask(name, "*.EDT");
+}
+
 // The companion text of a level file: ".KN04" beside a ".TAE03", ".KN4" beside the others.
 std::string KnTextName(std::string_view levelName) {
     return ReplaceExtension(levelName, ExtensionOf(levelName) == ".TAE03" ? ".KN04" : ".KN4");
@@ -134,6 +143,46 @@ template <class Steps> bool Session::RunGuarded(Steps&& steps) {
     return false;
 }
 
+bool Session::CanRun(Command command) const {
+    const std::optional<MenuItem> item = EnablingItem(command);
+    return !item || menu_.Enabled(*item);
+}
+
+bool Session::Run(Command command) {
+    if (!CanRun(command))
+        return false;
+    switch (command) {
+    case Command::Primary:
+    case Command::PrimaryPrev:
+    case Command::PrimarySame:
+    case Command::PrimaryNext:
+        idPrimaryAroundClick(*EnablingItem(command));
+        break;
+    case Command::Secondary:
+        idSecondaryClick();
+        break;
+    case Command::SecondaryM:
+        idSecondaryMClick();
+        break;
+    case Command::SecondaryLot:
+        idSecondaryLOTClick();
+        break;
+    case Command::ClearSecondary:
+        idClearSecondaryClick();
+        break;
+    case Command::ExportStaticMap:
+        idGMStaticClick();
+        break;
+    case Command::ExportKml:
+        idKMLClick();
+        break;
+    case Command::TdRequest:
+        mniTDRequestClick();
+        break;
+    }
+    return true;
+}
+
 // --- Primary load ------------------------------------------------------------------
 
 void Session::idPrimaryAroundClick(MenuItem item) {
@@ -149,15 +198,28 @@ void Session::idPrimaryAroundClick(MenuItem item) {
             return;
         if (answer->filterIndex >= 1 && answer->filterIndex <= 4)
             settings_.FileKind = answer->filterIndex;
-        const PrimaryChoice choice{*file, FolderOf(*file), BareUpperName(*file), FileKind()};
-        if (IsLevelKind(choice.kind) && !IsTaeName(choice.name))
-            return;
-        if (LoadPrimary(choice) && item == MenuItem::idPrimary) {
-            menu_.Enable(MenuItem::idPrimaryPrev);
-            menu_.Enable(MenuItem::idPrimaryAround);
-            menu_.Enable(MenuItem::idPrimaryNext);
-        }
+        OpenChosenPrimary(*file, item);
     });
+}
+
+void Session::OpenPrimary(const fs::path& flight, int fileKind) {
+    RunGuarded([&] {
+        settings_.FileKind = NormaliseFileKind(fileKind);
+        std::error_code ec;
+        const fs::path file = fs::absolute(flight, ec); // as the dialog answers
+        OpenChosenPrimary(ec ? flight : file, MenuItem::idPrimary);
+    });
+}
+
+void Session::OpenChosenPrimary(const fs::path& flight, MenuItem item) {
+    const PrimaryChoice choice{flight, FolderOf(flight), BareUpperName(flight), FileKind()};
+    if (IsLevelKind(choice.kind) && !IsTaeName(choice.name))
+        return;
+    if (LoadPrimary(choice) && item == MenuItem::idPrimary) {
+        menu_.Enable(MenuItem::idPrimaryPrev);
+        menu_.Enable(MenuItem::idPrimaryAround);
+        menu_.Enable(MenuItem::idPrimaryNext);
+    }
 }
 
 bool Session::LoadPrimary(const PrimaryChoice& choice) {
@@ -378,21 +440,29 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
     caption_ = SecondaryCaption();
 }
 
-void Session::idSecondaryMClick() {
+// The АВК-М and АВК-ЛОТ loads: the primary page, the flight dialog, a name the load
+// accepts, then the load under the busy cursor and the tabs refreshed.
+void Session::ChooseAndLoadSecondary(const FileDialogRequest& dialog,
+                                     bool (*accepted)(std::string_view name), SecondaryLoad load) {
     RunGuarded([&] {
         SelectPage(TabPage::tsPrimary);
-        const auto file = ChosenFile(port_.chooseFile(KnFlightDialog(store_.SecondaryDataFolder)));
+        const auto file = ChosenFile(port_.chooseFile(dialog));
         if (!file)
             return;
         const std::string name = BareUpperName(*file);
-        if (!MatchesMask(name, "KN*.*") && !MatchesMask(name, "*.KN"))
+        if (!accepted(name))
             return;
         store_.SecondaryDataFolder = FolderWithSeparator(FolderOf(*file));
         port_.busy(true);
-        RunGuarded([&] { LoadKnFlight(*file, name); });
+        RunGuarded([&] { (this->*load)(*file, name); });
         port_.busy(false);
         UpdateTabVisibility();
     });
+}
+
+void Session::idSecondaryMClick() {
+    ChooseAndLoadSecondary(KnFlightDialog(store_.SecondaryDataFolder), IsKnLevelName,
+                           &Session::LoadKnFlight);
 }
 
 void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
@@ -421,20 +491,8 @@ void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
 }
 
 void Session::idSecondaryLOTClick() {
-    RunGuarded([&] {
-        SelectPage(TabPage::tsPrimary);
-        const auto file = ChosenFile(port_.chooseFile(EdtFlightDialog(store_.SecondaryDataFolder)));
-        if (!file)
-            return;
-        const std::string name = BareUpperName(*file);
-        if (!MatchesMask(name, "*.EDT"))
-            return;
-        store_.SecondaryDataFolder = FolderWithSeparator(FolderOf(*file));
-        port_.busy(true);
-        RunGuarded([&] { LoadEdtFlight(*file, name); });
-        port_.busy(false);
-        UpdateTabVisibility();
-    });
+    ChooseAndLoadSecondary(EdtFlightDialog(store_.SecondaryDataFolder), IsEdtName,
+                           &Session::LoadEdtFlight);
 }
 
 void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {

@@ -6,14 +6,15 @@
 //
 // Use from a front end:
 //   Session session(port, ReadConfiguration(file));    // settings as read at start
-//   if (session.Enabled(MenuItem::idPrimary)) session.idPrimaryAroundClick(MenuItem::idPrimary);
+//   session.Run(Command::Primary);                       // when CanRun(Command::Primary)
 //   ... read Caption(), PrimaryLines(), TabShown(), ActivePage(), Series() and redraw ...
 //   WriteConfiguration(file, session.Settings());      // at close
 //
 // Commands never throw: an error that a command does not handle itself is shown through
 // port.error() and the command's final steps (normal cursor, tab visibility, active page)
-// still run. A front end calls a command only while its menu item is enabled (the two
-// exports while idExportTraj is); the session does not check that again.
+// still run. Run(command) runs a command only while CanRun(command) holds: its menu item
+// is enabled (the two exports while idExportTraj is); the named command methods below
+// are what Run dispatches to and do not check that again.
 //
 // The active page is always a shown page or none: a primary load keeps the page that was
 // active if its tab is still shown, else takes the first shown page; any command that
@@ -26,6 +27,7 @@
 #pragma once
 
 #include "commands/caption.h"
+#include "commands/command.h"
 #include "commands/menu_state.h"
 #include "commands/session_settings.h"
 #include "commands/tab_pages.h"
@@ -53,10 +55,19 @@ public:
     Session& operator=(const Session&) = delete;
 
     // --- Menu commands -------------------------------------------------------------
+    // Runs the command when it may run and reports whether it ran.
+    bool Run(Command command);
+    // Whether the command may run now: the enabled state of its menu item.
+    bool CanRun(Command command) const;
+
     // "&Первичный" (item idPrimary) and the three neighbour-day items (idPrimaryPrev,
     // idPrimaryAround, idPrimaryNext): the flight dialog, then the load of the chosen
     // flight. Any other item does nothing.
     void idPrimaryAroundClick(MenuItem item);
+    // The load of "&Первичный" once its dialog chose the flight with that file kind: a
+    // flight named on the command line, a recent flight, a flight dropped onto the
+    // window. No dialog but the load's own (the telemetry periods) is asked.
+    void OpenPrimary(const std::filesystem::path& flight, int fileKind);
     void idSecondaryClick();    // "Вторичный": TAE3 / TAE03, or TU and CRD
     void idSecondaryMClick();   // "Вторичный(АВК-М)": KN level file and its telemetry
     void idSecondaryLOTClick(); // "Вторичный(АВК-ЛОТ)": EDT, RES text, CR? coordinates
@@ -103,6 +114,10 @@ public:
 private:
     struct PrimaryChoice;
     template <class Steps> bool RunGuarded(Steps&& steps);
+    using SecondaryLoad = void (Session::*)(const std::filesystem::path&, const std::string&);
+    void ChooseAndLoadSecondary(const FileDialogRequest& dialog,
+                                bool (*accepted)(std::string_view name), SecondaryLoad load);
+    void OpenChosenPrimary(const std::filesystem::path& flight, MenuItem item);
     bool LoadPrimary(const PrimaryChoice& choice);
     bool LoadPrimaryFiles(const PrimaryChoice& choice);
     bool LoadPrimaryLevels(const PrimaryChoice& choice);

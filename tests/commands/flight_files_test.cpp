@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace vkt {
 namespace {
 
@@ -93,6 +95,20 @@ TEST(FlightFileNames, CharactersAreCodePoints) {
     EXPECT_EQ(FirstCharacters("AB", 8), "AB");
     EXPECT_EQ(FolderWithSeparator("/data/ARCH"), "/data/ARCH/");
     EXPECT_EQ(FolderWithSeparator("/data/ARCH/"), "/data/ARCH/");
+}
+
+TEST(FlightOnTheCommandLine, OpensWithTheKindOfItsExtension) {
+    const std::tuple<const char*, int, int> cases[] = {
+        {"a/20081231-0630.TAE03", 1, 2},
+        {"20081231-0630.tae3", 2, 2},
+        {"20081231-0630.TAE3", 4, 1},
+        {"x.RAWDATA", 1, 3},
+        {"x.raw", 2, 3},
+        {"20081231-0630.tu", 1, 4},
+        {"20081231-0630.CRD", 2, 4},
+    };
+    for (const auto& [file, remembered, kind] : cases)
+        EXPECT_EQ(FileKindOfFlight(file, remembered), kind) << file;
 }
 
 } // namespace

@@ -138,7 +138,7 @@ TEST_F(WindowChartToolsTest, TheAboutItemShowsTheAboutBoxModally) {
             box->accept();
         }
     });
-    window->RunMenuCommand("About1");
+    window->Menu().Item("About1").trigger();
     EXPECT_TRUE(shown);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
