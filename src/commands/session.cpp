@@ -257,11 +257,11 @@ bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
         const auto tuFile =
             chosenTu ? std::optional<fs::path>(choice.file) : FindFlightFile(choice.folder, tuName);
         if (tuFile && fs::is_regular_file(*tuFile))
-            ReadTu(store_, port_, *tuFile, true);
+            ReadTu(store_.PrimaryTu, port_, *tuFile);
         else
             port_.message(tuName + std::string(MissingSuffix));
         if (const auto crdFile = FindFlightFile(choice.folder, crdName))
-            ReadCrd(store_, port_, *crdFile, true);
+            ReadCrd(store_.PrimaryCrd, port_, *crdFile);
         else
             port_.message(crdName + std::string(MissingSuffix));
         if (choice.kind != 1 && settings_.TdRequest)
@@ -288,9 +288,9 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
     HeldError readError;
     readError.Run([&] {
         if (choice.kind == 1)
-            ReadTaeAvkAp(store_, port_, choice.file, true);
+            ReadTaeAvkAp(store_, port_, choice.file, LevelTarget::Primary);
         else
-            ReadTaeMarlVektor(store_, port_, choice.file, true);
+            ReadTaeMarlVektor(store_, port_, choice.file, LevelTarget::Primary);
     });
     ResetPrimaryViews();
     const std::string specialPoints = SpecialPointsFileName(choice.name);
@@ -400,9 +400,9 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
     HeldError readError;
     readError.Run([&] {
         if (entry == 1)
-            ReadTaeAvkAp(store_, port_, file, false);
+            ReadTaeAvkAp(store_, port_, file, LevelTarget::Secondary);
         else if (entry == 2)
-            ReadTaeMarlVektor(store_, port_, file, false);
+            ReadTaeMarlVektor(store_, port_, file, LevelTarget::Secondary);
     });
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
@@ -424,12 +424,12 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
     readError.Run([&] {
         const std::string tuName = ReplaceExtension(current, ".tu");
         if (const auto tuFile = FindFlightFile(folder, tuName))
-            ReadTu(store_, port_, *tuFile, false);
+            ReadTu(store_.SecondaryTu, port_, *tuFile);
         else
             port_.message(tuName + std::string(MissingSuffix));
         const std::string crdName = ReplaceExtension(tuName, ".CRD");
         if (const auto crdFile = FindFlightFile(folder, crdName))
-            ReadCrd(store_, port_, *crdFile, false);
+            ReadCrd(store_.SecondaryCrd, port_, *crdFile);
         else
             port_.message(crdName + std::string(MissingSuffix));
     });
