@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FlightPort port(levelFile);
     vkt::SessionSettings settings;
-    settings.FileKind = 2;
+    settings.FileKind = vkt::FileKind::MarlVektor;
     vkt::Session session(port, settings);
     for (vkt::Command command : {vkt::Command::Primary, vkt::Command::Secondary,
                                  vkt::Command::ExportStaticMap, vkt::Command::ExportKml}) {

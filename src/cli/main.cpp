@@ -28,7 +28,7 @@ SessionSettings StartSettings(const CliArguments& arguments) {
     SessionSettings settings =
         arguments.config ? ReadConfiguration(*arguments.config) : SessionSettings{};
     if (arguments.kind)
-        settings.FileKind = NormaliseFileKind(*arguments.kind);
+        settings.FileKind = FileKindOfConfigurationValue(*arguments.kind);
     if (arguments.vasc)
         settings.SmoothVAscDelay = NormaliseSmoothVAscDelay(*arguments.vasc);
     if (arguments.tdRequest)

@@ -104,15 +104,15 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
     return MatchFrom(name, mask);
 }
 
-int FileKindOfFlight(const fs::path& flight, int remembered) {
+FileKind FileKindOfFlight(const fs::path& flight, FileKind remembered) {
     const std::string extension = UpperAscii(flight.extension().string());
     if (extension == ".TAE03")
-        return 2;
+        return FileKind::MarlVektor;
     if (extension == ".RAW" || extension == ".RAWDATA")
-        return 3;
+        return FileKind::Raw;
     if (extension == ".TU" || extension == ".CRD")
-        return 4;
-    return remembered == 2 ? 2 : 1;
+        return FileKind::TuCrd;
+    return remembered == FileKind::MarlVektor ? FileKind::MarlVektor : FileKind::AvkAp;
 }
 
 std::optional<fs::path> FindFlightFile(const fs::path& folder, std::string_view name) {

@@ -34,13 +34,10 @@ namespace {
 
 constexpr std::string_view MissingSuffix = " отсутствует!";
 
-constexpr std::array<std::string_view, 11> ChartsInResetOrder{
-    "ChrtTemp", "ChrtWind", "ChrtSigTemp", "chrtSigDV", "chrtSigWind", "ChrtTLM",
-    "ChrtCRD",  "ChrtXY",   "ChrtZ",       "ChrtTD",    "Chrt3D"};
-
-bool IsLevelKind(int kind) {
-    return kind == 1 || kind == 2;
-}
+constexpr std::array<ChartId, ChartCount> ChartsInResetOrder{
+    ChartId::ChrtTemp,    ChartId::ChrtWind, ChartId::ChrtSigTemp, ChartId::chrtSigDV,
+    ChartId::chrtSigWind, ChartId::ChrtTLM,  ChartId::ChrtCRD,     ChartId::ChrtXY,
+    ChartId::ChrtZ,       ChartId::ChrtTD,   ChartId::Chrt3D};
 
 bool IsTaeName(std::string_view name) {
     const std::string_view extension = ExtensionOf(name);
@@ -118,7 +115,7 @@ struct Session::PrimaryChoice {
     fs::path file;    // as chosen
     fs::path folder;  // the folder of the chosen file: every derived file is looked up here
     std::string name; // bare, upper-cased
-    int kind = DefaultFileKind;
+    vkt::FileKind kind = DefaultFileKind;
 };
 
 Session::Session(OperatorPort& port, const SessionSettings& settings)
@@ -196,15 +193,15 @@ void Session::idPrimaryAroundClick(MenuItem item) {
         const auto file = ChosenFile(answer);
         if (!file)
             return;
-        if (answer->filterIndex >= 1 && answer->filterIndex <= 4)
-            settings_.FileKind = answer->filterIndex;
+        if (const auto kind = FileKindOfFilterIndex(answer->filterIndex))
+            settings_.FileKind = *kind;
         OpenChosenPrimary(*file, item);
     });
 }
 
-void Session::OpenPrimary(const fs::path& flight, int fileKind) {
+void Session::OpenPrimary(const fs::path& flight, vkt::FileKind kind) {
     RunGuarded([&] {
-        settings_.FileKind = NormaliseFileKind(fileKind);
+        settings_.FileKind = kind;
         std::error_code ec;
         const fs::path file = fs::absolute(flight, ec); // as the dialog answers
         OpenChosenPrimary(ec ? flight : file, MenuItem::idPrimary);
@@ -247,7 +244,7 @@ bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
     if (IsLevelKind(choice.kind) && !LoadPrimaryLevels(choice))
         return false;
     // A chosen TU file is the telemetry file itself; otherwise the flight's ".tu".
-    const bool chosenTu = choice.kind == 4 && ExtensionOf(choice.name) != ".CRD";
+    const bool chosenTu = choice.kind == vkt::FileKind::TuCrd && ExtensionOf(choice.name) != ".CRD";
     const std::string tuName = chosenTu ? choice.name : ReplaceExtension(choice.name, ".tu");
     const std::string crdName = ReplaceExtension(tuName, ".CRD");
     HeldError readError;
@@ -264,7 +261,7 @@ bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
             ReadCrd(store_.PrimaryCrd, port_, *crdFile);
         else
             port_.message(crdName + std::string(MissingSuffix));
-        if (choice.kind != 1 && settings_.TdRequest)
+        if (choice.kind != vkt::FileKind::AvkAp && settings_.TdRequest)
             ReadTelemetryPeriods(crdName);
     });
     if (!IsLevelKind(choice.kind))
@@ -287,7 +284,7 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
     // as МАРЛ and Вектор levels.
     HeldError readError;
     readError.Run([&] {
-        if (choice.kind == 1)
+        if (choice.kind == vkt::FileKind::AvkAp)
             ReadTaeAvkAp(store_, port_, choice.file, LevelTarget::Primary);
         else
             ReadTaeMarlVektor(store_, port_, choice.file, LevelTarget::Primary);
@@ -317,8 +314,9 @@ void Session::ReadPrimaryProfile(const PrimaryChoice& choice) {
     static constexpr std::array<ProfileFile, 1> AvkApProfile{{{".RAWDATA", false}}};
     static constexpr std::array<ProfileFile, 3> MarlVektorProfiles{
         {{".prof.1", true}, {".prof", true}, {".RAW", false}}};
-    const auto candidates = choice.kind == 1 ? std::span<const ProfileFile>(AvkApProfile)
-                                             : std::span<const ProfileFile>(MarlVektorProfiles);
+    const auto candidates = choice.kind == vkt::FileKind::AvkAp
+                                ? std::span<const ProfileFile>(AvkApProfile)
+                                : std::span<const ProfileFile>(MarlVektorProfiles);
     for (const ProfileFile& candidate : candidates) {
         const auto file =
             FindFlightFile(choice.folder, ReplaceExtension(choice.name, candidate.extension));
@@ -350,7 +348,7 @@ void Session::ReadTelemetryPeriods(const std::string& crdName) {
 }
 
 void Session::ResetPrimaryViews() {
-    for (std::string_view chart : ChartsInResetOrder)
+    for (ChartId chart : ChartsInResetOrder)
         ResetZoom(chart);
     primaryLines_.clear();
     series_->ClearPrimarySeries();
@@ -359,8 +357,8 @@ void Session::ResetPrimaryViews() {
 // --- Secondary load and clear --------------------------------------------------------
 
 void Session::ResetSecondaryViews() {
-    ResetZoom("ChrtTemp");
-    ResetZoom("ChrtWind");
+    ResetZoom(ChartId::ChrtTemp);
+    ResetZoom(ChartId::ChrtWind);
     secondaryLines_.clear();
     series_->ClearSecondarySeries();
 }
@@ -371,43 +369,41 @@ std::string Session::SecondaryCaption() const {
 
 void Session::idSecondaryClick() {
     RunGuarded([&] {
-        const int kind = FileKind();
-        const auto answer =
-            port_.chooseFile(SecondaryFlightDialog(kind >= 3 ? 3 : kind, store_.DataFolder));
+        const int openedEntry = SecondaryEntryOf(FileKind());
+        const auto answer = port_.chooseFile(SecondaryFlightDialog(openedEntry, store_.DataFolder));
         const auto file = ChosenFile(answer);
         if (!file)
             return;
-        const int entry = answer->filterIndex >= 1 && answer->filterIndex <= 3
-                              ? answer->filterIndex
-                              : (kind >= 3 ? 3 : kind);
-        const int chosenKind = entry == 3 ? 4 : entry;
+        const vkt::FileKind chosenKind = FileKindOfSecondaryEntry(answer->filterIndex)
+                                             .value_or(*FileKindOfSecondaryEntry(openedEntry));
         const std::string name = BareUpperName(*file);
-        if (entry != 3 && !IsTaeName(name)) {
+        if (IsLevelKind(chosenKind) && !IsTaeName(name)) {
             settings_.FileKind = chosenKind;
             return;
         }
         port_.busy(true);
-        RunGuarded([&] { LoadSecondaryFlight(*file, name, entry); });
+        RunGuarded([&] { LoadSecondaryFlight(*file, name, chosenKind); });
         port_.busy(false);
         UpdateTabVisibility();
         settings_.FileKind = chosenKind;
     });
 }
 
-void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name, int entry) {
+void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
+                                  vkt::FileKind kind) {
     const fs::path folder = FolderOf(file);
     store_.SecondaryFileName = name;
     HeldError readError;
     readError.Run([&] {
-        if (entry == 1)
+        if (kind == vkt::FileKind::AvkAp)
             ReadTaeAvkAp(store_, port_, file, LevelTarget::Secondary);
-        else if (entry == 2)
+        else if (kind == vkt::FileKind::MarlVektor)
             ReadTaeMarlVektor(store_, port_, file, LevelTarget::Secondary);
     });
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
     std::string current = name;
-    if (entry != 3) {
+    if (IsLevelKind(kind)) {
         ShowSecondaryLevels(store_, *series_);
         readError.Rethrow();
         secondaryLines_ = DecodedLines(ReadTextLines(file), Cp1251ToUtf8);
@@ -607,16 +603,12 @@ void Session::ChooseActivePage(std::optional<TabPage> remembered) {
     activePage_ = remembered && tabs_.Shown(*remembered) ? remembered : tabs_.FirstShown();
 }
 
-void Session::ResetZoom(std::string_view chart) {
-    auto it = zoomResets_.find(chart);
-    if (it == zoomResets_.end())
-        it = zoomResets_.emplace(std::string(chart), 0).first;
-    ++it->second;
+void Session::ResetZoom(ChartId chart) {
+    ++zoomResets_[static_cast<std::size_t>(chart)];
 }
 
-std::uint64_t Session::ZoomResets(std::string_view chart) const {
-    const auto it = zoomResets_.find(chart);
-    return it == zoomResets_.end() ? 0 : it->second;
+std::uint64_t Session::ZoomResets(ChartId chart) const {
+    return zoomResets_[static_cast<std::size_t>(chart)];
 }
 
 } // namespace vkt

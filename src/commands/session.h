@@ -26,6 +26,7 @@
 // only read; the two exports write their documents into the primary flight's folder.
 #pragma once
 
+#include "charts/series_look.h"
 #include "commands/caption.h"
 #include "commands/command.h"
 #include "commands/menu_state.h"
@@ -34,9 +35,9 @@
 #include "store/operator_port.h"
 #include "store/sounding_store.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -67,7 +68,7 @@ public:
     // The load of "&Первичный" once its dialog chose the flight with that file kind: a
     // flight named on the command line, a recent flight, a flight dropped onto the
     // window. No dialog but the load's own (the telemetry periods) is asked.
-    void OpenPrimary(const std::filesystem::path& flight, int fileKind);
+    void OpenPrimary(const std::filesystem::path& flight, vkt::FileKind kind);
     void idSecondaryClick();    // "Вторичный": TAE3 / TAE03, or TU and CRD
     void idSecondaryMClick();   // "Вторичный(АВК-М)": KN level file and its telemetry
     void idSecondaryLOTClick(); // "Вторичный(АВК-ЛОТ)": EDT, RES text, CR? coordinates
@@ -83,7 +84,7 @@ public:
     const std::string& Caption() const { return caption_; }
     bool Enabled(MenuItem item) const { return menu_.Enabled(item); }
     bool TdRequest() const { return settings_.TdRequest; } // check mark of mniTDRequest
-    int FileKind() const { return settings_.FileKind; }    // 1 to 4
+    vkt::FileKind FileKind() const { return settings_.FileKind; }
     int SmoothVAscDelay() const { return settings_.SmoothVAscDelay; }
     // The settings to write to the configuration file at close.
     const SessionSettings& Settings() const { return settings_; }
@@ -102,10 +103,10 @@ public:
     SeriesCatalogue& Series() { return *series_; }
     const SoundingStore& Store() const { return store_; }
 
-    // Counts the times a command asked to undo the zoom of a chart ("ChrtTemp",
-    // "ChrtWind", ..., "Chrt3D"); the window restores automatic axis ranges whenever the
-    // count differs from the one it last applied. 0 for a chart never reset.
-    std::uint64_t ZoomResets(std::string_view chart) const;
+    // Counts the times a command asked to undo the zoom of a chart; the window restores
+    // automatic axis ranges whenever the count differs from the one it last applied. 0
+    // for a chart never reset.
+    std::uint64_t ZoomResets(ChartId chart) const;
 
     // True after a ".TD" period file was read: the x values of Tr, Tt1, Tu and Tt2 are
     // times of day (fractions of a day); false after a ".CD" file: plain numbers.
@@ -124,7 +125,8 @@ private:
     void ReadPrimaryProfile(const PrimaryChoice& choice);
     void ReadTelemetryPeriods(const std::string& crdName);
     void ResetPrimaryViews();
-    void LoadSecondaryFlight(const std::filesystem::path& file, const std::string& name, int entry);
+    void LoadSecondaryFlight(const std::filesystem::path& file, const std::string& name,
+                             vkt::FileKind kind);
     void LoadKnFlight(const std::filesystem::path& file, const std::string& name);
     void LoadEdtFlight(const std::filesystem::path& file, const std::string& name);
     void ResetSecondaryViews();
@@ -134,7 +136,7 @@ private:
                           std::string_view failedMessage, Writer&& write);
     void UpdateTabVisibility();
     void ChooseActivePage(std::optional<TabPage> remembered);
-    void ResetZoom(std::string_view chart);
+    void ResetZoom(ChartId chart);
 
     OperatorPort& port_;
     SessionSettings settings_;
@@ -146,7 +148,7 @@ private:
     std::vector<std::string> secondaryLines_;
     TabVisibility tabs_;
     std::optional<TabPage> activePage_;
-    std::map<std::string, std::uint64_t, std::less<>> zoomResets_;
+    std::array<std::uint64_t, ChartCount> zoomResets_{};
     bool periodTimesOfDay_ = false;
 };
 

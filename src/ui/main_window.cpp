@@ -65,7 +65,7 @@ MainWindow::MainWindow(std::filesystem::path configFile, std::optional<int> file
 
     SessionSettings settings = ReadConfiguration(configFile_);
     if (fileKind)
-        settings.FileKind = NormaliseFileKind(*fileKind);
+        settings.FileKind = FileKindOfConfigurationValue(*fileKind);
     session_ = std::make_unique<Session>(port_, settings);
 
     menu_ = new MainMenu(*menuBar(), this);
@@ -162,8 +162,8 @@ void MainWindow::OpenPrimary(const std::filesystem::path& flight) {
     OpenPrimary(flight, FileKindOfFlight(flight, session_->FileKind()));
 }
 
-void MainWindow::OpenPrimary(const std::filesystem::path& flight, int fileKind) {
-    session_->OpenPrimary(flight, fileKind);
+void MainWindow::OpenPrimary(const std::filesystem::path& flight, FileKind kind) {
+    session_->OpenPrimary(flight, kind);
     ShowStateAfterCommand();
 }
 
@@ -222,7 +222,7 @@ void MainWindow::ShowTabs() {
 void MainWindow::ShowCharts() {
     for (const ChartDefinition& definition : session_->Series().Charts()) {
         const auto index = static_cast<std::size_t>(definition.id);
-        const std::uint64_t resets = session_->ZoomResets(definition.name);
+        const std::uint64_t resets = session_->ZoomResets(definition.id);
         const bool undoZoom = resets != zoomResets_[index];
         zoomResets_[index] = resets;
         if (ChartWidget* chart = Chart(definition.id)) {

@@ -41,7 +41,7 @@ public:
     // Opens the flight as the menu's "&Первичный" does once its dialog chose the file:
     // with the kind of its extension (FileKindOfFlight), or with the kind given.
     void OpenPrimary(const std::filesystem::path& flight);
-    void OpenPrimary(const std::filesystem::path& flight, int fileKind);
+    void OpenPrimary(const std::filesystem::path& flight, FileKind kind);
     // Runs the command when its menu item is enabled, then shows the new state.
     void RunMenuCommand(Command command);
 

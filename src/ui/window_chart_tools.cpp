@@ -106,7 +106,7 @@ WindowChartTools::WindowChartTools(MainWindow& window, std::filesystem::path con
     connect(recent_, &RecentFlightsMenu::FlightChosen, this,
             [this](const RecentFlight& flight) { OpenPrimary(flight.file, flight.fileKind); });
     connect(&window_.Menu(), &MainMenu::CommandChosen, this, &WindowChartTools::AfterCommand);
-    temperatureZoomResets_ = window_.CommandSession().ZoomResets("ChrtTemp");
+    temperatureZoomResets_ = window_.CommandSession().ZoomResets(ChartId::ChrtTemp);
     connect(Interaction(ChartId::ChrtTemp), &ChartInteraction::ZoomUndone, this,
             &WindowChartTools::ReleaseTemperatureAxis);
 
@@ -158,7 +158,7 @@ void WindowChartTools::TemperaturePointClicked(const std::string& series, int in
 
 void WindowChartTools::AfterCommand() {
     RememberPrimaryFlight();
-    const std::uint64_t resets = window_.CommandSession().ZoomResets("ChrtTemp");
+    const std::uint64_t resets = window_.CommandSession().ZoomResets(ChartId::ChrtTemp);
     if (resets != temperatureZoomResets_) {
         temperatureZoomResets_ = resets;
         ReleaseTemperatureAxis();
@@ -173,8 +173,8 @@ void WindowChartTools::ReleaseTemperatureAxis() {
     window_.Chart(ChartId::ChrtTemp)->UndoZoom();
 }
 
-void WindowChartTools::OpenPrimary(const std::filesystem::path& flight, int fileKind) {
-    window_.OpenPrimary(flight, fileKind);
+void WindowChartTools::OpenPrimary(const std::filesystem::path& flight, FileKind kind) {
+    window_.OpenPrimary(flight, kind);
     AfterCommand();
 }
 

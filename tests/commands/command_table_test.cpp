@@ -61,7 +61,7 @@ struct SessionView {
     std::vector<TabPage> tabs;
     std::vector<int> points;
     std::string dataFolder;
-    int kind = 0;
+    FileKind kind = DefaultFileKind;
     bool operator==(const SessionView&) const = default;
 };
 
@@ -79,14 +79,14 @@ SessionView ViewOf(const Session& session) {
 TEST_F(CommandRun, OpenPrimaryLoadsAsTheMenuCommandWithoutItsDialog) {
     const struct {
         const char* flight;
-        int kind;
-    } cases[] = {{"marl/20081231-0630.TAE03", 2},
-                 {"avkap/20090101-1200.TAE3", 1},
-                 {"raw/20081231-0630.RAW", 3},
-                 {"raw/20081231-0630.TU", 4}};
+        FileKind kind;
+    } cases[] = {{"marl/20081231-0630.TAE03", FileKind::MarlVektor},
+                 {"avkap/20090101-1200.TAE3", FileKind::AvkAp},
+                 {"raw/20081231-0630.RAW", FileKind::Raw},
+                 {"raw/20081231-0630.TU", FileKind::TuCrd}};
     for (const auto& c : cases) {
         Restart(SessionSettings{});
-        LoadPrimary(c.flight, c.kind);
+        LoadPrimary(c.flight, FilterIndexOf(c.kind));
         const SessionView byMenu = ViewOf(*session_);
         const auto messages = port_.messages;
         port_.Reset();
@@ -106,7 +106,7 @@ TEST_F(CommandRun, OpenPrimaryAsksOnlyTheLoadsOwnPeriodDialog) {
     settings.TdRequest = true;
     Restart(settings);
     port_.Answer(Flight("marl/20081231-0700.TD"));
-    session_->OpenPrimary(Flight("marl/20081231-0630.TAE03"), 2);
+    session_->OpenPrimary(Flight("marl/20081231-0630.TAE03"), FileKind::MarlVektor);
     ASSERT_EQ(port_.dialogs.size(), 1u);
     EXPECT_EQ(port_.dialogs[0].title, "Найдите периоды телеметрии 20081231-0630");
     EXPECT_GT(Points("Tr"), 0);

@@ -98,14 +98,14 @@ TEST(FlightFileNames, CharactersAreCodePoints) {
 }
 
 TEST(FlightOnTheCommandLine, OpensWithTheKindOfItsExtension) {
-    const std::tuple<const char*, int, int> cases[] = {
-        {"a/20081231-0630.TAE03", 1, 2},
-        {"20081231-0630.tae3", 2, 2},
-        {"20081231-0630.TAE3", 4, 1},
-        {"x.RAWDATA", 1, 3},
-        {"x.raw", 2, 3},
-        {"20081231-0630.tu", 1, 4},
-        {"20081231-0630.CRD", 2, 4},
+    const std::tuple<const char*, FileKind, FileKind> cases[] = {
+        {"a/20081231-0630.TAE03", FileKind::AvkAp, FileKind::MarlVektor},
+        {"20081231-0630.tae3", FileKind::MarlVektor, FileKind::MarlVektor},
+        {"20081231-0630.TAE3", FileKind::TuCrd, FileKind::AvkAp},
+        {"x.RAWDATA", FileKind::AvkAp, FileKind::Raw},
+        {"x.raw", FileKind::MarlVektor, FileKind::Raw},
+        {"20081231-0630.tu", FileKind::AvkAp, FileKind::TuCrd},
+        {"20081231-0630.CRD", FileKind::MarlVektor, FileKind::TuCrd},
     };
     for (const auto& [file, remembered, kind] : cases)
         EXPECT_EQ(FileKindOfFlight(file, remembered), kind) << file;

@@ -132,7 +132,7 @@ std::vector<Step> SecondaryFlightScript(Command secondary, std::vector<std::stri
 
 SessionSettings Settings(int kind, bool periods) {
     SessionSettings settings;
-    settings.FileKind = kind;
+    settings.FileKind = FileKindOfConfigurationValue(kind);
     settings.TdRequest = periods;
     return settings;
 }

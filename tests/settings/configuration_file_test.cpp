@@ -35,7 +35,7 @@ protected:
 
 TEST_F(ConfigurationFileTest, MissingFileGivesTheDefaults) {
     const SessionSettings settings = ReadConfiguration(File());
-    EXPECT_EQ(settings.FileKind, 1);
+    EXPECT_EQ(settings.FileKind, FileKind::AvkAp);
     EXPECT_EQ(settings.SmoothVAscDelay, 180);
     EXPECT_FALSE(settings.TdRequest);
     EXPECT_EQ(settings.StaticMapEndpoint, DefaultStaticMapEndpoint);
@@ -53,7 +53,7 @@ class ConfigurationValueTest : public ConfigurationFileTest,
 
 TEST_P(ConfigurationValueTest, ValuesAreNormalisedAndNamesMatchWithoutCase) {
     const SessionSettings settings = ReadConfiguration(WriteFile(GetParam().text));
-    EXPECT_EQ(settings.FileKind, GetParam().kind);
+    EXPECT_EQ(FilterIndexOf(settings.FileKind), GetParam().kind);
     EXPECT_EQ(settings.SmoothVAscDelay, GetParam().delay);
     EXPECT_EQ(settings.TdRequest, GetParam().tdRequest);
 }
@@ -88,7 +88,7 @@ TEST_F(ConfigurationFileTest, WriteKeepsTheTypedDelayAndTheKeysSpelling) {
               "StaticMapEndpoint=http://maps.local\n");
     SessionSettings settings = ReadConfiguration(File());
     EXPECT_EQ(settings.StaticMapEndpoint, "http://maps.local");
-    settings.FileKind = 4;
+    settings.FileKind = FileKind::TuCrd;
     settings.TdRequest = true;
     ASSERT_TRUE(WriteConfiguration(File(), settings));
 
@@ -96,7 +96,7 @@ TEST_F(ConfigurationFileTest, WriteKeepsTheTypedDelayAndTheKeysSpelling) {
     EXPECT_NE(text.find("SmoothVAscDelay=1180"), std::string::npos) << text;
     EXPECT_EQ(text.find("DEF="), std::string::npos) << "a second key beside def: " << text;
     const SessionSettings again = ReadConfiguration(File());
-    EXPECT_EQ(again.FileKind, 4);
+    EXPECT_EQ(again.FileKind, FileKind::TuCrd);
     EXPECT_TRUE(again.TdRequest);
     EXPECT_EQ(again.SmoothVAscDelay, 580);
 }

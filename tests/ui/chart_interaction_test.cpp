@@ -311,7 +311,9 @@ TEST_F(ChartInteractionTest, TheTemperatureAxisFixedForTheBarsIsAutomaticAgainAf
     const AxisDefinition& axis = Catalogue().Chart(ChartId::ChrtTemp).Axis(AxisId::Bottom);
     const std::function<void()> undos[] = {
         [&] { tools->Interaction(ChartId::ChrtTemp)->UndoZoom(); },
-        [&] { tools->OpenPrimary(archive.Path() / "20081231-0630.TAE03", 2); }, // a load
+        [&] {
+            tools->OpenPrimary(archive.Path() / "20081231-0630.TAE03", FileKind::MarlVektor);
+        }, // a load
     };
     for (const auto& undo : undos) {
         ShowChart(ChartId::ChrtTemp, TabPage::tsTemp);

@@ -76,7 +76,7 @@ protected:
 TEST_F(MainWindowTest, StartsWithNothingLoadedAndTheDefaultSettings) {
     auto window = NewWindow();
     EXPECT_EQ(Utf8(window->windowTitle()), "Архив ЛОТ Vavazida(АП-версия)");
-    EXPECT_EQ(window->CommandSession().FileKind(), 1);
+    EXPECT_EQ(window->CommandSession().FileKind(), FileKind::AvkAp);
     EXPECT_FALSE(window->Menu().Item("mniTDRequest").isChecked());
     EXPECT_TRUE(window->Menu().Item("idPrimary").isEnabled());
     for (const char* id : {"idPrimaryPrev", "idSecondary", "idExportTraj", "idClearSecondary"})
@@ -117,7 +117,8 @@ TEST_F(MainWindowTest, EveryWayOfClosingWritesTheFileKindAndTheCheckMark) {
         EXPECT_NE(text.find(request ? "TDRequest=1" : "TDRequest=0"), std::string::npos) << text;
         auto reopened = NewWindow();
         EXPECT_EQ(reopened->Menu().Item("mniTDRequest").isChecked(), request);
-        EXPECT_EQ(reopened->CommandSession().FileKind(), request ? 4 : 2);
+        EXPECT_EQ(reopened->CommandSession().FileKind(),
+                  request ? FileKind::TuCrd : FileKind::MarlVektor);
     }
 }
 
