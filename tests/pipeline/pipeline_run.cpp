@@ -17,7 +17,9 @@ bool UpdatesTabs(Command command) {
 }
 
 std::vector<std::string> TabFaults(const Session& session) {
-    const auto points = [&](const char* name) { return session.Series().Series(name).Count(); };
+    const auto points = [&](const char* name) {
+        return session.Series().SeriesNamed(name).Count();
+    };
     const struct {
         TabPage page;
         bool hasData;
