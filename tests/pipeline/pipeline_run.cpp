@@ -2,7 +2,7 @@
 
 #include "charts/series_catalogue.h"
 #include "commands/session.h"
-#include "scripted_operator.h"
+#include "recording_port.h"
 
 #include <algorithm>
 
@@ -57,7 +57,7 @@ std::vector<std::string> FinalStepFaults(const Session& session, Command command
 }
 
 // Answers the step's dialogs, runs its command and records the points it left.
-std::vector<std::string> RunStep(Session& session, ScriptedOperator& port,
+std::vector<std::string> RunStep(Session& session, RecordingPort& port,
                                  const ScratchArchive& archive, const Step& step,
                                  StepRecord& record) {
     port.ForgetAnswers();
@@ -86,7 +86,7 @@ int StepRecord::Points(const std::vector<std::string>& series) const {
 
 PipelineRun RunFamily(const FlightFamily& family, const ScratchArchive& archive,
                       const AnswerHook& onAnswer, const StepHook& afterStep) {
-    ScriptedOperator port;
+    RecordingPort port;
     port.onAnswer = onAnswer;
     Session session(port, family.settings);
     PipelineRun run;

@@ -1,12 +1,9 @@
 #include "settings/configuration_file.h"
-
-#include <QTemporaryDir>
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace vkt {
@@ -16,21 +13,13 @@ namespace fs = std::filesystem;
 
 class ConfigurationFileTest : public ::testing::Test {
 protected:
-    fs::path File(const char* name = "vktarchive.CNFG") const {
-        return fs::path(folder_.path().toStdString()) / name;
-    }
+    fs::path File(const char* name = "vktarchive.CNFG") const { return folder_.Path() / name; }
     fs::path WriteFile(const std::string& text) const {
-        std::ofstream(File(), std::ios::binary) << text;
-        return File();
+        return folder_.Write(File().filename(), text);
     }
-    std::string ReadFile() const {
-        std::ifstream in(File(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string ReadFile() const { return folder_.Read(File().filename()); }
 
-    QTemporaryDir folder_;
+    TempFolder folder_;
 };
 
 TEST_F(ConfigurationFileTest, MissingFileGivesTheDefaults) {
@@ -134,7 +123,7 @@ TEST_F(ConfigLocationTest, WritableFolderKeepsTheFileBesideTheExecutable) {
 
 TEST_F(ConfigLocationTest, UnwritableFolderMovesItToTheUserConfiguration) {
     const fs::path executable = "/nonexistent-vkt-folder/bin/vktarchive";
-    const fs::path home = fs::path(folder_.path().toStdString());
+    const fs::path home = folder_.Path();
     ::setenv("XDG_CONFIG_HOME", (home / "xdg").c_str(), 1);
     EXPECT_EQ(ConfigFileLocation(executable), home / "xdg" / "vktarchive" / "vktarchive.CNFG");
     ::unsetenv("XDG_CONFIG_HOME");

@@ -131,8 +131,8 @@ protected:
                       static_cast<int>(std::lround(chart.yAxis->coordToPixel(raw.YValue(chosen)))));
     }
 
-    test::ScratchFolder archive;
-    test::ScratchFolder config;
+    TempFolder archive;
+    TempFolder config;
     std::unique_ptr<MainWindow> window;
     WindowChartTools* tools = nullptr;
 };

@@ -13,18 +13,8 @@
 #include <QApplication>
 #include <QTabWidget>
 
-#include <fstream>
-#include <sstream>
-
 namespace vkt {
 namespace {
-
-std::string FileText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string Utf8(const QString& text) {
     return text.toStdString();
@@ -69,8 +59,8 @@ protected:
         }
     }
 
-    test::ScratchFolder config;
-    test::ScratchFolder archive;
+    TempFolder config;
+    TempFolder archive;
 };
 
 TEST_F(MainWindowTest, StartsWithNothingLoadedAndTheDefaultSettings) {
@@ -94,7 +84,7 @@ TEST_F(MainWindowTest, EveryWayOfClosingWritesTheFileKindAndTheCheckMark) {
         auto window = NewWindow(); // no configuration yet: the defaults are written
         window->close();
     }
-    const std::string defaults = FileText(file);
+    const std::string defaults = ReadFileBytes(file);
     EXPECT_NE(defaults.find("DEF=1"), std::string::npos) << defaults;
     EXPECT_NE(defaults.find("TDRequest=0"), std::string::npos) << defaults;
 
@@ -112,7 +102,7 @@ TEST_F(MainWindowTest, EveryWayOfClosingWritesTheFileKindAndTheCheckMark) {
             EXPECT_EQ(window->Menu().Item("mniTDRequest").isChecked(), request);
             close(*window);
         }
-        const std::string text = FileText(file);
+        const std::string text = ReadFileBytes(file);
         EXPECT_NE(text.find(request ? "DEF=4" : "DEF=2"), std::string::npos) << text;
         EXPECT_NE(text.find(request ? "TDRequest=1" : "TDRequest=0"), std::string::npos) << text;
         auto reopened = NewWindow();
@@ -138,7 +128,7 @@ TEST_F(MainWindowTest, AFlightOfEachKindIsShownOnItsPagesAndCharts) {
     };
     for (const FlightCase& c : cases) {
         SCOPED_TRACE(c.file);
-        test::ScratchFolder folder;
+        TempFolder folder;
         test::CopyFixtures(c.prefix, folder.Path());
         auto window = NewWindow(c.kind);
         window->resize(1198, 776);

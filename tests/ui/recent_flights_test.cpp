@@ -31,7 +31,7 @@ TEST(RecentFlightList, NewestFirstWithoutRepeatsAndAtMostEight) {
 
 TEST(RecentFlightList, IsKeptInItsOwnSectionBesideTheSettings) {
     test::EnsureApplication();
-    test::ScratchFolder folder;
+    TempFolder folder;
     const auto file = folder.Path() / "vktarchive.CNFG";
     std::ofstream(file) << "[TYPE]\nDEF=3\n[OPTIONS]\nSmoothVAscDelay=250\n";
     const Flights flights{{"/archive/2008/20081231-0630.TAE03", FileKind::MarlVektor},
@@ -49,7 +49,7 @@ TEST(RecentFlightList, IsKeptInItsOwnSectionBesideTheSettings) {
 
 TEST(RecentFlightList, ABadKindReadsAsTheFirstKind) {
     test::EnsureApplication();
-    test::ScratchFolder folder;
+    TempFolder folder;
     const auto file = folder.Path() / "vktarchive.CNFG";
     std::ofstream(file) << "[RECENT]\nFile1=/a/x.TAE3\nKind1=7\nFile2=/a/y.RAW\nKind2=x\nFile3=\n";
     EXPECT_EQ(ReadRecentFlights(file),
@@ -58,7 +58,7 @@ TEST(RecentFlightList, ABadKindReadsAsTheFirstKind) {
 
 TEST(RecentFlightsMenuTest, ListsTheFlightsAndClearsThem) {
     test::EnsureApplication();
-    test::ScratchFolder folder;
+    TempFolder folder;
     const auto file = folder.Path() / "vktarchive.CNFG";
     QMenu flights;
     flights.addMenu(QStringLiteral("Открыть"));

@@ -40,8 +40,8 @@ protected:
         return *window.findChild<WindowChartTools*>();
     }
 
-    test::ScratchFolder archive;
-    test::ScratchFolder config;
+    TempFolder archive;
+    TempFolder config;
 };
 
 TEST_F(WindowChartToolsTest, TheToolsAreInstalledOnceWithTheWindow) {
