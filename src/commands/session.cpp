@@ -69,8 +69,9 @@ std::string BareUpperName(const fs::path& file) {
     return UpperAscii(file.filename().string());
 }
 
+// The lines of a file decoded with one conversion for the whole file.
 std::vector<std::string> DecodedLines(const std::vector<std::string>& lines,
-                                      std::string (*decode)(std::string_view)) {
+                                      TextConversion decode) {
     std::vector<std::string> decoded;
     decoded.reserve(lines.size());
     for (const std::string& line : lines)
@@ -295,10 +296,11 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
         store_, *series_,
         FindFlightFile(choice.folder, specialPoints).value_or(choice.folder / specialPoints));
     readError.Rethrow();
-    primaryLines_ = DecodedLines(ReadTextLines(choice.file), Cp1251ToUtf8);
+    primaryLines_ = DecodedLines(ReadTextLines(choice.file), TextConversion::Cp1251ToUtf8());
     const std::string knName = KnTextName(choice.name);
     if (const auto knFile = FindFlightFile(choice.folder, knName)) {
-        for (std::string& line : DecodedLines(ReadTextLines(*knFile), Cp1251ToUtf8))
+        for (std::string& line :
+             DecodedLines(ReadTextLines(*knFile), TextConversion::Cp1251ToUtf8()))
             primaryLines_.push_back(std::move(line));
     } else {
         port_.message(knName + std::string(MissingSuffix));
@@ -406,10 +408,11 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
     if (IsLevelKind(kind)) {
         ShowSecondaryLevels(store_, *series_);
         readError.Rethrow();
-        secondaryLines_ = DecodedLines(ReadTextLines(file), Cp1251ToUtf8);
+        secondaryLines_ = DecodedLines(ReadTextLines(file), TextConversion::Cp1251ToUtf8());
         current = KnTextName(name);
         if (const auto knFile = FindFlightFile(folder, current)) {
-            for (std::string& line : DecodedLines(ReadTextLines(*knFile), Cp1251ToUtf8))
+            for (std::string& line :
+                 DecodedLines(ReadTextLines(*knFile), TextConversion::Cp1251ToUtf8()))
                 secondaryLines_.push_back(std::move(line));
         } else {
             port_.message(current + std::string(MissingSuffix));
@@ -471,7 +474,7 @@ void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
     ShowSecondaryLevels(store_, *series_);
     readError.Rethrow();
     // The АВК-М text is written in the DOS code page 866.
-    secondaryLines_ = DecodedLines(ReadTextLines(file), Cp866ToUtf8);
+    secondaryLines_ = DecodedLines(ReadTextLines(file), TextConversion::Cp866ToUtf8());
     store_.SecondaryTu.Clear();
     store_.SecondaryCrd.Clear();
     // The telemetry file is the level file's name without its extension (KN123456.789
@@ -503,7 +506,7 @@ void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
     if (!resFile)
         throw InOutError("Cannot open file \"" + (FolderOf(file) / resName).string() +
                          "\". No such file or directory");
-    secondaryLines_ = DecodedLines(ReadTextLines(*resFile), Cp1251ToUtf8);
+    secondaryLines_ = DecodedLines(ReadTextLines(*resFile), TextConversion::Cp1251ToUtf8());
     store_.SecondaryTu.Clear();
     store_.SecondaryCrd.Clear();
     const auto coordinates = ChosenFile(port_.chooseFile(CoordinateDialog(file)));
