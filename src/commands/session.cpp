@@ -593,8 +593,9 @@ void Session::SelectPage(TabPage page) {
 }
 
 void Session::UpdateTabVisibility() {
-    tabs_ = VisibleTabs(TabContents{[this](std::string_view name) {
-                                        const ChartSeries* series = series_->FindSeries(name);
+    tabs_ = VisibleTabs(TabContents{[this](SeriesName name) {
+                                        const ChartSeries* series =
+                                            series_->FindSeries(name.Text());
                                         return series ? series->Count() : 0;
                                     },
                                     !primaryLines_.empty(), !secondaryLines_.empty()});
