@@ -3,6 +3,8 @@
 // which gets every primary flight that a command has loaded.
 #pragma once
 
+#include "store/file_kind.h"
+
 #include <QObject>
 
 #include <filesystem>
@@ -21,7 +23,7 @@ public:
 
     // Opens a flight as the primary flight with the given file kind, as the open dialog
     // would.
-    void OpenPrimary(const std::filesystem::path& flight, int fileKind);
+    void OpenPrimary(const std::filesystem::path& flight, FileKind kind);
     // After every menu command: a newly loaded primary flight goes to the recent list.
     void RememberPrimaryFlight();
 

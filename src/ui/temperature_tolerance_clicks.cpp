@@ -11,7 +11,7 @@ namespace vkt {
 TemperatureToleranceClicks::TemperatureToleranceClicks(MainWindow& window,
                                                        const ChartInteractions& charts)
     : QObject(&window), window_(window), temperature_(*charts.Interaction(ChartId::ChrtTemp)),
-      zoomResets_(window.CommandSession().ZoomResets("ChrtTemp")) {
+      zoomResets_(window.CommandSession().ZoomResets(ChartId::ChrtTemp)) {
     // Only the series with a click action (rawTH, dTH) report a clicked point.
     for (ChartWidget* chart : window_.Charts())
         if (chart)
@@ -39,7 +39,7 @@ void TemperatureToleranceClicks::PointClicked(const std::string& series, int ind
 }
 
 void TemperatureToleranceClicks::AfterCommand() {
-    const std::uint64_t resets = window_.CommandSession().ZoomResets("ChrtTemp");
+    const std::uint64_t resets = window_.CommandSession().ZoomResets(ChartId::ChrtTemp);
     if (resets == zoomResets_)
         return;
     zoomResets_ = resets;

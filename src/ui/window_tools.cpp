@@ -22,9 +22,9 @@ void InstallWindowTools(MainWindow& window, const std::filesystem::path& configF
     new FlightDropTarget(window, *opener);
     new WindowGeometryKeeper(window, userSettings);
 
-    QObject::connect(&window.Menu(), &MainMenu::Triggered, opener,
+    QObject::connect(&window.Menu(), &MainMenu::CommandChosen, opener,
                      &PrimaryFlightOpener::RememberPrimaryFlight);
-    QObject::connect(&window.Menu(), &MainMenu::Triggered, temperature,
+    QObject::connect(&window.Menu(), &MainMenu::CommandChosen, temperature,
                      &TemperatureToleranceClicks::AfterCommand);
     QObject::connect(opener, &PrimaryFlightOpener::FlightOpened, temperature,
                      &TemperatureToleranceClicks::AfterCommand);

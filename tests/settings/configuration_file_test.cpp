@@ -1,13 +1,11 @@
 #include "settings/configuration_file.h"
+#include "temp_folder.h"
 
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace vkt {
@@ -17,26 +15,18 @@ namespace fs = std::filesystem;
 
 class ConfigurationFileTest : public ::testing::Test {
 protected:
-    fs::path File(const char* name = "vktarchive.CNFG") const {
-        return fs::path(folder_.path().toStdString()) / name;
-    }
+    fs::path File(const char* name = "vktarchive.CNFG") const { return folder_.Path() / name; }
     fs::path WriteFile(const std::string& text) const {
-        std::ofstream(File(), std::ios::binary) << text;
-        return File();
+        return folder_.Write(File().filename(), text);
     }
-    std::string ReadFile() const {
-        std::ifstream in(File(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string ReadFile() const { return folder_.Read(File().filename()); }
 
-    QTemporaryDir folder_;
+    TempFolder folder_;
 };
 
 TEST_F(ConfigurationFileTest, MissingFileGivesTheDefaults) {
     const SessionSettings settings = ReadConfiguration(File());
-    EXPECT_EQ(settings.FileKind, 1);
+    EXPECT_EQ(settings.FileKind, FileKind::AvkAp);
     EXPECT_EQ(settings.SmoothVAscDelay, 180);
     EXPECT_FALSE(settings.TdRequest);
     EXPECT_EQ(settings.StaticMapEndpoint, DefaultStaticMapEndpoint);
@@ -54,7 +44,7 @@ class ConfigurationValueTest : public ConfigurationFileTest,
 
 TEST_P(ConfigurationValueTest, ValuesAreNormalisedAndNamesMatchWithoutCase) {
     const SessionSettings settings = ReadConfiguration(WriteFile(GetParam().text));
-    EXPECT_EQ(settings.FileKind, GetParam().kind);
+    EXPECT_EQ(FilterIndexOf(settings.FileKind), GetParam().kind);
     EXPECT_EQ(settings.SmoothVAscDelay, GetParam().delay);
     EXPECT_EQ(settings.TdRequest, GetParam().tdRequest);
 }
@@ -89,7 +79,7 @@ TEST_F(ConfigurationFileTest, WriteKeepsTheTypedDelayAndTheKeysSpelling) {
               "StaticMapEndpoint=http://maps.local\n");
     SessionSettings settings = ReadConfiguration(File());
     EXPECT_EQ(settings.StaticMapEndpoint, "http://maps.local");
-    settings.FileKind = 4;
+    settings.FileKind = FileKind::TuCrd;
     settings.TdRequest = true;
     ASSERT_TRUE(WriteConfiguration(File(), settings));
 
@@ -97,7 +87,7 @@ TEST_F(ConfigurationFileTest, WriteKeepsTheTypedDelayAndTheKeysSpelling) {
     EXPECT_NE(text.find("SmoothVAscDelay=1180"), std::string::npos) << text;
     EXPECT_EQ(text.find("DEF="), std::string::npos) << "a second key beside def: " << text;
     const SessionSettings again = ReadConfiguration(File());
-    EXPECT_EQ(again.FileKind, 4);
+    EXPECT_EQ(again.FileKind, FileKind::TuCrd);
     EXPECT_TRUE(again.TdRequest);
     EXPECT_EQ(again.SmoothVAscDelay, 580);
 }
@@ -135,7 +125,7 @@ TEST_F(ConfigLocationTest, WritableFolderKeepsTheFileBesideTheExecutable) {
 
 TEST_F(ConfigLocationTest, UnwritableFolderMovesItToTheUserConfiguration) {
     const fs::path executable = "/nonexistent-vkt-folder/bin/vktarchive";
-    const fs::path home = fs::path(folder_.path().toStdString());
+    const fs::path home = folder_.Path();
     ::setenv("XDG_CONFIG_HOME", (home / "xdg").c_str(), 1);
     EXPECT_EQ(ConfigFileLocation(executable), home / "xdg" / "vktarchive" / "vktarchive.CNFG");
     ::unsetenv("XDG_CONFIG_HOME");
@@ -147,7 +137,7 @@ TEST_F(ConfigLocationTest, UnwritableFolderMovesItToTheUserConfiguration) {
 }
 
 TEST_F(ConfigLocationTest, TheViewersOwnSettingsLieInTheUsersConfigurationFolder) {
-    const fs::path home = fs::path(folder_.path().toStdString());
+    const fs::path home = folder_.Path();
     ::setenv("XDG_CONFIG_HOME", (home / "xdg").c_str(), 1);
     EXPECT_EQ(UserSettingsFile(), home / "xdg" / "vktarchive" / "vktarchive.ini");
     ::unsetenv("XDG_CONFIG_HOME");
@@ -174,7 +164,7 @@ TEST_F(ConfigurationFileTest, TheViewersSectionsMoveToTheUserSettingsOnce) {
     EXPECT_EQ(config.childGroups(), (QStringList{"OPTIONS", "OTHER", "TYPE"}));
     EXPECT_EQ(config.allKeys().size(), 4);
     const SessionSettings settings = ReadConfiguration(File());
-    EXPECT_EQ(settings.FileKind, 2);
+    EXPECT_EQ(settings.FileKind, FileKind::MarlVektor);
     EXPECT_EQ(settings.SmoothVAscDelay, 240);
     EXPECT_TRUE(settings.TdRequest);
 

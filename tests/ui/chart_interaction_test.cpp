@@ -132,8 +132,8 @@ protected:
                       static_cast<int>(std::lround(chart.yAxis->coordToPixel(raw.YValue(chosen)))));
     }
 
-    test::ScratchFolder archive;
-    test::ScratchFolder config;
+    TempFolder archive;
+    TempFolder config;
     std::unique_ptr<MainWindow> window;
     ChartInteractions* tools = nullptr;
 };
@@ -314,7 +314,7 @@ TEST_F(ChartInteractionTest, TheTemperatureAxisFixedForTheBarsIsAutomaticAgainAf
         [&] { tools->Interaction(ChartId::ChrtTemp)->UndoZoom(); },
         [&] {
             window->findChild<PrimaryFlightOpener*>()->OpenPrimary(
-                archive.Path() / "20081231-0630.TAE03", 2);
+                archive.Path() / "20081231-0630.TAE03", FileKind::MarlVektor);
         }, // a load
     };
     for (const auto& undo : undos) {

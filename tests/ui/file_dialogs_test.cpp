@@ -18,7 +18,7 @@ protected:
         test::CopyFixtures("20081231-0630", archive.Path());
         test::CopyFixtures("20090105-1130", archive.Path());
         window = std::make_unique<MainWindow>(config.Path() / "vktarchive.CNFG", 2);
-        window->RunMenuCommand("mniTDRequest");
+        window->RunMenuCommand(Command::TdRequest);
     }
 
     // Runs the menu command with the dialogs answered by the typed names (none: each
@@ -27,10 +27,10 @@ protected:
     // the dialogs that follow it are typed into.
     QStringList OpenFirstFlight(const QStringList& typed) {
         window->Port().AnswerNextDialog({{archive.Path() / "20081231-0630.TAE03"}, 2});
-        return Run("idPrimary", typed);
+        return Run(Command::Primary, typed);
     }
 
-    QStringList Run(const std::string& item, const QStringList& typed = {}) {
+    QStringList Run(Command item, const QStringList& typed = {}) {
         test::OperatorTyping operatorTyping(typed);
         window->RunMenuCommand(item);
         messages += operatorTyping.Texts();
@@ -42,8 +42,8 @@ protected:
         return QDir(QString::fromStdString(archive.Path().string())).absolutePath();
     }
 
-    test::ScratchFolder archive;
-    test::ScratchFolder config;
+    TempFolder archive;
+    TempFolder config;
     std::unique_ptr<MainWindow> window;
     QStringList messages;
     QStringList folders;
@@ -56,19 +56,19 @@ TEST_F(FileDialogsTest, EachDialogOpensWithTheNameItsCommandSetsNotTheLastChoice
     EXPECT_TRUE(window->Pages().isTabVisible(MainWindow::PageIndex(TabPage::tsTD)));
 
     struct Case {
-        const char* item;
+        Command item;
         QString field;
     };
     const Case cases[] = {
-        {"idPrimaryNext", "20090101-????.TAE*"},
-        {"idPrimaryPrev", "20081230-????.TAE*"},
-        {"idSecondaryM", "KN*.*;*.KN"},
-        {"idSecondaryLOT", "*.EDT"},
-        {"idSecondary", ""},
-        {"idPrimary", ""},
+        {Command::PrimaryNext, "20090101-????.TAE*"},
+        {Command::PrimaryPrev, "20081230-????.TAE*"},
+        {Command::SecondaryM, "KN*.*;*.KN"},
+        {Command::SecondaryLot, "*.EDT"},
+        {Command::Secondary, ""},
+        {Command::Primary, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Run(c.item), QStringList{c.field}) << c.item;
+        EXPECT_EQ(Run(c.item), QStringList{c.field}) << CommandName(c.item);
     // Every dialog, the АВК-М and АВК-ЛОТ ones before their first load included, opens
     // in the folder of the flight chosen last, not where the program was started.
     for (const QString& folder : folders)

@@ -24,7 +24,7 @@ protected:
         window = std::make_unique<MainWindow>(config.Path() / "vktarchive.CNFG", 2);
         test::ModalAnswerer boxes;
         window->Port().AnswerNextDialog({{archive.Path() / "20081231-0630.TAE03"}, 2});
-        window->RunMenuCommand("idPrimary");
+        window->RunMenuCommand(Command::Primary);
     }
 
     // The item of the temperature chart's context menu, its folder dialog answered by the
@@ -57,8 +57,8 @@ protected:
         return text.str();
     }
 
-    test::ScratchFolder archive;
-    test::ScratchFolder config;
+    TempFolder archive;
+    TempFolder config;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -15,11 +15,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
-#include <random>
-#include <unistd.h>
 
 namespace vkt::test {
 
@@ -40,11 +37,11 @@ namespace {
 // a folder of its own, never the user's real configuration.
 class FreshUserSettings : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
-        folder_ = std::make_unique<ScratchFolder>();
+        folder_ = std::make_unique<TempFolder>();
         setenv("XDG_CONFIG_HOME", folder_->Path().c_str(), 1);
     }
     void OnTestEnd(const ::testing::TestInfo&) override { folder_.reset(); }
-    std::unique_ptr<ScratchFolder> folder_;
+    std::unique_ptr<TempFolder> folder_;
 };
 
 const bool freshUserSettingsInstalled = [] {
@@ -173,19 +170,6 @@ int DifferentPixels(const QImage& a, const QImage& b) {
         for (int x = 0; x < left.width(); ++x)
             different += left.pixel(x, y) != right.pixel(x, y);
     return different;
-}
-
-ScratchFolder::ScratchFolder() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("vkt_ui_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 void CopyFixtures(const std::string& prefix, const std::filesystem::path& folder) {

@@ -32,8 +32,8 @@ protected:
     QStringList ConfigKeys() const {
         return QSettings(Text(ConfigFile()), QSettings::IniFormat).allKeys();
     }
-    test::ScratchFolder archive;
-    test::ScratchFolder config;
+    TempFolder archive;
+    TempFolder config;
 };
 
 TEST_F(UserSettingsTest, TheConfigurationFileHoldsOnlyItsOwnKeys) {
@@ -42,7 +42,7 @@ TEST_F(UserSettingsTest, TheConfigurationFileHoldsOnlyItsOwnKeys) {
         window.show();
         test::ModalAnswerer boxes;
         window.findChild<PrimaryFlightOpener*>()->OpenPrimary(
-            archive.Path() / "20081231-0630.TAE03", 2);
+            archive.Path() / "20081231-0630.TAE03", FileKind::MarlVektor);
         window.resize(1000, 800);
         window.close();
     }
@@ -64,7 +64,7 @@ TEST_F(UserSettingsTest, SectionsOfEarlierVersionsAreMovedOverSilently) {
     MainWindow window(ConfigFile());
     EXPECT_TRUE(boxes.Texts().isEmpty());
     EXPECT_EQ(window.findChild<PrimaryFlightOpener*>()->RecentFlights().Flights(),
-              (std::vector<RecentFlight>{{flight, 2}}));
+              (std::vector<RecentFlight>{{flight, FileKind::MarlVektor}}));
     EXPECT_EQ(ConfigKeys(),
               (QStringList{"OPTIONS/SmoothVAscDelay", "OPTIONS/TDRequest", "TYPE/DEF"}));
 }

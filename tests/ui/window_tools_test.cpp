@@ -46,8 +46,8 @@ protected:
         return *window.findChild<ChartInteractions*>();
     }
 
-    test::ScratchFolder archive;
-    test::ScratchFolder config;
+    TempFolder archive;
+    TempFolder config;
 };
 
 TEST_F(WindowToolsTest, TheToolsAreInstalledOnceWithTheWindow) {
@@ -72,10 +72,10 @@ TEST_F(WindowToolsTest, ADroppedFlightOpensAsThePrimaryFlightWithTheCurrentKind)
     test::ModalAnswerer boxes;
     QApplication::sendEvent(window.get(), &drop);
     EXPECT_EQ(window->windowTitle().toStdString(), "Архив ЛОТ Vavazida(АП-версия)-20081231-0630");
-    EXPECT_EQ(window->CommandSession().FileKind(), 2);
+    EXPECT_EQ(window->CommandSession().FileKind(), FileKind::MarlVektor);
     ASSERT_EQ(Opener(*window).RecentFlights().Flights().size(), 1u);
     EXPECT_EQ(Opener(*window).RecentFlights().Flights().front(),
-              (RecentFlight{archive.Path() / "20081231-0630.TAE03", 2}));
+              (RecentFlight{archive.Path() / "20081231-0630.TAE03", FileKind::MarlVektor}));
 
     QMimeData text;
     text.setText(QStringLiteral("not a file"));
@@ -90,8 +90,8 @@ TEST_F(WindowToolsTest, RecentFlightsAreOfferedUnderTheFlightMenuAndReopenWithTh
     {
         auto window = NewWindow();
         test::ModalAnswerer boxes;
-        Opener(*window).OpenPrimary(archive.Path() / "20090105-1130.TAE3", 1);
-        Opener(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", 2);
+        Opener(*window).OpenPrimary(archive.Path() / "20090105-1130.TAE3", FileKind::AvkAp);
+        Opener(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", FileKind::MarlVektor);
     }
     auto window = NewWindow();
     QMenu* flights = window->Menu().Item("idAscnt1").menu();
@@ -104,7 +104,7 @@ TEST_F(WindowToolsTest, RecentFlightsAreOfferedUnderTheFlightMenuAndReopenWithTh
     test::ModalAnswerer boxes;
     items[1]->trigger(); // the older one, a TAE3 of kind 1
     EXPECT_EQ(window->windowTitle().toStdString(), "Архив ЛОТ Vavazida(АП-версия)-20090105-1130");
-    EXPECT_EQ(window->CommandSession().FileKind(), 1);
+    EXPECT_EQ(window->CommandSession().FileKind(), FileKind::AvkAp);
     EXPECT_TRUE(Opener(*window).RecentFlights().Flights().front().file.string().ends_with(
         "20090105-1130.TAE3"));
 }
@@ -123,7 +123,7 @@ TEST_F(WindowToolsTest, TheWindowsPlaceAndSizeAreRememberedFromOneRunToTheNext) 
 TEST_F(WindowToolsTest, ADoubleClickOnThe3DViewOpensTheEditorOnItsChart) {
     auto window = NewWindow();
     test::ModalAnswerer boxes;
-    Opener(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", 2);
+    Opener(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", FileKind::MarlVektor);
     std::string caption;
     QTimer::singleShot(0, [&caption] {
         if (auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -145,7 +145,7 @@ TEST_F(WindowToolsTest, TheAboutItemShowsTheAboutBoxModally) {
             box->accept();
         }
     });
-    window->RunMenuCommand("About1");
+    window->Menu().Item("About1").trigger();
     EXPECT_TRUE(shown);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -154,7 +154,7 @@ TEST_F(WindowToolsTest, CopyDataPutsTheVisiblePointsOnTheClipboard) {
     auto window = NewWindow();
     window->show();
     test::ModalAnswerer boxes;
-    Opener(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", 2);
+    Opener(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", FileKind::MarlVektor);
     window->Pages().setCurrentIndex(MainWindow::PageIndex(TabPage::tsZ));
     QApplication::processEvents();
     ChartWidget& chart = *window->Chart(ChartId::ChrtZ);
