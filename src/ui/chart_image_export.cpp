@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDialog>
+#include <QFile>
 #include <QMessageBox>
 #include <QSvgGenerator>
 #include <QTemporaryDir>
@@ -54,6 +55,29 @@ public:
 
 private:
     QTimer timer_;
+};
+
+// While it lives, the viewer's own settings of the user (recent flights, window
+// geometry) are looked for in another folder.
+class UserSettingsFolder {
+public:
+    explicit UserSettingsFolder(const QString& folder)
+        : wasSet_(qEnvironmentVariableIsSet(kVariable)), saved_(qgetenv(kVariable)) {
+        qputenv(kVariable, QFile::encodeName(folder));
+    }
+    ~UserSettingsFolder() {
+        if (wasSet_)
+            qputenv(kVariable, saved_);
+        else
+            qunsetenv(kVariable);
+    }
+    UserSettingsFolder(const UserSettingsFolder&) = delete;
+    UserSettingsFolder& operator=(const UserSettingsFolder&) = delete;
+
+private:
+    static constexpr const char* kVariable = "XDG_CONFIG_HOME";
+    bool wasSet_;
+    QByteArray saved_;
 };
 
 } // namespace
@@ -142,8 +166,10 @@ int RunChartExport(const QStringList& arguments, const std::filesystem::path& co
         std::cerr << "vktarchive --export-charts DIR [--kind N] FLIGHT\n";
         return 2;
     }
-    // The run works on a copy of the configuration, so it changes nothing of the viewer's.
+    // The run works on a copy of the configuration and on settings of its own, so it
+    // changes nothing of the viewer's (neither its recent flights nor its geometry).
     QTemporaryDir scratch;
+    const UserSettingsFolder ownSettings(scratch.path());
     const std::filesystem::path scratchConfig =
         std::filesystem::path(scratch.path().toStdString()) / configFile.filename();
     std::error_code error;

@@ -1,4 +1,5 @@
 #include "charts/series_catalogue.h"
+#include "settings/configuration_file.h"
 #include "ui/chart_data_text.h"
 #include "ui/chart_image_export.h"
 #include "ui/chart_widget.h"
@@ -135,6 +136,23 @@ TEST(ChartExportRun, WritesEveryChartWithDataOfTheFlight) {
     }
     EXPECT_FALSE(std::filesystem::exists(config.Path() / "vktarchive.CNFG"))
         << "a batch run leaves the viewer's configuration alone";
+}
+
+TEST(ChartExportRun, LeavesTheUsersRecentFlightsAndGeometryAlone) {
+    test::EnsureApplication();
+    TempFolder archive;
+    TempFolder out;
+    TempFolder config;
+    test::CopyFixtures("20081231-0630", archive.Path());
+    const std::string earlier = "[TYPE]\nDEF=2\n[RECENT]\nFile1=/arch/a.TAE03\nKind1=2\n";
+    const auto cnfg = config.Write("vktarchive.CNFG", earlier);
+    const QStringList arguments{
+        QStringLiteral("vktarchive"), QStringLiteral("--export-charts"),
+        QString::fromStdString(out.Path().string()),
+        QString::fromStdString((archive.Path() / "20081231-0630.TAE03").string())};
+    ASSERT_EQ(RunChartExport(arguments, cnfg), 0);
+    EXPECT_EQ(config.Read("vktarchive.CNFG"), earlier);
+    EXPECT_FALSE(std::filesystem::exists(UserSettingsFile())) << "no recent flight moved or added";
 }
 
 TEST(ChartExportRun, WrongArgumentsOrAFlightWithoutChartsFail) {
