@@ -4,6 +4,7 @@
 #include "analysis/thermodynamics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace vkt {
@@ -55,11 +56,19 @@ std::vector<double> WetBulbZeroLevels(const Sounding& sounding) {
         }
         return *wetBulb[i];
     };
-    // Td <= Tw <= T: the sign is known unless Td <= 0 <= T.
+    // Td <= Tw <= T: the sign is known unless Td <= 0 <= T. Then air and its wet bulb share
+    // a pseudo-adiabat, so Bolton's theta-e against that of saturated air at 0 °C tells the
+    // sign too, unless the two lie within his formula's error of each other.
+    constexpr double ThetaEMargin = 3.0; // K, about 1.5 K of wet-bulb temperature
     const auto warm = [&](std::size_t i) {
         const SoundingLevel& level = *moist[i];
         if (level.t < 0.0 || *level.td > 0.0)
             return *level.td > 0.0;
+        const double excess = EquivalentPotentialTemperature(level.p, level.t + ZeroCelsius,
+                                                             *level.td + ZeroCelsius) -
+                              EquivalentPotentialTemperature(level.p, ZeroCelsius, ZeroCelsius);
+        if (std::abs(excess) > ThetaEMargin)
+            return excess > 0.0;
         return value(i) >= 0.0;
     };
     return ZeroCrossings(
