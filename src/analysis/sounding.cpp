@@ -77,6 +77,7 @@ void Note(std::vector<std::string>& notes, int count, const std::string& what) {
 
 Sounding BuildSounding(std::span<const LevelRecord> records) {
     Sounding sounding;
+    sounding.levels.reserve(records.size());
     int unusable = 0;
     int equalPressure = 0;
     int heightNotRising = 0;
