@@ -2,40 +2,48 @@
 
 #include "ui/chart_style.h"
 
-#include <unordered_set>
+#include <cmath>
+#include <unordered_map>
 
 namespace vkt {
 
-// Cells of the chart already covered by a label, one label height square.
+// The label rectangles placed so far, found by the cells (one label height square) they
+// touch.
 class PointDecorations::LabelPlaces {
 public:
     explicit LabelPlaces(int cell) : cell_(std::max(1, cell)) {}
 
-    // Whether the cell of a point is covered already (a label there cannot be placed).
-    bool Covered(const QPoint& point) const {
-        return taken_.count(Key(point.x() / cell_, point.y() / cell_)) != 0;
+    void Add(const QRect& box) {
+        const int index = static_cast<int>(boxes_.size());
+        boxes_.push_back(box);
+        ForCells(box, [&](long long key) { cells_[key].push_back(index); });
     }
 
-    // Takes the rectangle when none of its cells is covered yet.
-    bool Take(const QRect& rect) {
-        const int left = rect.left() / cell_, right = rect.right() / cell_;
-        const int top = rect.top() / cell_, bottom = rect.bottom() / cell_;
-        for (int cx = left; cx <= right; ++cx)
-            for (int cy = top; cy <= bottom; ++cy)
-                if (taken_.count(Key(cx, cy)))
-                    return false;
-        for (int cx = left; cx <= right; ++cx)
-            for (int cy = top; cy <= bottom; ++cy)
-                taken_.insert(Key(cx, cy));
-        return true;
+    // Whether the rectangle overlaps a placed one other than the one numbered except.
+    bool Overlaps(const QRect& box, int except = -1) const {
+        bool overlaps = false;
+        ForCells(box, [&](long long key) {
+            const auto found = cells_.find(key);
+            if (found == cells_.end())
+                return;
+            for (int index : found->second)
+                if (index != except && boxes_[static_cast<std::size_t>(index)].intersects(box))
+                    overlaps = true;
+        });
+        return overlaps;
     }
 
 private:
-    static long long Key(int cx, int cy) {
-        return (static_cast<long long>(cx) << 32) ^ static_cast<unsigned>(cy);
+    template <class Visit> void ForCells(const QRect& box, Visit&& visit) const {
+        for (int cx = Cell(box.left()); cx <= Cell(box.right()); ++cx)
+            for (int cy = Cell(box.top()); cy <= Cell(box.bottom()); ++cy)
+                visit((static_cast<long long>(cx) << 32) ^ static_cast<unsigned>(cy));
     }
+    int Cell(int pixel) const { return static_cast<int>(std::floor(pixel / double(cell_))); }
+
     int cell_;
-    std::unordered_set<long long> taken_;
+    std::vector<QRect> boxes_;
+    std::unordered_map<long long, std::vector<int>> cells_;
 };
 
 PointDecorations::PointDecorations(QCustomPlot* plot, QCPAxis* keyAxis, QCPAxis* valueAxis)
@@ -65,6 +73,27 @@ void PointDecorations::Update(const ChartSeries& series) {
     }
 }
 
+QString PointDecorations::Label(int index) const {
+    const Decoration& point = points_[static_cast<std::size_t>(index)];
+    return labels_.mid(point.labelStart, point.labelSize);
+}
+
+int PointDecorations::LabelledAt(QPointF position, double tolerance) const {
+    int nearest = -1;
+    double best = tolerance;
+    for (std::size_t i = 0; i < points_.size(); ++i) {
+        if (points_[i].labelSize == 0)
+            continue;
+        const double distance = std::hypot(keyAxis_->coordToPixel(points_[i].x) - position.x(),
+                                           valueAxis_->coordToPixel(points_[i].y) - position.y());
+        if (distance <= best) {
+            best = distance;
+            nearest = static_cast<int>(i);
+        }
+    }
+    return nearest;
+}
+
 void PointDecorations::applyDefaultAntialiasingHint(QCPPainter* painter) const {
     painter->setAntialiasing(false);
 }
@@ -73,35 +102,63 @@ QRect PointDecorations::clipRect() const {
     return keyAxis_->axisRect()->rect();
 }
 
+// Every label of a point inside the plot whose text lies whole inside it, above and to
+// the right of its point.
+std::vector<PointDecorations::PlacedLabel>
+PointDecorations::CandidateLabels(const QFontMetrics& metrics) const {
+    const QRect area = clipRect();
+    std::vector<PlacedLabel> candidates;
+    for (std::size_t i = 0; i < points_.size(); ++i) {
+        const Decoration& point = points_[i];
+        if (point.labelSize == 0)
+            continue;
+        const QPoint at(static_cast<int>(keyAxis_->coordToPixel(point.x)),
+                        static_cast<int>(valueAxis_->coordToPixel(point.y)));
+        if (!area.contains(at))
+            continue;
+        QRect box = metrics.boundingRect(labels_.mid(point.labelStart, point.labelSize));
+        box.moveBottomLeft(at + QPoint(3, -2));
+        if (area.contains(box))
+            candidates.push_back({i, box});
+    }
+    return candidates;
+}
+
 void PointDecorations::draw(QCPPainter* painter) {
-    labelsDrawn_ = 0;
+    drawn_.clear();
     if (points_.empty())
         return;
     const QRect area = clipRect();
-    const QFontMetrics metrics(painter->font());
-    LabelPlaces places(metrics.height());
-    const bool markers = DrawsMarkers(look_);
-    for (const Decoration& point : points_) {
-        const double px = keyAxis_->coordToPixel(point.x);
-        const double py = valueAxis_->coordToPixel(point.y);
-        if (!area.contains(QPoint(static_cast<int>(px), static_cast<int>(py))))
-            continue;
-        if (point.ownColour && markers) {
+    if (DrawsMarkers(look_)) {
+        for (const Decoration& point : points_) {
+            const double px = keyAxis_->coordToPixel(point.x);
+            const double py = valueAxis_->coordToPixel(point.y);
+            if (!point.ownColour ||
+                !area.contains(QPoint(static_cast<int>(px), static_cast<int>(py))))
+                continue;
             const QCPScatterStyle style = MarkerStyle(look_, point.colour);
             style.applyTo(painter, QPen(ToQColor(point.colour)));
             style.drawShape(painter, px, py);
         }
-        const QPoint corner(static_cast<int>(px) + 3, static_cast<int>(py) - 2);
-        if (point.labelSize == 0 || places.Covered(corner))
+    }
+    const QFontMetrics metrics(painter->font());
+    const std::vector<PlacedLabel> candidates = CandidateLabels(metrics);
+    LabelPlaces places(metrics.height());
+    if (look_.labelsOnlyWhereClear)
+        for (const PlacedLabel& label : candidates)
+            places.Add(label.box);
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        const PlacedLabel& label = candidates[c];
+        if (look_.labelsOnlyWhereClear ? places.Overlaps(label.box, static_cast<int>(c))
+                                       : places.Overlaps(label.box))
             continue;
-        const QString label = labels_.mid(point.labelStart, point.labelSize);
-        QRect box = metrics.boundingRect(label);
-        box.moveBottomLeft(corner);
-        if (!places.Take(box))
-            continue;
+        if (!look_.labelsOnlyWhereClear)
+            places.Add(label.box);
+        const Decoration& point = points_[label.point];
         painter->setPen(ToQColor(point.colour));
-        painter->drawText(box, Qt::AlignLeft | Qt::AlignBottom, label);
-        ++labelsDrawn_;
+        painter->drawText(label.box, Qt::AlignLeft | Qt::AlignBottom,
+                          labels_.mid(point.labelStart, point.labelSize));
+        drawn_.push_back(label.box);
     }
 }
 

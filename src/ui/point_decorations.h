@@ -1,7 +1,9 @@
 // The points of a series that carry a text label or their own colour ("?!" in maroon
-// on a suspicious temperature level, the time labels of a trajectory): their markers
-// in their own colour and their labels, drawn over the series. A label that would
-// cover one drawn before it is left out, so a dense trajectory stays readable.
+// on a suspicious temperature, the time labels of a trajectory): their markers in their
+// own colour and their labels, drawn over the series. A label is drawn only whole
+// inside the plot and where it covers no label drawn before it, so a dense trajectory
+// stays readable; the labels of flags ("?!") only where they cover no other flag's
+// label at all, so a dense cluster of flags shows its markers alone.
 #pragma once
 
 #include "charts/series.h"
@@ -19,8 +21,15 @@ public:
     // Takes the labelled and own-coloured points of the series.
     void Update(const ChartSeries& series);
     int Count() const { return static_cast<int>(points_.size()); }
-    // Labels drawn by the last replot.
-    int LabelsDrawn() const { return labelsDrawn_; }
+    // Where the last replot drew labels.
+    const std::vector<QRect>& DrawnLabels() const { return drawn_; }
+
+    // The decorated point with a label nearest to the pixel position within tolerance
+    // pixels; -1 when none.
+    int LabelledAt(QPointF position, double tolerance) const;
+    QString Label(int index) const;
+    double X(int index) const { return points_[static_cast<std::size_t>(index)].x; }
+    double Y(int index) const { return points_[static_cast<std::size_t>(index)].y; }
 
 protected:
     void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
@@ -37,14 +46,20 @@ private:
         Colour colour;
         bool ownColour;
     };
+    struct PlacedLabel {
+        std::size_t point;
+        QRect box;
+    };
     class LabelPlaces;
+
+    std::vector<PlacedLabel> CandidateLabels(const QFontMetrics& metrics) const;
 
     QCPAxis* keyAxis_;
     QCPAxis* valueAxis_;
     SeriesLook look_;
     std::vector<Decoration> points_;
     QString labels_;
-    int labelsDrawn_ = 0;
+    std::vector<QRect> drawn_;
 };
 
 } // namespace vkt

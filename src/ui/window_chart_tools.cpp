@@ -68,7 +68,7 @@ QMenu* BuildChartContextMenu(MainWindow& window, ChartWidget& chart, ChartIntera
         const QString file =
             QFileDialog::getSaveFileName(&window, QStringLiteral("Сохранить диаграмму"),
                                          chart.objectName() + ".png", ImageFileFilter());
-        if (!file.isEmpty() && !SaveChartImage(chart, file.toStdString()))
+        if (!file.isEmpty() && !SaveChartView(window, chart.Chart(), file.toStdString()))
             window.Port().message(("Не удалось сохранить " + file).toStdString());
     });
     menu->addAction(QStringLiteral("Сохранить все диаграммы..."), &chart, [&window] {

@@ -182,9 +182,12 @@ TEST_F(ChartInteractionTest, EveryWayOfUndoingTheZoomRestoresAutomaticRanges) {
 
 TEST_F(ChartInteractionTest, LoadingAFlightAgainUndoesTheZoomOfEveryChart) {
     std::map<ChartId, Ranges> automatic;
-    for (ChartWidget* chart : window->Charts()) {
+    for (ChartWidget* chart : window->Charts()) { // before any zoom: a strip follows its chart
         ShowPageOf(*chart);
         automatic[chart->Chart()] = RangesOf(*chart);
+    }
+    for (ChartWidget* chart : window->Charts()) {
+        ShowPageOf(*chart, false);
         const QRect area = chart->axisRect()->rect();
         tools->Interaction(chart->Chart())
             ->ZoomRectangle(area.center() - QPoint(10, 10), area.center() + QPoint(12, 8));
