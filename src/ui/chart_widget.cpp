@@ -361,18 +361,11 @@ void ChartWidget::Rescale(bool undoZoom) {
     for (int i = 0; i < AxisCount; ++i)
         RescaleAxis(static_cast<AxisId>(i), undoZoom);
     // The trajectory's automatic ranges widened to an equal scale; a zoomed one keeps
-    // the scale the operator's zoom gave it. The new ranges may give the tick labels
-    // another width and so the plot another size: the scale is taken again for that.
+    // the scale the operator's zoom gave it.
     if (Definition().equalScale && !Zoomed(AxisId::Bottom) && !Zoomed(AxisId::Left)) {
-        const PlotSpan data{xAxis->range(), yAxis->range()};
-        for (int pass = 0; pass < 2; ++pass) {
-            const PlotSpan span = EqualScale(data, axisRect()->width(), axisRect()->height());
-            xAxis->setRange(span.x);
-            yAxis->setRange(span.y);
-            ownRanges_[Index(AxisId::Bottom)] = span.x;
-            ownRanges_[Index(AxisId::Left)] = span.y;
-            updateLayout();
-        }
+        FitEqualScale({xAxis->range(), yAxis->range()});
+        ownRanges_[Index(AxisId::Bottom)] = xAxis->range();
+        ownRanges_[Index(AxisId::Left)] = yAxis->range();
     }
     PlaceLegend();
 }
@@ -470,12 +463,31 @@ std::optional<QCPRange> ChartWidget::AutomaticRange(AxisId id) const {
     return id == AxisId::Bottom ? span.x : span.y;
 }
 
+// The new ranges may give the tick labels another width and so the plot another size:
+// the scale is taken again for that size until it holds.
+void ChartWidget::FitEqualScale(const PlotSpan& span) {
+    for (int pass = 0; pass < 3; ++pass) {
+        const QSize before = axisRect()->rect().size();
+        const PlotSpan equal = EqualScale(span, before.width(), before.height());
+        xAxis->setRange(equal.x);
+        yAxis->setRange(equal.y);
+        updateLayout();
+        if (axisRect()->rect().size() == before)
+            return;
+    }
+}
+
 void ChartWidget::ConfineRanges() {
     if (Definition().equalScale) {
-        const PlotSpan span =
-            EqualScale({xAxis->range(), yAxis->range()}, axisRect()->width(), axisRect()->height());
-        xAxis->setRange(span.x);
-        yAxis->setRange(span.y);
+        FitEqualScale({xAxis->range(), yAxis->range()});
+        const std::optional<QCPRange> x = DataRange(AxisId::Bottom);
+        const std::optional<QCPRange> y = DataRange(AxisId::Left);
+        const std::optional<QCPRange> limitX = AutomaticRange(AxisId::Bottom);
+        const std::optional<QCPRange> limitY = AutomaticRange(AxisId::Left);
+        // Zoomed out as far as the whole track: the automatic view, as a rescale gives it.
+        if (x && y && limitX && limitY &&
+            (xAxis->range().size() >= limitX->size() || yAxis->range().size() >= limitY->size()))
+            FitEqualScale({*x, *y});
     }
     for (int i = 0; i < AxisCount; ++i) {
         const auto id = static_cast<AxisId>(i);

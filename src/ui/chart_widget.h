@@ -22,6 +22,7 @@
 namespace vkt {
 
 class PointDecorations;
+struct PlotSpan;
 
 class ChartWidget : public QCustomPlot {
     Q_OBJECT
@@ -117,6 +118,7 @@ private:
     bool Zoomed(AxisId id) const;
     bool CarriesPoints(const QCPAxis* axis) const;
     std::optional<QCPRange> DataRange(AxisId id) const;
+    void FitEqualScale(const PlotSpan& span);
     void KeepEqualScale(QSizeF before);
     void PlaceLegend();
     void resizeEvent(QResizeEvent* event) override;
