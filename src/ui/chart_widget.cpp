@@ -33,6 +33,51 @@ bool GridWanted(const AxisDefinition& definition, bool carriesPoints) {
            (primaryAxis || (definition.gridColour.has_value() && carriesPoints));
 }
 
+// The footer of a narrow chart (a check strip) in lines that fit its width: broken
+// between the parts of the line, and between words where a part is too long itself.
+QString WrappedToWidth(const QString& text, const QFontMetrics& metrics, int width) {
+    const QString separator = QStringLiteral("  ·  ");
+    QStringList lines;
+    QString line;
+    const auto add = [&](const QString& piece, const QString& joint) {
+        const QString joined = line.isEmpty() ? piece : line + joint + piece;
+        if (line.isEmpty() || metrics.horizontalAdvance(joined) <= width) {
+            line = joined;
+            return;
+        }
+        lines << line;
+        line = piece;
+    };
+    for (const QString& part : text.split(separator)) {
+        if (metrics.horizontalAdvance(part) <= width) {
+            add(part, separator);
+            continue;
+        }
+        const QStringList words = part.split(QLatin1Char(' '));
+        add(words.front(), separator);
+        for (qsizetype w = 1; w < words.size(); ++w)
+            add(words[w], QStringLiteral(" "));
+    }
+    lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The chart's font, smaller where a single word of the footer (the file name) would
+// not fit the width.
+QFont FooterFont(QFont font, const QString& footer, int width) {
+    constexpr int kSmallest = 6; // points
+    const QStringList words = footer.split(QLatin1Char(' '));
+    const auto widest = [&words](const QFont& at) {
+        int widest = 0;
+        for (const QString& word : words)
+            widest = std::max(widest, QFontMetrics(at).horizontalAdvance(word));
+        return widest;
+    };
+    while (widest(font) > width && font.pointSize() > kSmallest)
+        font.setPointSize(font.pointSize() - 1);
+    return font;
+}
+
 constexpr double kDirectionJump = 180; // degrees between two points of a direction
 constexpr int kLegendSamples = 2000;   // points counted for the place of the legend
 
@@ -113,6 +158,7 @@ ChartWidget::ChartWidget(const SeriesCatalogue& catalogue, ChartId chart, QWidge
     ApplyAxes();
     axisSettings_.clear();
     connect(this, &QCustomPlot::mouseDoubleClick, this, [this] { emit DoubleClicked(chart_); });
+    connect(this, &QCustomPlot::beforeReplot, this, [this] { labelPlaces_.Clear(); });
 }
 
 void ChartWidget::ApplyChartLook() {
@@ -303,7 +349,7 @@ void ChartWidget::CreatePlottable(BoundSeries& bound) {
     bound.plottable->setAntialiased(false);
     bound.plottable->setAntialiasedScatters(false);
     bound.plottable->setName(QString::fromStdString(bound.series->Title()));
-    bound.decorations = new PointDecorations(this, key, value);
+    bound.decorations = new PointDecorations(this, key, value, labelPlaces_);
 }
 
 void ChartWidget::Fill(BoundSeries& bound) {
@@ -358,6 +404,7 @@ void ChartWidget::Fill(BoundSeries& bound) {
 }
 
 void ChartWidget::Rescale(bool undoZoom) {
+    updateLayout(); // margins, equal scale and legend for the plot as it is laid out now
     for (int i = 0; i < AxisCount; ++i)
         RescaleAxis(static_cast<AxisId>(i), undoZoom);
     // The trajectory's automatic ranges widened to an equal scale; a zoomed one keeps
@@ -535,12 +582,15 @@ void ChartWidget::PlaceLegend() {
     if (!legend->visible())
         return;
     const QRect area = axisRect()->rect();
-    const QSize size = legend->minimumOuterSizeHint();
+    // The legend as the inset layout places it in a corner, a few pixels around it.
+    const QRect shown = legend->outerRect();
+    const QSize size = shown.isEmpty() ? legend->minimumOuterSizeHint() : shown.size();
+    constexpr int kInset = 16;
     const Qt::Alignment corners[] = {Qt::AlignTop | Qt::AlignRight, Qt::AlignTop | Qt::AlignLeft,
                                      Qt::AlignBottom | Qt::AlignRight,
                                      Qt::AlignBottom | Qt::AlignLeft};
     const auto boxAt = [&](Qt::Alignment corner) {
-        QRect box(QPoint(), size);
+        QRect box(QPoint(), size + QSize(kInset, kInset));
         if (corner & Qt::AlignRight)
             box.moveRight(area.right());
         else
@@ -631,7 +681,9 @@ public:
         const QSizeF shownPlot(chart.axisRect()->rect().size());
         if (!footer.isEmpty()) {
             QCPLayoutGrid* layout = chart.plotLayout();
-            footer_ = new QCPTextElement(&chart, footer, chart.font());
+            const QFont font = FooterFont(chart.font(), footer, size.width() - 4);
+            footer_ = new QCPTextElement(
+                &chart, WrappedToWidth(footer, QFontMetrics(font), size.width() - 4), font);
             layout->insertRow(layout->rowCount());
             layout->addElement(layout->rowCount() - 1, 0, footer_);
         }
@@ -701,6 +753,11 @@ std::vector<QRect> ChartWidget::DrawnLabels(const std::string& seriesName) const
         if (bound.name == seriesName)
             return bound.decorations->DrawnLabels();
     return {};
+}
+
+void ChartWidget::draw(QCPPainter* painter) {
+    labelPlaces_.Clear(); // a picture of the chart (a redraw empties it before it begins)
+    QCustomPlot::draw(painter);
 }
 
 void ChartWidget::resizeEvent(QResizeEvent* event) {

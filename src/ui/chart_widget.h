@@ -10,6 +10,7 @@
 #pragma once
 
 #include "charts/series_catalogue.h"
+#include "ui/point_decorations.h"
 
 #include <qcustomplot.h>
 
@@ -21,7 +22,6 @@
 
 namespace vkt {
 
-class PointDecorations;
 struct PlotSpan;
 
 class ChartWidget : public QCustomPlot {
@@ -121,6 +121,7 @@ private:
     void FitEqualScale(const PlotSpan& span);
     void KeepEqualScale(QSizeF before);
     void PlaceLegend();
+    void draw(QCPPainter* painter) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // A hidden chart gives its paint buffer and its copy of the points back and takes
@@ -136,6 +137,7 @@ private:
     ChartId chart_;
     std::vector<QCPAxis*> axes_; // by AxisId; nullptr where the chart has none
     std::vector<BoundSeries> bound_;
+    LabelPlaces labelPlaces_; // the point labels of every series, apart
     std::string axisSettings_;
     bool timeOfDay_ = false;
     bool redrawPending_ = false;

@@ -7,47 +7,43 @@
 
 namespace vkt {
 
-// The label rectangles placed so far, found by the cells (one label height square) they
-// touch.
-class PointDecorations::LabelPlaces {
-public:
-    explicit LabelPlaces(int cell) : cell_(std::max(1, cell)) {}
+void LabelPlaces::Clear() {
+    boxes_.clear();
+    cells_.clear();
+}
 
-    void Add(const QRect& box) {
-        const int index = static_cast<int>(boxes_.size());
-        boxes_.push_back(box);
-        ForCells(box, [&](long long key) { cells_[key].push_back(index); });
-    }
+void LabelPlaces::Add(const QRect& box) {
+    const int index = static_cast<int>(boxes_.size());
+    boxes_.push_back(box);
+    ForCells(box, [&](long long key) { cells_[key].push_back(index); });
+}
 
-    // Whether the rectangle overlaps a placed one other than the one numbered except.
-    bool Overlaps(const QRect& box, int except = -1) const {
-        bool overlaps = false;
-        ForCells(box, [&](long long key) {
-            const auto found = cells_.find(key);
-            if (found == cells_.end())
-                return;
-            for (int index : found->second)
-                if (index != except && boxes_[static_cast<std::size_t>(index)].intersects(box))
-                    overlaps = true;
-        });
-        return overlaps;
-    }
+bool LabelPlaces::Overlaps(const QRect& box, int except) const {
+    bool overlaps = false;
+    ForCells(box, [&](long long key) {
+        const auto found = cells_.find(key);
+        if (found == cells_.end())
+            return;
+        for (int index : found->second)
+            if (index != except && boxes_[static_cast<std::size_t>(index)].intersects(box))
+                overlaps = true;
+    });
+    return overlaps;
+}
 
-private:
-    template <class Visit> void ForCells(const QRect& box, Visit&& visit) const {
-        for (int cx = Cell(box.left()); cx <= Cell(box.right()); ++cx)
-            for (int cy = Cell(box.top()); cy <= Cell(box.bottom()); ++cy)
-                visit((static_cast<long long>(cx) << 32) ^ static_cast<unsigned>(cy));
-    }
-    int Cell(int pixel) const { return static_cast<int>(std::floor(pixel / double(cell_))); }
+template <class Visit> void LabelPlaces::ForCells(const QRect& box, Visit&& visit) const {
+    for (int cx = Cell(box.left()); cx <= Cell(box.right()); ++cx)
+        for (int cy = Cell(box.top()); cy <= Cell(box.bottom()); ++cy)
+            visit((static_cast<long long>(cx) << 32) ^ static_cast<unsigned>(cy));
+}
 
-    int cell_;
-    std::vector<QRect> boxes_;
-    std::unordered_map<long long, std::vector<int>> cells_;
-};
+int LabelPlaces::Cell(int pixel) const {
+    return static_cast<int>(std::floor(pixel / static_cast<double>(cell_)));
+}
 
-PointDecorations::PointDecorations(QCustomPlot* plot, QCPAxis* keyAxis, QCPAxis* valueAxis)
-    : QCPLayerable(plot), keyAxis_(keyAxis), valueAxis_(valueAxis) {}
+PointDecorations::PointDecorations(QCustomPlot* plot, QCPAxis* keyAxis, QCPAxis* valueAxis,
+                                   LabelPlaces& placed)
+    : QCPLayerable(plot), keyAxis_(keyAxis), valueAxis_(valueAxis), placed_(placed) {}
 
 void PointDecorations::Update(const ChartSeries& series) {
     look_ = series.Look();
@@ -143,17 +139,16 @@ void PointDecorations::draw(QCPPainter* painter) {
     }
     const QFontMetrics metrics(painter->font());
     const std::vector<PlacedLabel> candidates = CandidateLabels(metrics);
-    LabelPlaces places(metrics.height());
+    LabelPlaces flags(metrics.height()); // every flag's label, drawn or not
     if (look_.labelsOnlyWhereClear)
         for (const PlacedLabel& label : candidates)
-            places.Add(label.box);
+            flags.Add(label.box);
     for (std::size_t c = 0; c < candidates.size(); ++c) {
         const PlacedLabel& label = candidates[c];
-        if (look_.labelsOnlyWhereClear ? places.Overlaps(label.box, static_cast<int>(c))
-                                       : places.Overlaps(label.box))
+        if (placed_.Overlaps(label.box) ||
+            (look_.labelsOnlyWhereClear && flags.Overlaps(label.box, static_cast<int>(c))))
             continue;
-        if (!look_.labelsOnlyWhereClear)
-            places.Add(label.box);
+        placed_.Add(label.box);
         const Decoration& point = points_[label.point];
         painter->setPen(ToQColor(point.colour));
         painter->drawText(label.box, Qt::AlignLeft | Qt::AlignBottom,

@@ -10,13 +10,36 @@
 
 #include <qcustomplot.h>
 
+#include <unordered_map>
 #include <vector>
 
 namespace vkt {
 
+// The label rectangles placed on a chart so far, found by the cells (one label height
+// square) they touch. The chart empties it before each drawing, so that the labels of
+// all its series keep apart.
+class LabelPlaces {
+public:
+    explicit LabelPlaces(int cell = 16) : cell_(std::max(1, cell)) {}
+
+    void Clear();
+    void Add(const QRect& box);
+    // Whether the rectangle overlaps a placed one other than the one numbered except.
+    bool Overlaps(const QRect& box, int except = -1) const;
+
+private:
+    template <class Visit> void ForCells(const QRect& box, Visit&& visit) const;
+    int Cell(int pixel) const;
+
+    int cell_;
+    std::vector<QRect> boxes_;
+    std::unordered_map<long long, std::vector<int>> cells_;
+};
+
 class PointDecorations : public QCPLayerable {
 public:
-    PointDecorations(QCustomPlot* plot, QCPAxis* keyAxis, QCPAxis* valueAxis);
+    // placed: the labels of the chart's other series, shared by all of them.
+    PointDecorations(QCustomPlot* plot, QCPAxis* keyAxis, QCPAxis* valueAxis, LabelPlaces& placed);
 
     // Takes the labelled and own-coloured points of the series.
     void Update(const ChartSeries& series);
@@ -50,12 +73,12 @@ private:
         std::size_t point;
         QRect box;
     };
-    class LabelPlaces;
 
     std::vector<PlacedLabel> CandidateLabels(const QFontMetrics& metrics) const;
 
     QCPAxis* keyAxis_;
     QCPAxis* valueAxis_;
+    LabelPlaces& placed_;
     SeriesLook look_;
     std::vector<Decoration> points_;
     QString labels_;
