@@ -93,7 +93,8 @@ struct ChartDefinition {
     bool bevel = true;
     // A kilometre on the bottom axis as long on screen as one on the left axis.
     bool equalScale = false;
-    // The chart whose height (left) axis this one shows, zoomed and dragged along.
+    // The chart whose height (left) axis this one shows, zoomed and dragged along: the
+    // check strips beside the temperature and the wind charts.
     std::optional<ChartId> heightFollows;
     int rightMargin = 0; // pixels; every other margin is 0
     std::array<AxisDefinition, AxisCount> axes{};

@@ -92,6 +92,7 @@ ChartDefinition WindCheckStrip(ChartId id, std::string name, int order) {
     c.stripWidth = 185;
     c.stripOrder = order;
     c.rightMargin = 4;
+    c.heightFollows = ChartId::ChrtWind;
     Titled(c.Axis(AxisId::Left), HeightTitle);
     Fixed(c.Axis(AxisId::Bottom), -5, 5, 5);
     Hidden(c, AxisId::Right);

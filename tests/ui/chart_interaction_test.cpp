@@ -289,17 +289,30 @@ TEST_F(ChartInteractionTest, TheStatusBarReadsTheAxesAgainAfterAZoom) {
     EXPECT_EQ(window->statusBar()->currentMessage(), AxisValuesAt(chart, at + QPoint(-60, 0)));
 }
 
-TEST_F(ChartInteractionTest, TheCheckStripFollowsTheHeightZoomOfTheTemperatureChart) {
-    ChartWidget& chart = ShowChart(ChartId::ChrtTemp, TabPage::tsTemp);
-    ChartWidget& strip = *window->Chart(ChartId::ChrtSigTemp);
-    EXPECT_EQ(strip.yAxis->range(), chart.yAxis->range());
-    const QRect area = chart.axisRect()->rect();
-    DragLeft(chart, area.center() - QPoint(30, 60), area.center() + QPoint(30, 60));
-    EXPECT_EQ(strip.yAxis->range(), chart.yAxis->range());
-    Wheel(strip, strip.axisRect()->rect().center(), -1); // and the other way round
-    EXPECT_EQ(chart.yAxis->range(), strip.yAxis->range());
-    tools->Interaction(ChartId::ChrtTemp)->UndoZoom();
-    EXPECT_EQ(strip.yAxis->range(), chart.yAxis->range());
+TEST_F(ChartInteractionTest, TheCheckStripsFollowTheHeightZoomOfTheirChart) {
+    struct Page {
+        ChartId chart;
+        TabPage page;
+        std::vector<ChartId> strips;
+    };
+    const Page pages[] = {
+        {ChartId::ChrtTemp, TabPage::tsTemp, {ChartId::ChrtSigTemp}},
+        {ChartId::ChrtWind, TabPage::tsWind, {ChartId::chrtSigDV, ChartId::chrtSigWind}}};
+    for (const Page& page : pages) {
+        ChartWidget& chart = ShowChart(page.chart, page.page);
+        SCOPED_TRACE(chart.objectName().toStdString());
+        const QRect area = chart.axisRect()->rect();
+        DragLeft(chart, area.center() - QPoint(30, 60), area.center() + QPoint(30, 60));
+        for (ChartId id : page.strips) {
+            ChartWidget& strip = *window->Chart(id);
+            EXPECT_EQ(strip.yAxis->range(), chart.yAxis->range());
+            Wheel(strip, strip.axisRect()->rect().center(), -1); // and the other way round
+            EXPECT_EQ(chart.yAxis->range(), strip.yAxis->range());
+        }
+        tools->Interaction(page.chart)->UndoZoom();
+        for (ChartId id : page.strips)
+            EXPECT_EQ(window->Chart(id)->yAxis->range(), chart.yAxis->range());
+    }
 }
 
 TEST_F(ChartInteractionTest, TheTropopauseMarkStaysOnTheTemperatureAxisTheBarsFixed) {
