@@ -294,7 +294,13 @@ void ChartWidget::Detach() {
     Redraw();
 }
 
+void ChartWidget::ForgetExtents() {
+    for (AxisExtent& extent : extents_)
+        extent.current = false;
+}
+
 void ChartWidget::Unbind() {
+    ForgetExtents();
     for (BoundSeries& bound : bound_)
         delete bound.decorations;
     bound_.clear();
@@ -399,6 +405,7 @@ void ChartWidget::Fill(BoundSeries& bound) {
             static_cast<QCPErrorBars*>(bound.plottable)->setData(errors);
     }
     bound.decorations->Update(series);
+    ForgetExtents();
     bound.revision = series.Revision();
     bound.count = series.Count();
 }
@@ -435,30 +442,42 @@ bool ChartWidget::CarriesPoints(const QCPAxis* axis) const {
 
 // The points of every series on the axis, the room for whole markers where a series
 // asks for it, and the fixed ends of the definition.
-std::optional<QCPRange> ChartWidget::DataRange(AxisId id) const {
+const ChartWidget::AxisExtent& ChartWidget::ExtentOf(AxisId id) const {
+    AxisExtent& extent = extents_[Index(id)];
+    if (extent.current)
+        return extent;
+    extent = AxisExtent{};
+    extent.current = true;
     const QCPAxis* axis = axes_[Index(id)];
-    if (!axis)
-        return std::nullopt;
-    const AxisDefinition& definition = Definition().Axis(id);
-    bool any = false;
-    QCPRange range;
-    int reach = 0;
     for (const BoundSeries& bound : bound_) {
         QCPAbstractPlottable* plottable = bound.plottable;
         const bool isKey = plottable->keyAxis() == axis;
-        if (!isKey && plottable->valueAxis() != axis)
+        if (!axis || (!isKey && plottable->valueAxis() != axis))
             continue;
         bool found = false;
         const QCPRange data =
             isKey ? plottable->getKeyRange(found) : plottable->getValueRange(found);
         if (!found)
             continue;
-        range = any ? QCPRange(std::min(range.lower, data.lower), std::max(range.upper, data.upper))
-                    : data;
-        any = true;
+        extent.range = extent.any ? QCPRange(std::min(extent.range.lower, data.lower),
+                                             std::max(extent.range.upper, data.upper))
+                                  : data;
+        extent.any = true;
         if (bound.series->Look().inflatedMargins)
-            reach = std::max(reach, MarkerReach(bound.series->Look()));
+            extent.reach = std::max(extent.reach, MarkerReach(bound.series->Look()));
     }
+    return extent;
+}
+
+std::optional<QCPRange> ChartWidget::DataRange(AxisId id) const {
+    const QCPAxis* axis = axes_[Index(id)];
+    if (!axis)
+        return std::nullopt;
+    const AxisDefinition& definition = Definition().Axis(id);
+    const AxisExtent& extent = ExtentOf(id);
+    const bool any = extent.any;
+    QCPRange range = extent.range;
+    const int reach = extent.reach;
     if (any) {
         if (range.size() <= 0)
             range = QCPRange(range.lower - 1, range.upper + 1);
@@ -783,6 +802,7 @@ void ChartWidget::hideEvent(QHideEvent* event) {
 
 void ChartWidget::ReleasePoints() {
     pointsReleased_ = true;
+    ForgetExtents();
     for (BoundSeries& bound : bound_) {
         bound.count = -1; // taken again from the model when shown
         if (auto* curve = qobject_cast<QCPCurve*>(bound.plottable)) {

@@ -117,6 +117,16 @@ private:
     void RescaleAxis(AxisId id, bool undoZoom);
     bool Zoomed(AxisId id) const;
     bool CarriesPoints(const QCPAxis* axis) const;
+    // The points of an axis: their range and the room their markers ask for, kept until
+    // the points change (a zoom asks for the automatic range at every step).
+    struct AxisExtent {
+        bool current = false;
+        bool any = false;
+        QCPRange range;
+        int reach = 0;
+    };
+    const AxisExtent& ExtentOf(AxisId id) const;
+    void ForgetExtents();
     std::optional<QCPRange> DataRange(AxisId id) const;
     void FitEqualScale(const PlotSpan& span);
     void KeepEqualScale(QSizeF before);
@@ -148,6 +158,7 @@ private:
     // The range each axis was last given from the data; another range shown is a zoom.
     std::vector<std::optional<QCPRange>> ownRanges_ =
         std::vector<std::optional<QCPRange>>(AxisCount);
+    mutable std::vector<AxisExtent> extents_ = std::vector<AxisExtent>(AxisCount);
 };
 
 } // namespace vkt
