@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace vkt {
@@ -271,10 +272,9 @@ bool ChartWidget::SyncNow(bool undo) {
         changed = true;
     }
     pointsReleased_ = false;
-    if (changed)
-        ShowLegend();
     if (!changed)
         return false;
+    ShowLegend();
     Rescale(undo);
     return true;
 }

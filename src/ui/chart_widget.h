@@ -15,7 +15,6 @@
 #include <qcustomplot.h>
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>

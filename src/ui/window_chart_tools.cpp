@@ -66,10 +66,11 @@ namespace {
 QMenu* NewChartContextMenu(MainWindow& window, ChartId chart, QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ChartContextMenu"));
-    menu->addAction(QStringLiteral("Сохранить как рисунок..."), parent, [&window, chart, parent] {
+    menu->addAction(QStringLiteral("Сохранить как рисунок..."), parent, [&window, chart] {
+        const std::string& name = window.CommandSession().Series().Chart(chart).name;
         const QString file =
             QFileDialog::getSaveFileName(&window, QStringLiteral("Сохранить диаграмму"),
-                                         parent->objectName() + ".png", ImageFileFilter());
+                                         QString::fromStdString(name) + ".png", ImageFileFilter());
         if (!file.isEmpty() && !SaveChartView(window, chart, file.toStdString()))
             window.Port().message(("Не удалось сохранить " + file).toStdString());
     });
