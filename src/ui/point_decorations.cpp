@@ -3,9 +3,15 @@
 #include "ui/chart_style.h"
 
 #include <cmath>
+#include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace vkt {
+
+namespace {
+constexpr int kLabelGap = 2; // pixels on either side of a label
+} // namespace
 
 void LabelPlaces::Clear() {
     boxes_.clear();
@@ -100,9 +106,40 @@ QRect PointDecorations::clipRect() const {
 
 // Every label of a point inside the plot whose text lies whole inside it, above and to
 // the right of its point.
+// The pixel cells of the series' own points: a label over them would hide the track.
+class PointDecorations::PointCells {
+public:
+    explicit PointCells(const PointDecorations& series) {
+        for (const Decoration& point : series.points_)
+            cells_.insert(Key(QPoint(static_cast<int>(series.keyAxis_->coordToPixel(point.x)),
+                                     static_cast<int>(series.valueAxis_->coordToPixel(point.y)))));
+    }
+    bool Covers(const QRect& box) const {
+        for (int cx = box.left() / kCell; cx <= box.right() / kCell; ++cx)
+            for (int cy = box.top() / kCell; cy <= box.bottom() / kCell; ++cy)
+                if (cells_.count((static_cast<long long>(cx) << 32) ^ static_cast<unsigned>(cy)))
+                    return true;
+        return false;
+    }
+
+private:
+    static constexpr int kCell = 3; // pixels
+    static long long Key(QPoint at) {
+        return (static_cast<long long>(at.x() / kCell) << 32) ^
+               static_cast<unsigned>(at.y() / kCell);
+    }
+    std::unordered_set<long long> cells_;
+};
+
+// Every label of a point inside the plot whose text lies whole inside it: above and to
+// the right of its point, or, where that covers the series' own points (a label on the
+// track), in the first other corner of the point that does not. Flags keep the first
+// place.
 std::vector<PointDecorations::PlacedLabel>
 PointDecorations::CandidateLabels(const QFontMetrics& metrics) const {
     const QRect area = clipRect();
+    const std::optional<PointCells> track =
+        look_.labelsOnlyWhereClear ? std::nullopt : std::optional<PointCells>(*this);
     std::vector<PlacedLabel> candidates;
     for (std::size_t i = 0; i < points_.size(); ++i) {
         const Decoration& point = points_[i];
@@ -112,10 +149,19 @@ PointDecorations::CandidateLabels(const QFontMetrics& metrics) const {
                         static_cast<int>(valueAxis_->coordToPixel(point.y)));
         if (!area.contains(at))
             continue;
-        QRect box = metrics.boundingRect(labels_.mid(point.labelStart, point.labelSize));
-        box.moveBottomLeft(at + QPoint(3, -2));
-        if (area.contains(box))
+        const QRect text = metrics.boundingRect(labels_.mid(point.labelStart, point.labelSize));
+        QRect places[] = {text, text, text, text};
+        places[0].moveBottomLeft(at + QPoint(3, -2));
+        places[1].moveTopRight(at + QPoint(-3, 2));
+        places[2].moveBottomRight(at + QPoint(-3, -2));
+        places[3].moveTopLeft(at + QPoint(3, 2));
+        for (int place = 0; place < (track ? 4 : 1); ++place) {
+            const QRect& box = places[place];
+            if (!area.contains(box) || (track && track->Covers(box)))
+                continue;
             candidates.push_back({i, box});
+            break;
+        }
     }
     return candidates;
 }
@@ -137,7 +183,7 @@ void PointDecorations::draw(QCPPainter* painter) {
             style.drawShape(painter, px, py);
         }
     }
-    const QFontMetrics metrics(painter->font());
+    const QFontMetrics metrics = painter->fontMetrics(); // of the device drawn on (a PDF page too)
     const std::vector<PlacedLabel> candidates = CandidateLabels(metrics);
     LabelPlaces flags(metrics.height()); // every flag's label, drawn or not
     if (look_.labelsOnlyWhereClear)
@@ -145,10 +191,12 @@ void PointDecorations::draw(QCPPainter* painter) {
             flags.Add(label.box);
     for (std::size_t c = 0; c < candidates.size(); ++c) {
         const PlacedLabel& label = candidates[c];
-        if (placed_.Overlaps(label.box) ||
+        // Placed with a little room around, so that neighbouring labels read apart.
+        const QRect room = label.box.adjusted(-kLabelGap, 0, kLabelGap, 0);
+        if (placed_.Overlaps(room) ||
             (look_.labelsOnlyWhereClear && flags.Overlaps(label.box, static_cast<int>(c))))
             continue;
-        placed_.Add(label.box);
+        placed_.Add(room);
         const Decoration& point = points_[label.point];
         painter->setPen(ToQColor(point.colour));
         painter->drawText(label.box, Qt::AlignLeft | Qt::AlignBottom,

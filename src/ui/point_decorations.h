@@ -74,6 +74,7 @@ private:
         QRect box;
     };
 
+    class PointCells;
     std::vector<PlacedLabel> CandidateLabels(const QFontMetrics& metrics) const;
 
     QCPAxis* keyAxis_;
