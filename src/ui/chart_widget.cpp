@@ -162,6 +162,10 @@ ChartWidget::ChartWidget(const SeriesCatalogue& catalogue, ChartId chart, QWidge
     connect(this, &QCustomPlot::beforeReplot, this, [this] { labelPlaces_.Clear(); });
 }
 
+ChartWidget::~ChartWidget() {
+    Unbind();
+}
+
 void ChartWidget::ApplyChartLook() {
     const ChartDefinition& definition = Definition();
     setBackground(BackgroundBrush(definition.background));

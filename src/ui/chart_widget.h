@@ -27,6 +27,8 @@ class ChartWidget : public QCustomPlot {
     Q_OBJECT
 public:
     ChartWidget(const SeriesCatalogue& catalogue, ChartId chart, QWidget* parent = nullptr);
+    // The point decorations go before the label places they share.
+    ~ChartWidget() override;
 
     ChartId Chart() const { return chart_; }
     const ChartDefinition& Definition() const { return catalogue_.Chart(chart_); }

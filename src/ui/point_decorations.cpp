@@ -3,7 +3,6 @@
 #include "ui/chart_style.h"
 
 #include <cmath>
-#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -13,20 +12,24 @@ namespace {
 constexpr int kLabelGap = 2; // pixels on either side of a label
 } // namespace
 
+constexpr int kPointCell = 3; // pixels of the cells of the decorated points
+
 void LabelPlaces::Clear() {
     boxes_.clear();
     cells_.clear();
+    points_.clear();
+    pointsTaken_ = false;
 }
 
 void LabelPlaces::Add(const QRect& box) {
     const int index = static_cast<int>(boxes_.size());
     boxes_.push_back(box);
-    ForCells(box, [&](long long key) { cells_[key].push_back(index); });
+    ForCells(box, cell_, [&](long long key) { cells_[key].push_back(index); });
 }
 
 bool LabelPlaces::Overlaps(const QRect& box, int except) const {
     bool overlaps = false;
-    ForCells(box, [&](long long key) {
+    ForCells(box, cell_, [&](long long key) {
         const auto found = cells_.find(key);
         if (found == cells_.end())
             return;
@@ -37,19 +40,57 @@ bool LabelPlaces::Overlaps(const QRect& box, int except) const {
     return overlaps;
 }
 
-template <class Visit> void LabelPlaces::ForCells(const QRect& box, Visit&& visit) const {
-    for (int cx = Cell(box.left()); cx <= Cell(box.right()); ++cx)
-        for (int cy = Cell(box.top()); cy <= Cell(box.bottom()); ++cy)
-            visit((static_cast<long long>(cx) << 32) ^ static_cast<unsigned>(cy));
+void LabelPlaces::AddSeries(const PointDecorations* series) {
+    series_.push_back(series);
 }
 
-int LabelPlaces::Cell(int pixel) const {
-    return static_cast<int>(std::floor(pixel / static_cast<double>(cell_)));
+void LabelPlaces::RemoveSeries(const PointDecorations* series) {
+    series_.erase(std::remove(series_.begin(), series_.end(), series), series_.end());
+}
+
+bool LabelPlaces::CoversPoints(const QRect& box) {
+    if (!pointsTaken_) { // the axes are laid out for this drawing by now
+        pointsTaken_ = true;
+        for (const PointDecorations* series : series_)
+            for (const QPoint& at : series->Pixels())
+                ForCells(QRect(at, at), kPointCell, [&](long long key) { points_.insert(key); });
+    }
+    bool covers = false;
+    ForCells(box, kPointCell, [&](long long key) { covers = covers || points_.count(key) != 0; });
+    return covers;
+}
+
+template <class Visit> void LabelPlaces::ForCells(const QRect& box, int cell, Visit&& visit) const {
+    const auto index = [cell](int pixel) {
+        return static_cast<int>(std::floor(pixel / static_cast<double>(cell)));
+    };
+    for (int cx = index(box.left()); cx <= index(box.right()); ++cx)
+        for (int cy = index(box.top()); cy <= index(box.bottom()); ++cy)
+            visit(Key(cx, cy));
+}
+
+long long LabelPlaces::Key(int cx, int cy) {
+    return (static_cast<long long>(cx) << 32) ^ static_cast<unsigned>(cy);
 }
 
 PointDecorations::PointDecorations(QCustomPlot* plot, QCPAxis* keyAxis, QCPAxis* valueAxis,
                                    LabelPlaces& placed)
-    : QCPLayerable(plot), keyAxis_(keyAxis), valueAxis_(valueAxis), placed_(placed) {}
+    : QCPLayerable(plot), keyAxis_(keyAxis), valueAxis_(valueAxis), placed_(placed) {
+    placed_.AddSeries(this);
+}
+
+PointDecorations::~PointDecorations() {
+    placed_.RemoveSeries(this);
+}
+
+std::vector<QPoint> PointDecorations::Pixels() const {
+    std::vector<QPoint> pixels;
+    pixels.reserve(points_.size());
+    for (const Decoration& point : points_)
+        pixels.emplace_back(static_cast<int>(keyAxis_->coordToPixel(point.x)),
+                            static_cast<int>(valueAxis_->coordToPixel(point.y)));
+    return pixels;
+}
 
 void PointDecorations::Update(const ChartSeries& series) {
     look_ = series.Look();
@@ -104,42 +145,14 @@ QRect PointDecorations::clipRect() const {
     return keyAxis_->axisRect()->rect();
 }
 
-// Every label of a point inside the plot whose text lies whole inside it, above and to
-// the right of its point.
-// The pixel cells of the series' own points: a label over them would hide the track.
-class PointDecorations::PointCells {
-public:
-    explicit PointCells(const PointDecorations& series) {
-        for (const Decoration& point : series.points_)
-            cells_.insert(Key(QPoint(static_cast<int>(series.keyAxis_->coordToPixel(point.x)),
-                                     static_cast<int>(series.valueAxis_->coordToPixel(point.y)))));
-    }
-    bool Covers(const QRect& box) const {
-        for (int cx = box.left() / kCell; cx <= box.right() / kCell; ++cx)
-            for (int cy = box.top() / kCell; cy <= box.bottom() / kCell; ++cy)
-                if (cells_.count((static_cast<long long>(cx) << 32) ^ static_cast<unsigned>(cy)))
-                    return true;
-        return false;
-    }
-
-private:
-    static constexpr int kCell = 3; // pixels
-    static long long Key(QPoint at) {
-        return (static_cast<long long>(at.x() / kCell) << 32) ^
-               static_cast<unsigned>(at.y() / kCell);
-    }
-    std::unordered_set<long long> cells_;
-};
-
 // Every label of a point inside the plot whose text lies whole inside it: above and to
-// the right of its point, or, where that covers the series' own points (a label on the
-// track), in the first other corner of the point that does not. Flags keep the first
-// place.
+// the right of its point, or, where that covers the decorated points of the chart (a
+// label on a track), in the first other corner of the point that does not. Flags keep
+// the first place.
 std::vector<PointDecorations::PlacedLabel>
-PointDecorations::CandidateLabels(const QFontMetrics& metrics) const {
+PointDecorations::CandidateLabels(const QFontMetrics& metrics) {
     const QRect area = clipRect();
-    const std::optional<PointCells> track =
-        look_.labelsOnlyWhereClear ? std::nullopt : std::optional<PointCells>(*this);
+    const bool offTracks = !look_.labelsOnlyWhereClear;
     std::vector<PlacedLabel> candidates;
     for (std::size_t i = 0; i < points_.size(); ++i) {
         const Decoration& point = points_[i];
@@ -155,9 +168,9 @@ PointDecorations::CandidateLabels(const QFontMetrics& metrics) const {
         places[1].moveTopRight(at + QPoint(-3, 2));
         places[2].moveBottomRight(at + QPoint(-3, -2));
         places[3].moveTopLeft(at + QPoint(3, 2));
-        for (int place = 0; place < (track ? 4 : 1); ++place) {
+        for (int place = 0; place < (offTracks ? 4 : 1); ++place) {
             const QRect& box = places[place];
-            if (!area.contains(box) || (track && track->Covers(box)))
+            if (!area.contains(box) || (offTracks && placed_.CoversPoints(box)))
                 continue;
             candidates.push_back({i, box});
             break;

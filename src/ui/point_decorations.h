@@ -11,13 +11,17 @@
 #include <qcustomplot.h>
 
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace vkt {
 
+class PointDecorations;
+
 // The label rectangles placed on a chart so far, found by the cells (one label height
-// square) they touch. The chart empties it before each drawing, so that the labels of
-// all its series keep apart.
+// square) they touch, and the pixels of the decorated points of every series of the
+// chart (a label over them would hide a track). The chart empties it before each
+// drawing, so that the labels of all its series keep apart and off their tracks.
 class LabelPlaces {
 public:
     explicit LabelPlaces(int cell = 16) : cell_(std::max(1, cell)) {}
@@ -27,19 +31,30 @@ public:
     // Whether the rectangle overlaps a placed one other than the one numbered except.
     bool Overlaps(const QRect& box, int except = -1) const;
 
+    // The series whose points labels keep off.
+    void AddSeries(const PointDecorations* series);
+    void RemoveSeries(const PointDecorations* series);
+    bool CoversPoints(const QRect& box);
+
 private:
-    template <class Visit> void ForCells(const QRect& box, Visit&& visit) const;
-    int Cell(int pixel) const;
+    template <class Visit> void ForCells(const QRect& box, int cell, Visit&& visit) const;
+    static long long Key(int cx, int cy);
 
     int cell_;
     std::vector<QRect> boxes_;
     std::unordered_map<long long, std::vector<int>> cells_;
+    std::vector<const PointDecorations*> series_;
+    std::unordered_set<long long> points_; // taken at the first look of a drawing
+    bool pointsTaken_ = false;
 };
 
 class PointDecorations : public QCPLayerable {
 public:
     // placed: the labels of the chart's other series, shared by all of them.
     PointDecorations(QCustomPlot* plot, QCPAxis* keyAxis, QCPAxis* valueAxis, LabelPlaces& placed);
+    ~PointDecorations() override;
+    PointDecorations(const PointDecorations&) = delete;
+    PointDecorations& operator=(const PointDecorations&) = delete;
 
     // Takes the labelled and own-coloured points of the series.
     void Update(const ChartSeries& series);
@@ -53,6 +68,8 @@ public:
     QString Label(int index) const;
     double X(int index) const { return points_[static_cast<std::size_t>(index)].x; }
     double Y(int index) const { return points_[static_cast<std::size_t>(index)].y; }
+    // Where the decorated points are drawn now.
+    std::vector<QPoint> Pixels() const;
 
 protected:
     void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
@@ -74,8 +91,7 @@ private:
         QRect box;
     };
 
-    class PointCells;
-    std::vector<PlacedLabel> CandidateLabels(const QFontMetrics& metrics) const;
+    std::vector<PlacedLabel> CandidateLabels(const QFontMetrics& metrics);
 
     QCPAxis* keyAxis_;
     QCPAxis* valueAxis_;

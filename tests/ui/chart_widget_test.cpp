@@ -276,6 +276,11 @@ TEST_F(ChartWidgetTest, TrackTimeLabelsStayWholeInsideThePlotAndApart) {
         EXPECT_TRUE(area.contains(labels[i])) << i;
         for (std::size_t j = i + 1; j < labels.size(); ++j)
             EXPECT_FALSE(labels[i].intersects(labels[j])) << i << ' ' << j;
+        for (int p = 0; p < track.Count(); ++p) // off the track itself
+            EXPECT_FALSE(labels[i].contains(
+                QPoint(static_cast<int>(chart.xAxis->coordToPixel(track.XValue(p))),
+                       static_cast<int>(chart.yAxis->coordToPixel(track.YValue(p))))))
+                << i << " covers point " << p;
     }
 }
 
