@@ -125,9 +125,9 @@ protected:
         return QImage(QString::fromStdString((folder / (chart + ".png")).string()));
     }
 
-    test::ScratchFolder archive;
-    test::ScratchFolder config;
-    test::ScratchFolder out;
+    TempFolder archive;
+    TempFolder config;
+    TempFolder out;
     std::unique_ptr<MainWindow> window;
 };
 

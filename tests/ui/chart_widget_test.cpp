@@ -338,10 +338,10 @@ TEST_F(ChartWidgetTest, WindDirectionAndSpeedDifferInLineNotOnlyInColour) {
     const QPen d1 = PlottableOf(chart, catalogue.Series("D1"))->pen();
     const QPen v1 = PlottableOf(chart, catalogue.Series("V1"))->pen();
     EXPECT_TRUE(d1.style() != v1.style() || d1.width() != v1.width());
-    for (const char* secondary : {"D2", "V2"}) {
+    for (SeriesName secondary : {SeriesName("D2"), SeriesName("V2")}) {
         const QPen pen = PlottableOf(chart, catalogue.Series(secondary))->pen();
-        EXPECT_EQ(pen.style(), Qt::DotLine) << secondary;
-        EXPECT_GE(pen.width(), 2) << secondary << ": one-pixel dots are lost";
+        EXPECT_EQ(pen.style(), Qt::DotLine) << secondary.Text();
+        EXPECT_GE(pen.width(), 2) << secondary.Text() << ": one-pixel dots are lost";
     }
 }
 
