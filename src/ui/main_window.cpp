@@ -103,6 +103,9 @@ void MainWindow::BuildPages() {
     }
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::PageChosen);
     setCentralWidget(pages_);
+    for (const ChartDefinition& definition : session_->Series().Charts())
+        if (definition.heightFollows)
+            Chart(definition.id)->FollowHeightOf(*Chart(*definition.heightFollows));
 }
 
 QWidget* MainWindow::BuildChartPage(const std::string& caption) {
