@@ -1,5 +1,7 @@
 #include "cli/cli_arguments.h"
 
+#include "version/vkt_version.h"
+
 #include <CLI/CLI.hpp>
 
 #include <map>
@@ -133,6 +135,8 @@ MenuItem CommandMenuItem(CliCommandKind kind) {
 CliParse ParseCliArguments(int argc, const char* const* argv) {
     CLI::App app{"Runs the sounding archive viewer's menu commands without a window.",
                  "vktarchive-cli"};
+    app.set_version_flag("--version", "vktarchive-cli " + std::string(ProgramVersion),
+                         "print the program's version and exit");
     CliArguments arguments;
     std::string config, json, csv;
     app.add_option("--kind", "file kind, the flight dialog's filter index (1 to 4)")->take_last();
@@ -167,6 +171,8 @@ CliParse ParseCliArguments(int argc, const char* const* argv) {
             throw std::invalid_argument("--save-config needs --config");
     } catch (const CLI::CallForHelp&) {
         return {std::nullopt, 0, app.help()};
+    } catch (const CLI::CallForVersion& version) {
+        return {std::nullopt, 0, version.what()};
     } catch (const CLI::ParseError& error) {
         return {std::nullopt, 2, error.what()};
     } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 # The about box's texts and picture, the chart export's SVG support and the desktop
 # entry; included by this folder's CMakeLists.txt.
-set(VKT_ABOUT_PRODUCT "Архив ЛОТ, 2026, версия 1.0" CACHE STRING "Product line of the about box")
+set(VKT_ABOUT_PRODUCT "Архив ЛОТ, 2026" CACHE STRING
+    "Product line of the about box (the version from the project follows it)")
 set(VKT_ABOUT_MAKER "Группа аэрологических программ" CACHE STRING "Maker's name in the about box")
 set(VKT_ABOUT_EMAIL "vktarchive@example.org" CACHE STRING "Maker's e-mail address")
 set(VKT_ABOUT_WEB "https://example.org/vktarchive" CACHE STRING "Maker's web page")
