@@ -14,24 +14,40 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What the option's value answers: nothing, the dialog that chooses a file to read, or
+// the dialog that chooses the file a document is written to.
+enum class OptionFile { None, Existing, Target };
+
 struct CommandOption {
     const char* name;
     CliCommandKind kind;
-    bool takesFile;
+    OptionFile file;
     const char* help;
 };
 
 constexpr CommandOption CommandOptions[] = {
-    {"--primary", CliCommandKind::Primary, true, "\"&Первичный\" with PATH chosen"},
-    {"--primary-prev", CliCommandKind::PrimaryPrev, true, "\"Предыдущий день\", PATH chosen"},
-    {"--primary-same", CliCommandKind::PrimarySame, true, "\"Тот же день\", PATH chosen"},
-    {"--primary-next", CliCommandKind::PrimaryNext, true, "\"Следующий день\", PATH chosen"},
-    {"--secondary", CliCommandKind::Secondary, true, "\"Вторичный\" with PATH chosen"},
-    {"--secondary-m", CliCommandKind::SecondaryM, true, "\"Вторичный(АВК-М)\""},
-    {"--secondary-lot", CliCommandKind::SecondaryLot, true, "\"Вторичный(АВК-ЛОТ)\""},
-    {"--clear-secondary", CliCommandKind::ClearSecondary, false, "\"Очистить вторичный\""},
-    {"--export-htm", CliCommandKind::ExportHtm, false, "\"Карты Гугл-статика\""},
-    {"--export-kml", CliCommandKind::ExportKml, false, "\"Гугл Планета Земля\""},
+    {"--primary", CliCommandKind::Primary, OptionFile::Existing, "\"&Первичный\" with PATH chosen"},
+    {"--primary-prev", CliCommandKind::PrimaryPrev, OptionFile::Existing,
+     "\"Предыдущий день\", PATH chosen"},
+    {"--primary-same", CliCommandKind::PrimarySame, OptionFile::Existing,
+     "\"Тот же день\", PATH chosen"},
+    {"--primary-next", CliCommandKind::PrimaryNext, OptionFile::Existing,
+     "\"Следующий день\", PATH chosen"},
+    {"--secondary", CliCommandKind::Secondary, OptionFile::Existing,
+     "\"Вторичный\" with PATH chosen"},
+    {"--secondary-m", CliCommandKind::SecondaryM, OptionFile::Existing, "\"Вторичный(АВК-М)\""},
+    {"--secondary-lot", CliCommandKind::SecondaryLot, OptionFile::Existing,
+     "\"Вторичный(АВК-ЛОТ)\""},
+    {"--clear-secondary", CliCommandKind::ClearSecondary, OptionFile::None,
+     "\"Очистить вторичный\""},
+    {"--export-htm", CliCommandKind::ExportHtm, OptionFile::None, "\"Карты Гугл-статика\""},
+    {"--export-kml", CliCommandKind::ExportKml, OptionFile::None, "\"Гугл Планета Земля\""},
+    {"--export-levels-csv", CliCommandKind::ExportLevelsCsv, OptionFile::Target,
+     "\"Экспорт\" of the level table (CSV) into FILE"},
+    {"--export-gpx", CliCommandKind::ExportGpx, OptionFile::Target,
+     "\"Экспорт\" of the track (GPX 1.1) into FILE"},
+    {"--export-netcdf", CliCommandKind::ExportNetcdf, OptionFile::Target,
+     "\"Экспорт\" of the flight (CF netCDF) into FILE"},
 };
 
 bool IsPrimaryLoad(CliCommandKind kind) {
@@ -49,6 +65,16 @@ fs::path ChosenFile(const std::string& option, const std::string& value) {
     return file;
 }
 
+// The file a document is written to: any name, kept absolute. Whether it can be
+// written shows when the command writes it.
+fs::path TargetFile(const std::string& option, const std::string& value) {
+    std::error_code ec;
+    const fs::path file = fs::absolute(value, ec);
+    if (ec || value.empty())
+        throw std::invalid_argument(option + ": unusable file name: " + value);
+    return file;
+}
+
 // Walks the options in the order given, so the commands run in that order and each
 // dialog answer belongs to the command before it.
 class CommandSequence {
@@ -63,8 +89,10 @@ public:
         for (const CommandOption& command : CommandOptions)
             if (name == command.name) {
                 CliCommand next{command.kind, {}, {}, {}};
-                if (command.takesFile)
+                if (command.file == OptionFile::Existing)
                     next.file = ChosenFile(name, value);
+                else if (command.file == OptionFile::Target)
+                    next.file = TargetFile(name, value);
                 arguments_.commands.push_back(std::move(next));
                 return;
             }
@@ -127,9 +155,25 @@ MenuItem CommandMenuItem(CliCommandKind kind) {
         return MenuItem::idClearSecondary;
     case CliCommandKind::ExportHtm:
     case CliCommandKind::ExportKml:
+    case CliCommandKind::ExportLevelsCsv:
+    case CliCommandKind::ExportGpx:
+    case CliCommandKind::ExportNetcdf:
         return MenuItem::idExportTraj;
     }
     return MenuItem::idPrimary;
+}
+
+std::optional<DataExport> CommandDataExport(CliCommandKind kind) {
+    switch (kind) {
+    case CliCommandKind::ExportLevelsCsv:
+        return DataExport::LevelsCsv;
+    case CliCommandKind::ExportGpx:
+        return DataExport::Gpx;
+    case CliCommandKind::ExportNetcdf:
+        return DataExport::Netcdf;
+    default:
+        return std::nullopt;
+    }
 }
 
 CliParse ParseCliArguments(int argc, const char* const* argv) {
@@ -147,7 +191,7 @@ CliParse ParseCliArguments(int argc, const char* const* argv) {
     auto* saveOption =
         app.add_flag("--save-config")->description("write the settings back to --config");
     for (const CommandOption& command : CommandOptions) {
-        if (command.takesFile)
+        if (command.file != OptionFile::None)
             app.add_option(command.name, command.help)->take_all()->allow_extra_args(false);
         else
             app.add_flag(command.name)->description(command.help);

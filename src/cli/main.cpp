@@ -56,7 +56,26 @@ void RunCommand(Session& session, CliCommandKind kind) {
     case CliCommandKind::ExportKml:
         session.idKMLClick();
         break;
+    case CliCommandKind::ExportLevelsCsv:
+    case CliCommandKind::ExportGpx:
+    case CliCommandKind::ExportNetcdf:
+        session.ExportData(*CommandDataExport(kind));
+        break;
     }
+}
+
+// The name of the item that stops a command when it is disabled, or none when the
+// command may run.
+std::optional<std::string> DisabledItem(const Session& session, CliCommandKind kind) {
+    if (const auto data = CommandDataExport(kind)) {
+        if (session.DataExportEnabled(*data))
+            return std::nullopt;
+        return std::string(DataExportItemName(*data));
+    }
+    const MenuItem item = CommandMenuItem(kind);
+    if (session.Enabled(item))
+        return std::nullopt;
+    return std::string(MenuItemName(item));
 }
 
 SessionSettings StartSettings(const CliArguments& arguments) {
@@ -109,9 +128,8 @@ int Run(int argc, const char* const* argv) {
     Session session(port, StartSettings(arguments));
     bool skipped = false;
     for (const CliCommand& command : arguments.commands) {
-        const MenuItem item = CommandMenuItem(command.kind);
-        if (!session.Enabled(item)) {
-            port.Note("skipped: " + std::string(MenuItemName(item)));
+        if (const auto item = DisabledItem(session, command.kind)) {
+            port.Note("skipped: " + *item);
             skipped = true;
             continue;
         }

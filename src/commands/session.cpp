@@ -176,6 +176,7 @@ bool Session::LoadPrimary(const PrimaryChoice& choice) {
 
 bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
     store_.PrimaryFileName = choice.name;
+    primaryFiles_.clear();
     // A load that an error ended leaves what it had read in the lists; none of it may be
     // taken for the new flight when one of its files is absent.
     store_.PrimaryLevels.Clear();
@@ -195,13 +196,16 @@ bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
             ReadPrimaryProfile(choice);
         const auto tuFile =
             chosenTu ? std::optional<fs::path>(choice.file) : FindFlightFile(choice.folder, tuName);
-        if (tuFile && fs::is_regular_file(*tuFile))
+        if (tuFile && fs::is_regular_file(*tuFile)) {
+            NoteRead(*tuFile);
             ReadTu(store_, port_, *tuFile, true);
-        else
+        } else {
             port_.message(tuName + std::string(MissingSuffix));
-        if (const auto crdFile = FindFlightFile(choice.folder, crdName))
+        }
+        if (const auto crdFile = FindFlightFile(choice.folder, crdName)) {
+            NoteRead(*crdFile);
             ReadCrd(store_, port_, *crdFile, true);
-        else
+        } else
             port_.message(crdName + std::string(MissingSuffix));
         if (choice.kind != 1 && settings_.TdRequest)
             ReadTelemetryPeriods(crdName);
@@ -225,6 +229,7 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
     // The reader follows the file kind, not the extension: a ".TAE3" of kind 2 is read
     // as МАРЛ and Вектор levels.
     HeldError readError;
+    NoteRead(choice.file);
     readError.Run([&] {
         if (choice.kind == 1)
             ReadTaeAvkAp(store_, port_, choice.file, true);
@@ -264,6 +269,7 @@ void Session::ReadPrimaryProfile(const PrimaryChoice& choice) {
             FindFlightFile(choice.folder, ReplaceExtension(choice.name, candidate.extension));
         if (!file)
             continue;
+        NoteRead(*file);
         ReadProfile(store_, port_, *file, candidate.profFormat);
         menu_.Enable(MenuItem::idExportTraj);
         return;
@@ -277,6 +283,7 @@ void Session::ReadTelemetryPeriods(const std::string& crdName) {
         ChosenFile(port_.chooseFile(TelemetryPeriodDialog(crdName, store_.DataFolder)));
     if (!file)
         return;
+    NoteRead(*file);
     AxisDefinition& timeAxis = series_->Chart(ChartId::ChrtTD).Axis(AxisId::Bottom);
     if (ExtensionOf(BareUpperName(*file)) == ".TD") {
         ReadTdPeriods(store_, port_, *file);
@@ -533,6 +540,25 @@ void Session::idKMLClick() {
                         const std::vector<TrajectoryPoint>& points) {
                          WriteKmlDocument(document, station, points);
                      });
+}
+
+// --- Data export ------------------------------------------------------------------
+
+DataExportSources Session::ExportSources() const {
+    return {store_,       *series_, analyses_, FileKind(), menu_.Enabled(MenuItem::idExportTraj),
+            primaryFiles_};
+}
+
+bool Session::DataExportEnabled(DataExport what) const {
+    return vkt::DataExportEnabled(what, ExportSources());
+}
+
+void Session::ExportData(DataExport what) {
+    RunDataExport(what, ExportSources(), port_, exportFolder_);
+}
+
+void Session::NoteRead(const fs::path& file) {
+    primaryFiles_.push_back(file.filename().string());
 }
 
 // --- Small commands and views --------------------------------------------------------

@@ -27,6 +27,7 @@
 
 #include "analysis/flight_analyses.h"
 #include "commands/caption.h"
+#include "commands/data_export.h"
 #include "commands/menu_state.h"
 #include "commands/session_settings.h"
 #include "commands/tab_pages.h"
@@ -65,6 +66,10 @@ public:
     void idGMStaticClick();   // "Карты Гугл-статика": the ".htm" static-map page
     void idKMLClick();        // "Гугл Планета Земля": the ".kml" document
     void mniTDRequestClick(); // toggles the telemetry-period request
+    // "Экспорт" of "Выпуск": the level table, the track or the netCDF document, into the
+    // file the operator chooses; a front end calls it while DataExportEnabled(what).
+    void ExportData(DataExport what);
+    bool DataExportEnabled(DataExport what) const;
 
     // The operator selects a page by its tab; a page whose tab is hidden is not selected.
     void SelectPage(TabPage page);
@@ -122,6 +127,8 @@ private:
     template <class Writer>
     void ExportTrajectory(std::string_view extension, std::string_view doneMessage,
                           std::string_view failedMessage, Writer&& write);
+    DataExportSources ExportSources() const;
+    void NoteRead(const std::filesystem::path& file);
     void UpdateTabVisibility();
     void ChooseActivePage(std::optional<TabPage> remembered);
     void ResetZoom(std::string_view chart);
@@ -139,6 +146,8 @@ private:
     std::map<std::string, std::uint64_t, std::less<>> zoomResets_;
     bool periodTimesOfDay_ = false;
     FlightAnalyses analyses_;
+    std::vector<std::string> primaryFiles_; // the primary flight's files read, by name
+    std::filesystem::path exportFolder_;    // where the last data export was written
 };
 
 } // namespace vkt

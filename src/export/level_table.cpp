@@ -61,7 +61,7 @@ std::string LevelLine(std::string_view role, const SoundingLevel& level, const s
                                   Measured(level.p),
                                   Measured(level.z),
                                   Measured(level.t),
-                                  Measured(level.td),
+                                  Derived(level.td, 2),
                                   Measured(level.rh),
                                   Derived(PotentialTemperature(tK, level.p), 2),
                                   Derived(thetaE, 2),

@@ -232,6 +232,12 @@ void MainWindow::RunCommand(const std::string& id) {
             return;
         }
     }
+    for (DataExport what : AllDataExports)
+        if (id == DataExportItemName(what)) {
+            if (session_->DataExportEnabled(what))
+                session_->ExportData(what);
+            return;
+        }
     const bool exportsEnabled = session_->Enabled(MenuItem::idExportTraj);
     if (id == "idGMStatic" && exportsEnabled)
         session_->idGMStaticClick();
@@ -262,6 +268,13 @@ void MainWindow::ShowMenuState() {
     for (MenuItem item : AllMenuItems)
         menu_->Item(std::string(MenuItemName(item))).setEnabled(session_->Enabled(item));
     menu_->Item("mniTDRequest").setChecked(session_->TdRequest());
+    bool anyDataExport = false;
+    for (DataExport what : AllDataExports) {
+        const bool enabled = session_->DataExportEnabled(what);
+        menu_->Item(std::string(DataExportItemName(what))).setEnabled(enabled);
+        anyDataExport = anyDataExport || enabled;
+    }
+    menu_->Item("idExportData").setEnabled(anyDataExport);
 }
 
 void MainWindow::ShowTabs() {

@@ -18,7 +18,10 @@ constexpr chr::sys_seconds Launch =
     chr::sys_days{chr::year(2024) / 1 / 15} + chr::hours(6) + chr::minutes(0);
 
 std::string Quoted(const std::filesystem::path& path) {
-    return "'" + path.string() + "'";
+    std::string quoted = "'";
+    quoted += path.string();
+    quoted += '\'';
+    return quoted;
 }
 
 class GpxDocumentTest : public testing::Test {

@@ -41,11 +41,11 @@ TEST(LevelTable, HeaderNamesTheUnitsAndEachLevelIsOneLine) {
         ElementsAre("flight,P [hPa],H [m],T [°C],Td [°C],RH [%],theta [K],theta_e [K],"
                     "mixing_ratio [g/kg],wind_dir [deg],wind_speed [m/s],u [m/s],v [m/s],marks",
                     // theta = T at 1000 hPa; w(10 °C, 1000 hPa) = 7.727 g/kg; from the west
-                    "primary,1000,150,15,10,72,288.15," + ThetaE(1000, 15, 10) +
+                    "primary,1000,150,15,10.00,72,288.15," + ThetaE(1000, 15, 10) +
                         ",7.727,270,10,10.00,0.00,",
                     // no dew point: no theta_e, no mixing ratio; from the south
                     "primary,850,1500,5.5,,,291.89,,,180,4.5,0.00,4.50,",
-                    "primary,200,11800,-55.25,-70,12,345.11," + ThetaE(200, -55.25, -70) +
+                    "primary,200,11800,-55.25,-70.00,12,345.11," + ThetaE(200, -55.25, -70) +
                         ",0.015,,,,,"));
 }
 

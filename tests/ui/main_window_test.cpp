@@ -48,6 +48,10 @@ protected:
                       session.Enabled(item))
                 << MenuItemName(item);
         EXPECT_EQ(window.Menu().Item("mniTDRequest").isChecked(), session.TdRequest());
+        for (DataExport what : AllDataExports)
+            EXPECT_EQ(window.Menu().Item(std::string(DataExportItemName(what))).isEnabled(),
+                      session.DataExportEnabled(what))
+                << DataExportItemName(what);
         for (TabPage page : AllTabPages)
             EXPECT_EQ(window.Pages().isTabVisible(MainWindow::PageIndex(page)),
                       session.TabShown(page))
@@ -152,6 +156,27 @@ TEST_F(MainWindowTest, AFlightOfEachKindIsShownOnItsPagesAndCharts) {
         EXPECT_TRUE(window->Pages().isTabVisible(MainWindow::PageIndex(TabPage::tsXY)));
         ExpectWindowShowsSession(*window);
     }
+}
+
+TEST_F(MainWindowTest, ExportSubmenuWritesTheChosenFiles) {
+    test::CopyFixtures("20081231-0630", archive.Path());
+    std::ofstream(archive.Path() / "20081231-0630.info")
+        << "StationLongitude:\t37.6\r\nStationLattitude:\t55.7\r\n";
+    auto window = NewWindow(2);
+    EXPECT_FALSE(window->Menu().Item("idExportData").isEnabled());
+    test::ModalAnswerer boxes;
+    window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
+    EXPECT_TRUE(window->Menu().Item("idExportData").isEnabled());
+    test::ScratchFolder out;
+    for (const char* id : {"idExportLevelsCsv", "idExportGpx", "idExportNetcdf"}) {
+        FileDialogAnswer answer;
+        answer.files.push_back(out.Path() / id);
+        window->Port().AnswerNextDialog(answer);
+        window->RunMenuCommand(id);
+        EXPECT_TRUE(std::filesystem::is_regular_file(out.Path() / id)) << id;
+    }
+    EXPECT_EQ(Utf8(boxes.Texts().join('|')), "Таблица уровней OK!|GPX OK!|netCDF OK!");
+    ExpectWindowShowsSession(*window);
 }
 
 TEST_F(MainWindowTest, LevelTextIsShownDecodedFromItsCodePage) {
