@@ -205,8 +205,9 @@ bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
         if (const auto crdFile = FindFlightFile(choice.folder, crdName)) {
             NoteRead(*crdFile);
             ReadCrd(store_, port_, *crdFile, true);
-        } else
+        } else {
             port_.message(crdName + std::string(MissingSuffix));
+        }
         if (choice.kind != 1 && settings_.TdRequest)
             ReadTelemetryPeriods(crdName);
     });
