@@ -77,8 +77,9 @@ TEST_F(GpxDocumentTest, ParsesInTheSchemaOrderAndGpsbabelReadsEveryPoint) {
     for (const auto launch :
          {std::optional<chr::sys_seconds>(Launch), std::optional<chr::sys_seconds>()}) {
         const std::filesystem::path document = Write(launch);
-        const ToolRun parsed = RunTool("python3 " + Quoted(VKT_SOURCE_DIR "/tests/export/tools/check_gpx.py") +
-                                       " " + Quoted(document));
+        const ToolRun parsed =
+            RunTool("python3 " + Quoted(VKT_SOURCE_DIR "/tests/export/tools/check_gpx.py") + " " +
+                    Quoted(document));
         EXPECT_EQ(parsed.exitCode, 0);
         EXPECT_EQ(parsed.out, "4\n");
         // gpsbabel's CSV: one line per point read.
