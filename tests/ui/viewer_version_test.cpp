@@ -8,8 +8,8 @@
 namespace vkt {
 namespace {
 
-const std::string Viewer = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" VKT_BIN_DIR
-                           "/vktarchive'";
+const std::string Viewer =
+    "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" VKT_BIN_DIR "/vktarchive'";
 
 TEST(ViewerInformation, VersionIsTheProjectVersion) {
     const ToolRun run = RunTool(Viewer + " --version");
