@@ -78,8 +78,8 @@ TEST(MetPySounding, SurfaceBasedCapeLiesWithinSixPercentOfMetPys) {
     // MetPy: CAPE 215.057 J/kg, CIN -33.063 J/kg. The CAPE differs by the parcel's few
     // hundredths of a kelvin (Romps' LCL) over 400 hPa. The CIN (ours -69.3 J/kg) is not
     // compared: we interpolate the environment's virtual temperature at the inserted LCL
-    // where MetPy interpolates its temperature and dew point, and that short layer below
-    // the LFC is all of the CIN.
+    // where MetPy interpolates its temperature and dew point, and the layer from the
+    // surface to the LFC is all of the CIN.
     const SoundingAnalysis a = AnalyseSounding(MetPySounding());
     ASSERT_TRUE(a.surfaceBased.cape && a.surfaceBased.cin && a.surfaceBased.lfc &&
                 a.surfaceBased.el);
