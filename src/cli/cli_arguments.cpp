@@ -20,39 +20,35 @@ enum class OptionFile { None, Existing, Target };
 
 struct CommandOption {
     const char* name;
-    CliCommandKind kind;
+    Command command;
     OptionFile file;
     const char* help;
 };
 
 constexpr CommandOption CommandOptions[] = {
-    {"--primary", CliCommandKind::Primary, OptionFile::Existing, "\"&Первичный\" with PATH chosen"},
-    {"--primary-prev", CliCommandKind::PrimaryPrev, OptionFile::Existing,
+    {"--primary", Command::Primary, OptionFile::Existing, "\"&Первичный\" with PATH chosen"},
+    {"--primary-prev", Command::PrimaryPrev, OptionFile::Existing,
      "\"Предыдущий день\", PATH chosen"},
-    {"--primary-same", CliCommandKind::PrimarySame, OptionFile::Existing,
-     "\"Тот же день\", PATH chosen"},
-    {"--primary-next", CliCommandKind::PrimaryNext, OptionFile::Existing,
+    {"--primary-same", Command::PrimarySame, OptionFile::Existing, "\"Тот же день\", PATH chosen"},
+    {"--primary-next", Command::PrimaryNext, OptionFile::Existing,
      "\"Следующий день\", PATH chosen"},
-    {"--secondary", CliCommandKind::Secondary, OptionFile::Existing,
-     "\"Вторичный\" with PATH chosen"},
-    {"--secondary-m", CliCommandKind::SecondaryM, OptionFile::Existing, "\"Вторичный(АВК-М)\""},
-    {"--secondary-lot", CliCommandKind::SecondaryLot, OptionFile::Existing,
-     "\"Вторичный(АВК-ЛОТ)\""},
-    {"--clear-secondary", CliCommandKind::ClearSecondary, OptionFile::None,
-     "\"Очистить вторичный\""},
-    {"--export-htm", CliCommandKind::ExportHtm, OptionFile::None, "\"Карты Гугл-статика\""},
-    {"--export-kml", CliCommandKind::ExportKml, OptionFile::None, "\"Гугл Планета Земля\""},
-    {"--export-levels-csv", CliCommandKind::ExportLevelsCsv, OptionFile::Target,
+    {"--secondary", Command::Secondary, OptionFile::Existing, "\"Вторичный\" with PATH chosen"},
+    {"--secondary-m", Command::SecondaryM, OptionFile::Existing, "\"Вторичный(АВК-М)\""},
+    {"--secondary-lot", Command::SecondaryLot, OptionFile::Existing, "\"Вторичный(АВК-ЛОТ)\""},
+    {"--clear-secondary", Command::ClearSecondary, OptionFile::None, "\"Очистить вторичный\""},
+    {"--export-htm", Command::ExportStaticMap, OptionFile::None, "\"Карты Гугл-статика\""},
+    {"--export-kml", Command::ExportKml, OptionFile::None, "\"Гугл Планета Земля\""},
+    {"--export-levels-csv", Command::ExportLevelsCsv, OptionFile::Target,
      "\"Экспорт\" of the level table (CSV) into FILE"},
-    {"--export-gpx", CliCommandKind::ExportGpx, OptionFile::Target,
+    {"--export-gpx", Command::ExportGpx, OptionFile::Target,
      "\"Экспорт\" of the track (GPX 1.1) into FILE"},
-    {"--export-netcdf", CliCommandKind::ExportNetcdf, OptionFile::Target,
+    {"--export-netcdf", Command::ExportNetcdf, OptionFile::Target,
      "\"Экспорт\" of the flight (CF netCDF) into FILE"},
 };
 
-bool IsPrimaryLoad(CliCommandKind kind) {
-    return kind == CliCommandKind::Primary || kind == CliCommandKind::PrimaryPrev ||
-           kind == CliCommandKind::PrimarySame || kind == CliCommandKind::PrimaryNext;
+bool IsPrimaryLoad(Command kind) {
+    return kind == Command::Primary || kind == Command::PrimaryPrev ||
+           kind == Command::PrimarySame || kind == Command::PrimaryNext;
 }
 
 // A file that a dialog can choose: it must exist and be a file. Kept absolute, so the
@@ -88,7 +84,7 @@ public:
         const std::string value = occurrence < results.size() ? results[occurrence] : "";
         for (const CommandOption& command : CommandOptions)
             if (name == command.name) {
-                CliCommand next{command.kind, {}, {}, {}};
+                CliCommand next{command.command, {}, {}, {}};
                 if (command.file == OptionFile::Existing)
                     next.file = ChosenFile(name, value);
                 else if (command.file == OptionFile::Target)
@@ -100,13 +96,11 @@ public:
             Answer(name, IsPrimaryLoad, "a --primary command").second = ChosenFile(name, value);
         else if (name == "--cr")
             Answer(
-                name, [](CliCommandKind k) { return k == CliCommandKind::SecondaryLot; },
-                "--secondary-lot")
+                name, [](Command k) { return k == Command::SecondaryLot; }, "--secondary-lot")
                 .second = ChosenFile(name, value);
         else if (name == "--entry")
             Answer(
-                name, [](CliCommandKind k) { return k == CliCommandKind::Secondary; },
-                "--secondary")
+                name, [](Command k) { return k == Command::Secondary; }, "--secondary")
                 .entry = Entry(value);
         else if (name == "--td-request" || name == "--no-td-request")
             arguments_.tdRequest = name == "--td-request";
@@ -115,7 +109,7 @@ public:
 private:
     template <class Fits>
     CliCommand& Answer(const std::string& name, Fits fits, const char* owner) {
-        if (arguments_.commands.empty() || !fits(arguments_.commands.back().kind))
+        if (arguments_.commands.empty() || !fits(arguments_.commands.back().command))
             throw std::invalid_argument(name + " must follow " + owner);
         CliCommand& command = arguments_.commands.back();
         if ((name == "--entry" && command.entry) || (name != "--entry" && command.second))
@@ -134,47 +128,6 @@ private:
 };
 
 } // namespace
-
-MenuItem CommandMenuItem(CliCommandKind kind) {
-    switch (kind) {
-    case CliCommandKind::Primary:
-        return MenuItem::idPrimary;
-    case CliCommandKind::PrimaryPrev:
-        return MenuItem::idPrimaryPrev;
-    case CliCommandKind::PrimarySame:
-        return MenuItem::idPrimaryAround;
-    case CliCommandKind::PrimaryNext:
-        return MenuItem::idPrimaryNext;
-    case CliCommandKind::Secondary:
-        return MenuItem::idSecondary;
-    case CliCommandKind::SecondaryM:
-        return MenuItem::idSecondaryM;
-    case CliCommandKind::SecondaryLot:
-        return MenuItem::idSecondaryLOT;
-    case CliCommandKind::ClearSecondary:
-        return MenuItem::idClearSecondary;
-    case CliCommandKind::ExportHtm:
-    case CliCommandKind::ExportKml:
-    case CliCommandKind::ExportLevelsCsv:
-    case CliCommandKind::ExportGpx:
-    case CliCommandKind::ExportNetcdf:
-        return MenuItem::idExportTraj;
-    }
-    return MenuItem::idPrimary;
-}
-
-std::optional<DataExport> CommandDataExport(CliCommandKind kind) {
-    switch (kind) {
-    case CliCommandKind::ExportLevelsCsv:
-        return DataExport::LevelsCsv;
-    case CliCommandKind::ExportGpx:
-        return DataExport::Gpx;
-    case CliCommandKind::ExportNetcdf:
-        return DataExport::Netcdf;
-    default:
-        return std::nullopt;
-    }
-}
 
 CliParse ParseCliArguments(int argc, const char* const* argv) {
     CLI::App app{"Runs the sounding archive viewer's menu commands without a window.",

@@ -2,8 +2,7 @@
 // of their dialogs, and outputs.
 #pragma once
 
-#include "commands/data_export.h"
-#include "commands/menu_state.h"
+#include "commands/command.h"
 
 #include <filesystem>
 #include <optional>
@@ -12,24 +11,8 @@
 
 namespace vkt {
 
-enum class CliCommandKind {
-    Primary,
-    PrimaryPrev,
-    PrimarySame,
-    PrimaryNext,
-    Secondary,
-    SecondaryM,
-    SecondaryLot,
-    ClearSecondary,
-    ExportHtm,
-    ExportKml,
-    ExportLevelsCsv,
-    ExportGpx,
-    ExportNetcdf,
-};
-
 struct CliCommand {
-    CliCommandKind kind = CliCommandKind::Primary;
+    Command command = Command::Primary;
     std::filesystem::path file;                  // the flight (or document) chosen in its dialog
     std::optional<std::filesystem::path> second; // --td or --cr: the command's second dialog
     std::optional<int> entry;                    // --entry of --secondary
@@ -55,13 +38,5 @@ struct CliParse {
 };
 
 CliParse ParseCliArguments(int argc, const char* const* argv);
-
-// The menu item whose enabled state decides whether the command runs: the command's
-// own item, and idExportTraj for both trajectory exports. Not for the data exports.
-MenuItem CommandMenuItem(CliCommandKind kind);
-
-// The data export a command runs (--export-levels-csv, --export-gpx, --export-netcdf);
-// none for the other commands.
-std::optional<DataExport> CommandDataExport(CliCommandKind kind);
 
 } // namespace vkt

@@ -25,65 +25,11 @@ std::vector<DialogAnswer> DialogAnswers(const CliCommand& command) {
     return answers;
 }
 
-void RunCommand(Session& session, CliCommandKind kind) {
-    switch (kind) {
-    case CliCommandKind::Primary:
-        session.idPrimaryAroundClick(MenuItem::idPrimary);
-        break;
-    case CliCommandKind::PrimaryPrev:
-        session.idPrimaryAroundClick(MenuItem::idPrimaryPrev);
-        break;
-    case CliCommandKind::PrimarySame:
-        session.idPrimaryAroundClick(MenuItem::idPrimaryAround);
-        break;
-    case CliCommandKind::PrimaryNext:
-        session.idPrimaryAroundClick(MenuItem::idPrimaryNext);
-        break;
-    case CliCommandKind::Secondary:
-        session.idSecondaryClick();
-        break;
-    case CliCommandKind::SecondaryM:
-        session.idSecondaryMClick();
-        break;
-    case CliCommandKind::SecondaryLot:
-        session.idSecondaryLOTClick();
-        break;
-    case CliCommandKind::ClearSecondary:
-        session.idClearSecondaryClick();
-        break;
-    case CliCommandKind::ExportHtm:
-        session.idGMStaticClick();
-        break;
-    case CliCommandKind::ExportKml:
-        session.idKMLClick();
-        break;
-    case CliCommandKind::ExportLevelsCsv:
-    case CliCommandKind::ExportGpx:
-    case CliCommandKind::ExportNetcdf:
-        session.ExportData(*CommandDataExport(kind));
-        break;
-    }
-}
-
-// The name of the item that stops a command when it is disabled, or none when the
-// command may run.
-std::optional<std::string> DisabledItem(const Session& session, CliCommandKind kind) {
-    if (const auto data = CommandDataExport(kind)) {
-        if (session.DataExportEnabled(*data))
-            return std::nullopt;
-        return std::string(DataExportItemName(*data));
-    }
-    const MenuItem item = CommandMenuItem(kind);
-    if (session.Enabled(item))
-        return std::nullopt;
-    return std::string(MenuItemName(item));
-}
-
 SessionSettings StartSettings(const CliArguments& arguments) {
     SessionSettings settings =
         arguments.config ? ReadConfiguration(*arguments.config) : SessionSettings{};
     if (arguments.kind)
-        settings.FileKind = NormaliseFileKind(*arguments.kind);
+        settings.FileKind = FileKindOfConfigurationValue(*arguments.kind);
     if (arguments.vasc)
         settings.SmoothVAscDelay = NormaliseSmoothVAscDelay(*arguments.vasc);
     if (arguments.tdRequest)
@@ -130,13 +76,13 @@ int Run(int argc, const char* const* argv) {
     Session session(port, StartSettings(arguments));
     bool skipped = false;
     for (const CliCommand& command : arguments.commands) {
-        if (const auto item = DisabledItem(session, command.kind)) {
-            port.Note("skipped: " + *item);
+        if (!session.CanRun(command.command)) {
+            port.Note("skipped: " + std::string(EnablingItemName(command.command)));
             skipped = true;
             continue;
         }
         port.SetAnswers(DialogAnswers(command));
-        RunCommand(session, command.kind);
+        session.Run(command.command);
     }
     // Like the window's close: a configuration that cannot be written is lost, no more.
     if (arguments.saveConfig && !WriteConfiguration(*arguments.config, session.Settings()))

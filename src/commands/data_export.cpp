@@ -22,7 +22,6 @@ namespace chr = std::chrono;
 namespace {
 
 struct ExportLook {
-    std::string_view item;
     std::string_view title;
     FileFilter filter;
     std::string_view extension;
@@ -30,21 +29,14 @@ struct ExportLook {
 };
 
 const ExportLook& Look(DataExport what) {
-    static const ExportLook levels{"idExportLevelsCsv",
-                                   "Экспорт таблицы уровней",
+    static const ExportLook levels{"Экспорт таблицы уровней",
                                    {"Таблица уровней (*.csv)", "*.csv"},
                                    LevelTableExtension,
                                    "Таблица уровней OK!"};
-    static const ExportLook gpx{"idExportGpx",
-                                "Экспорт трека",
-                                {"Трек GPX (*.gpx)", "*.gpx"},
-                                GpxDocumentExtension,
-                                "GPX OK!"};
-    static const ExportLook netcdf{"idExportNetcdf",
-                                   "Экспорт netCDF",
-                                   {"Документ netCDF (*.nc)", "*.nc"},
-                                   CfNetcdfExtension,
-                                   "netCDF OK!"};
+    static const ExportLook gpx{
+        "Экспорт трека", {"Трек GPX (*.gpx)", "*.gpx"}, GpxDocumentExtension, "GPX OK!"};
+    static const ExportLook netcdf{
+        "Экспорт netCDF", {"Документ netCDF (*.nc)", "*.nc"}, CfNetcdfExtension, "netCDF OK!"};
     switch (what) {
     case DataExport::LevelsCsv:
         return levels;
@@ -90,17 +82,18 @@ std::optional<StationInfo> RequiredStation(const DataExportSources& sources, Ope
     return station;
 }
 
-std::string GroundSystem(int fileKind) {
-    switch (fileKind) {
-    case 1:
+std::string GroundSystem(FileKind kind) {
+    switch (kind) {
+    case FileKind::AvkAp:
         return "АВК-АП";
-    case 2:
+    case FileKind::MarlVektor:
         return "МАРЛ, Вектор";
-    case 3:
+    case FileKind::Raw:
         return "RAW";
-    default:
-        return "TU/CRD";
+    case FileKind::TuCrd:
+        break;
     }
+    return "TU/CRD";
 }
 
 void WriteLevels(const fs::path& target, const DataExportSources& sources) {
@@ -150,10 +143,6 @@ void WriteDocumentOf(DataExport what, const fs::path& target, const DataExportSo
 }
 
 } // namespace
-
-std::string_view DataExportItemName(DataExport what) {
-    return Look(what).item;
-}
 
 bool DataExportEnabled(DataExport what, const DataExportSources& sources) {
     switch (what) {

@@ -4,10 +4,10 @@
 // the whole document or nothing, and reports the outcome.
 #pragma once
 
+#include "store/file_kind.h"
 #include "store/operator_port.h"
 #include "store/sounding_store.h"
 
-#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -18,24 +18,19 @@ namespace vkt {
 class SeriesCatalogue;
 struct FlightAnalyses;
 
+// The commands Command::ExportLevelsCsv, ExportGpx and ExportNetcdf.
 enum class DataExport {
     LevelsCsv, // "Таблица уровней (CSV)"
     Gpx,       // "Трек (GPX)"
     Netcdf,    // "netCDF (CF)"
 };
 
-inline constexpr std::array<DataExport, 3> AllDataExports{DataExport::LevelsCsv, DataExport::Gpx,
-                                                          DataExport::Netcdf};
-
-// The window's item name: "idExportLevelsCsv", "idExportGpx", "idExportNetcdf".
-std::string_view DataExportItemName(DataExport what);
-
 // What an export reads from the session.
 struct DataExportSources {
     const SoundingStore& store;
     const SeriesCatalogue& series;
     const FlightAnalyses& analyses;
-    int fileKind;
+    FileKind fileKind;
     bool radarTrack; // the raw profile's radar series were filled (idExportTraj is enabled)
     const std::vector<std::string>& primaryFiles; // the primary flight's files that were read
 };

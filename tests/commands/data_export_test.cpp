@@ -12,6 +12,9 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
+constexpr DataExport AllDataExports[] = {DataExport::LevelsCsv, DataExport::Gpx,
+                                         DataExport::Netcdf};
+
 class DataExportCommand : public FlightSession {
 protected:
     // Runs the export with the file chosen in its dialog.
@@ -25,13 +28,13 @@ protected:
 
 TEST_F(DataExportCommand, NothingToExportBeforeAFlightIsLoaded) {
     for (DataExport what : AllDataExports)
-        EXPECT_FALSE(session_->DataExportEnabled(what)) << DataExportItemName(what);
+        EXPECT_FALSE(session_->DataExportEnabled(what)) << static_cast<int>(what);
 }
 
 TEST_F(DataExportCommand, SecondaryLevelsAloneGiveTheTableOnly) {
     LoadPrimary("raw/20081231-0630.RAW", 3); // no levels and no raw profile
     for (DataExport what : AllDataExports)
-        EXPECT_FALSE(session_->DataExportEnabled(what)) << DataExportItemName(what);
+        EXPECT_FALSE(session_->DataExportEnabled(what)) << static_cast<int>(what);
     port_.Answer(Flight("second/20081230-0630.TAE03"), 2);
     session_->idSecondaryClick();
     EXPECT_TRUE(session_->DataExportEnabled(DataExport::LevelsCsv));

@@ -1,5 +1,6 @@
 #include "ui/save_dialog.h"
 
+#include "temp_folder.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ TEST(SaveDialog, AsksForANewFileInTheHomeFolderUntilAnotherWasChosen) {
     EXPECT_EQ(dialog.directory().absolutePath(), QDir::homePath());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Экспорт трека"));
 
-    test::ScratchFolder chosen;
+    TempFolder chosen;
     PrepareSaveDialog(dialog, GpxRequest(chosen.Path()));
     EXPECT_EQ(dialog.directory().absolutePath().toStdString(), chosen.Path().string());
 }
