@@ -212,6 +212,14 @@ void MainWindow::ShowMenuState() {
     for (MenuItem item : AllMenuItems)
         menu_->Item(std::string(MenuItemName(item))).setEnabled(session_->Enabled(item));
     menu_->Item("mniTDRequest").setChecked(session_->TdRequest());
+    // The items of "Экспорт" follow the flights' data, the submenu its items.
+    bool anyDataExport = false;
+    for (Command command : {Command::ExportLevelsCsv, Command::ExportGpx, Command::ExportNetcdf}) {
+        const bool enabled = session_->CanRun(command);
+        menu_->Item(std::string(CommandName(command))).setEnabled(enabled);
+        anyDataExport = anyDataExport || enabled;
+    }
+    menu_->Item("idExportData").setEnabled(anyDataExport);
 }
 
 void MainWindow::ShowTabs() {
