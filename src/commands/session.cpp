@@ -141,7 +141,26 @@ template <class Steps> bool Session::RunGuarded(Steps&& steps) {
     return false;
 }
 
+namespace {
+
+std::optional<DataExport> DataExportOf(Command command) {
+    switch (command) {
+    case Command::ExportLevelsCsv:
+        return DataExport::LevelsCsv;
+    case Command::ExportGpx:
+        return DataExport::Gpx;
+    case Command::ExportNetcdf:
+        return DataExport::Netcdf;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 bool Session::CanRun(Command command) const {
+    if (const std::optional<DataExport> data = DataExportOf(command))
+        return DataExportEnabled(*data);
     const std::optional<MenuItem> item = EnablingItem(command);
     return !item || menu_.Enabled(*item);
 }
@@ -176,6 +195,11 @@ bool Session::Run(Command command) {
         break;
     case Command::TdRequest:
         mniTDRequestClick();
+        break;
+    case Command::ExportLevelsCsv:
+    case Command::ExportGpx:
+    case Command::ExportNetcdf:
+        ExportData(*DataExportOf(command));
         break;
     }
     return true;
@@ -227,6 +251,7 @@ bool Session::LoadPrimary(const PrimaryChoice& choice) {
     port_.busy(true);
     bool loaded = false;
     RunGuarded([&] { loaded = LoadPrimaryFiles(choice); });
+    AnalyseFlights(analyses_);
     UpdateTabVisibility();
     ChooseActivePage(remembered);
     port_.busy(false);
@@ -235,6 +260,7 @@ bool Session::LoadPrimary(const PrimaryChoice& choice) {
 
 bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
     store_.PrimaryFileName = choice.name;
+    primaryFiles_.clear();
     // A load that an error ended leaves what it had read in the lists; none of it may be
     // taken for the new flight when one of its files is absent.
     store_.PrimaryLevels.Clear();
@@ -254,14 +280,18 @@ bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
             ReadPrimaryProfile(choice);
         const auto tuFile =
             chosenTu ? std::optional<fs::path>(choice.file) : FindFlightFile(choice.folder, tuName);
-        if (tuFile && fs::is_regular_file(*tuFile))
+        if (tuFile && fs::is_regular_file(*tuFile)) {
+            NoteRead(*tuFile);
             ReadTu(store_.PrimaryTu, port_, *tuFile);
-        else
+        } else {
             port_.message(tuName + std::string(MissingSuffix));
-        if (const auto crdFile = FindFlightFile(choice.folder, crdName))
+        }
+        if (const auto crdFile = FindFlightFile(choice.folder, crdName)) {
+            NoteRead(*crdFile);
             ReadCrd(store_.PrimaryCrd, port_, *crdFile);
-        else
+        } else {
             port_.message(crdName + std::string(MissingSuffix));
+        }
         if (choice.kind != vkt::FileKind::AvkAp && settings_.TdRequest)
             ReadTelemetryPeriods(crdName);
     });
@@ -284,6 +314,7 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
     // The reader follows the file kind, not the extension: a ".TAE3" of kind 2 is read
     // as МАРЛ and Вектор levels.
     HeldError readError;
+    NoteRead(choice.file);
     readError.Run([&] {
         if (choice.kind == vkt::FileKind::AvkAp)
             ReadTaeAvkAp(store_, port_, choice.file, LevelTarget::Primary);
@@ -291,6 +322,7 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
             ReadTaeMarlVektor(store_, port_, choice.file, LevelTarget::Primary);
     });
     ResetPrimaryViews();
+    analyses_.primarySounding = BuildSounding(store_.PrimaryLevels.Records());
     const std::string specialPoints = SpecialPointsFileName(choice.name);
     ShowPrimaryLevels(
         store_, *series_,
@@ -324,6 +356,7 @@ void Session::ReadPrimaryProfile(const PrimaryChoice& choice) {
             FindFlightFile(choice.folder, ReplaceExtension(choice.name, candidate.extension));
         if (!file)
             continue;
+        NoteRead(*file);
         ReadProfile(store_, port_, *file, candidate.profFormat);
         menu_.Enable(MenuItem::idExportTraj);
         return;
@@ -336,6 +369,7 @@ void Session::ReadTelemetryPeriods(const std::string& crdName) {
     const auto file = ChosenFile(ChooseFile(TelemetryPeriodDialog(crdName, store_.DataFolder)));
     if (!file)
         return;
+    NoteRead(*file);
     AxisDefinition& timeAxis = series_->Chart(ChartId::ChrtTD).Axis(AxisId::Bottom);
     if (ExtensionOf(BareUpperName(*file)) == ".TD") {
         ReadTdPeriods(store_, port_, *file);
@@ -353,6 +387,7 @@ void Session::ResetPrimaryViews() {
         ResetZoom(chart);
     primaryLines_.clear();
     series_->ClearPrimarySeries();
+    analyses_.primarySounding.reset();
 }
 
 // --- Secondary load and clear --------------------------------------------------------
@@ -362,6 +397,7 @@ void Session::ResetSecondaryViews() {
     ResetZoom(ChartId::ChrtWind);
     secondaryLines_.clear();
     series_->ClearSecondarySeries();
+    analyses_.secondarySounding.reset();
 }
 
 std::string Session::SecondaryCaption() const {
@@ -384,6 +420,7 @@ void Session::idSecondaryClick() {
         }
         port_.busy(true);
         RunGuarded([&] { LoadSecondaryFlight(*file, name, chosenKind); });
+        AnalyseFlights(analyses_);
         port_.busy(false);
         UpdateTabVisibility();
         settings_.FileKind = chosenKind;
@@ -405,6 +442,7 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
     ResetSecondaryViews();
     std::string current = name;
     if (IsLevelKind(kind)) {
+        analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
         ShowSecondaryLevels(store_, *series_);
         readError.Rethrow();
         secondaryLines_ = DecodedLines(ReadTextLines(file), TextConversion::Cp1251ToUtf8());
@@ -453,6 +491,7 @@ void Session::ChooseAndLoadSecondary(const FileDialogRequest& dialog,
         store_.SecondaryDataFolder = FolderWithSeparator(FolderOf(*file));
         port_.busy(true);
         RunGuarded([&] { (this->*load)(*file, name); });
+        AnalyseFlights(analyses_);
         port_.busy(false);
         UpdateTabVisibility();
     });
@@ -470,6 +509,7 @@ void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
     caption_ = SecondaryCaption();
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
+    analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
     ShowSecondaryLevels(store_, *series_);
     readError.Rethrow();
     // The АВК-М text is written in the DOS code page 866.
@@ -499,6 +539,7 @@ void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
     caption_ = SecondaryCaption();
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
+    analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
     ShowSecondaryLevels(store_, *series_);
     const std::string resName = ReplaceExtension(name, ".RES");
     const auto resFile = FindFlightFile(FolderOf(file), resName);
@@ -526,6 +567,7 @@ void Session::idClearSecondaryClick() {
     RunGuarded([&] {
         caption_ = PrimaryCaption(store_.PrimaryFileName);
         ResetSecondaryViews();
+        AnalyseFlights(analyses_);
         UpdateTabVisibility();
         menu_.Disable(MenuItem::idClearSecondary);
     });
@@ -578,6 +620,25 @@ void Session::idKMLClick() {
                         const std::vector<TrajectoryPoint>& points) {
                          WriteKmlDocument(document, station, points);
                      });
+}
+
+// --- Data export ------------------------------------------------------------------
+
+DataExportSources Session::ExportSources() const {
+    return {store_,       *series_, analyses_, FileKind(), menu_.Enabled(MenuItem::idExportTraj),
+            primaryFiles_};
+}
+
+bool Session::DataExportEnabled(DataExport what) const {
+    return vkt::DataExportEnabled(what, ExportSources());
+}
+
+void Session::ExportData(DataExport what) {
+    RunDataExport(what, ExportSources(), port_, exportFolder_);
+}
+
+void Session::NoteRead(const fs::path& file) {
+    primaryFiles_.push_back(file.filename().string());
 }
 
 // --- Small commands and views --------------------------------------------------------

@@ -26,9 +26,11 @@
 // only read; the two exports write their documents into the primary flight's folder.
 #pragma once
 
+#include "analysis/flight_analyses.h"
 #include "charts/series_look.h"
 #include "commands/caption.h"
 #include "commands/command.h"
+#include "commands/data_export.h"
 #include "commands/menu_state.h"
 #include "commands/session_settings.h"
 #include "commands/tab_pages.h"
@@ -76,6 +78,11 @@ public:
     void idGMStaticClick();   // "Карты Гугл-статика": the ".htm" static-map page
     void idKMLClick();        // "Гугл Планета Земля": the ".kml" document
     void mniTDRequestClick(); // toggles the telemetry-period request
+    // "Экспорт" of "Выпуск": the level table, the track or the netCDF document, into the
+    // file the operator chooses (Command::ExportLevelsCsv, ExportGpx, ExportNetcdf, which
+    // may run while DataExportEnabled(what)).
+    void ExportData(DataExport what);
+    bool DataExportEnabled(DataExport what) const;
 
     // The operator selects a page by its tab; a page whose tab is hidden is not selected.
     void SelectPage(TabPage page);
@@ -112,6 +119,10 @@ public:
     // times of day (fractions of a day); false after a ".CD" file: plain numbers.
     bool PeriodTimesAreTimeOfDay() const { return periodTimesOfDay_; }
 
+    // The soundings of the primary and secondary flights' processed levels, their
+    // analyses and comparison; refreshed after every primary load, secondary load and clear.
+    const FlightAnalyses& Analyses() const { return analyses_; }
+
 private:
     struct PrimaryChoice;
     template <class Steps> bool RunGuarded(Steps&& steps);
@@ -134,6 +145,8 @@ private:
     template <class Writer>
     void ExportTrajectory(std::string_view extension, std::string_view doneMessage,
                           std::string_view failedMessage, Writer&& write);
+    DataExportSources ExportSources() const;
+    void NoteRead(const std::filesystem::path& file);
     void UpdateTabVisibility();
     void ChooseActivePage(std::optional<TabPage> remembered);
     void ResetZoom(ChartId chart);
@@ -152,6 +165,9 @@ private:
     std::optional<TabPage> activePage_;
     std::array<std::uint64_t, ChartCount> zoomResets_{};
     bool periodTimesOfDay_ = false;
+    FlightAnalyses analyses_;
+    std::vector<std::string> primaryFiles_; // the primary flight's files read, by name
+    std::filesystem::path exportFolder_;    // where the last data export was written
     // The folder of the last file chosen in any dialog: where a dialog without a folder of
     // its own opens (the program never changes its current folder).
     std::string lastChosenFolder_;

@@ -6,6 +6,7 @@
 #include "ui/chart_widget.h"
 #include "ui/main_window.h"
 #include "ui/save_all_charts_command.h"
+#include "ui/track_view_3d.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -13,19 +14,37 @@
 
 namespace vkt {
 
-QMenu* BuildChartContextMenu(MainWindow& window, ChartWidget& chart, ChartInteraction& interaction,
-                             QWidget* parent) {
+namespace {
+
+// "Сохранить как рисунок..." and "Сохранить все диаграммы..." of every chart's menu.
+QMenu* NewChartContextMenu(MainWindow& window, ChartId chart, QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ChartContextMenu"));
-    menu->addAction(QStringLiteral("Сохранить как рисунок..."), &chart, [&window, &chart] {
+    menu->addAction(QStringLiteral("Сохранить как рисунок..."), parent, [&window, chart] {
+        const std::string& name = window.CommandSession().Series().Chart(chart).name;
         const QString file =
             QFileDialog::getSaveFileName(&window, QStringLiteral("Сохранить диаграмму"),
-                                         chart.objectName() + ".png", ImageFileFilter());
-        if (!file.isEmpty() && !SaveChartImage(chart, file.toStdString()))
+                                         QString::fromStdString(name) + ".png", ImageFileFilter());
+        if (!file.isEmpty() && !SaveChartView(window, chart, file.toStdString()))
             window.Port().message(("Не удалось сохранить " + file).toStdString());
     });
-    menu->addAction(QStringLiteral("Сохранить все диаграммы..."), &chart,
+    menu->addAction(QStringLiteral("Сохранить все диаграммы..."), parent,
                     [&window] { SaveAllChartsAsked(window); });
+    return menu;
+}
+
+} // namespace
+
+QMenu* BuildTrackViewContextMenu(MainWindow& window, TrackView3D& view) {
+    QMenu* menu = NewChartContextMenu(window, ChartId::Chrt3D, &view);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Исходный вид"), &view, [&view] { view.UndoZoom(); });
+    return menu;
+}
+
+QMenu* BuildChartContextMenu(MainWindow& window, ChartWidget& chart, ChartInteraction& interaction,
+                             QWidget* parent) {
+    QMenu* menu = NewChartContextMenu(window, chart.Chart(), parent);
     menu->addAction(QStringLiteral("Копировать данные"), &chart, [&window, &chart] {
         QGuiApplication::clipboard()->setText(VisibleData(chart, window.CommandSession().Series()));
     });

@@ -1,5 +1,6 @@
 // The context menu of a 2D chart (a right click beside the points): "Сохранить как
-// рисунок...", "Сохранить все диаграммы...", "Копировать данные" and "Отменить увеличение".
+// рисунок...", "Сохранить все диаграммы...", "Копировать данные" and "Отменить увеличение";
+// and that of the 3D view.
 #pragma once
 
 #include <QMenu>
@@ -9,9 +10,12 @@ namespace vkt {
 class ChartInteraction;
 class ChartWidget;
 class MainWindow;
+class TrackView3D;
 
 // A new menu owned by parent; the caller pops it up.
 QMenu* BuildChartContextMenu(MainWindow& window, ChartWidget& chart, ChartInteraction& interaction,
                              QWidget* parent);
+// The 3D view's: its image, all charts, and the initial view again.
+QMenu* BuildTrackViewContextMenu(MainWindow& window, TrackView3D& view);
 
 } // namespace vkt

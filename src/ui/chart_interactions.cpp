@@ -5,6 +5,7 @@
 #include "ui/chart_interaction.h"
 #include "ui/chart_widget.h"
 #include "ui/main_window.h"
+#include "ui/track_view_3d.h"
 
 #include <QStatusBar>
 
@@ -27,6 +28,11 @@ ChartInteractions::ChartInteractions(MainWindow& window)
                     menu->popup(at);
                 });
     }
+    connect(&window_.View3D(), &TrackView3D::ContextMenuRequested, this, [this](QPoint at) {
+        QMenu* menu = BuildTrackViewContextMenu(window_, window_.View3D());
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(at);
+    });
     connect(&window_, &MainWindow::ChartDoubleClicked, this,
             [this](ChartId chart) { chtDblClick(window_, chart, Interaction(chart)); });
 }

@@ -1,6 +1,7 @@
 // The mouse on the window's 2D charts: one ChartInteraction per chart (zoom, drag,
 // clicks), the axis values under the mouse in the status bar, the chart's context menu
-// on a right click beside the points, and the chart editor on a double click.
+// on a right click beside the points (the 3D view's too), and the chart editor on a
+// double click.
 #pragma once
 
 #include "charts/chart_definition.h"

@@ -1,5 +1,6 @@
 // End-to-end runs of the built vktarchive-cli on copies of the fixture flights.
 #include "temp_folder.h"
+#include "version/vkt_version.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -133,6 +134,29 @@ TEST_F(Cli, DisabledItemsAreSkippedAndReported) {
     EXPECT_FALSE(fs::exists(Flight("raw/20081231-0630.kml")));
 }
 
+TEST_F(Cli, DataExportsWriteTheFilesGivenAndReportTheirItems) {
+    const fs::path out = output_.Path();
+    const CliRun run =
+        Run({"--export-gpx", (out / "early.gpx").string(), "--kind", "2", "--primary",
+             Flight("marl/20081231-0630.TAE03"), "--export-levels-csv",
+             (out / "levels.csv").string(), "--export-gpx", (out / "track.gpx").string(),
+             "--export-netcdf", (out / "flight.nc").string(), "--json", "-"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_THAT(
+        run.json()["messages"].get<std::vector<std::string>>(),
+        ElementsAre("skipped: idExportGpx", "Таблица уровней OK!", "GPX OK!", "netCDF OK!"));
+    EXPECT_TRUE(fs::is_regular_file(out / "levels.csv"));
+    EXPECT_TRUE(fs::is_regular_file(out / "track.gpx"));
+    EXPECT_TRUE(fs::is_regular_file(out / "flight.nc"));
+    EXPECT_FALSE(fs::exists(out / "early.gpx"));
+}
+
+TEST_F(Cli, VersionOfTheProgram) {
+    const CliRun run = Run({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "vktarchive-cli " + std::string(ProgramVersion) + "\n");
+}
+
 TEST_F(Cli, SettingsAreNormalisedLikeTheConfiguration) {
     const CliRun run = Run({"--kind", "9", "--vasc", "600", "--json", "-"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -168,6 +192,34 @@ TEST_F(Cli, EveryNonEmptySeriesAsCsv) {
     EXPECT_THAT(output_.Read("series/p3D.csv"), ::testing::StartsWith("x,y,z\n"));
     EXPECT_THAT(output_.Read("series/rXY1.csv"), ::testing::StartsWith("x,y,label\n"));
     EXPECT_FALSE(fs::exists(csv / "T2.csv"));
+}
+
+TEST_F(Cli, AnalysisFollowsTheSeriesWithoutNaN) {
+    const fs::path csv = output_.Path() / "series";
+    const CliRun run =
+        Run({"--kind", "2", "--primary", Flight("marl/20081231-0630.TAE03"), "--secondary-m",
+             Flight("avkm/KN123456.789"), "--json", "-", "--csv", csv.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::size_t analysis = run.out.rfind(",\"analysis\":{\"primary\":{\"method\":");
+    ASSERT_NE(analysis, std::string::npos);
+    EXPECT_GT(analysis, run.out.find("\"series\":{"));
+    EXPECT_NE(run.out.find(",\"secondary\":{\"method\":", analysis), std::string::npos);
+    EXPECT_NE(run.out.find(",\"comparison\":{\"heightLayers\":[{", analysis), std::string::npos);
+    for (const char* word : {"nan", "NaN", "inf"})
+        EXPECT_EQ(run.out.find(word, analysis), std::string::npos) << word;
+    const std::string table = output_.Read("series/analysis.csv");
+    EXPECT_THAT(table, ::testing::StartsWith("flight,quantity,value,unit\nprimary,levels,3,\n"));
+    EXPECT_THAT(table, ::testing::HasSubstr("\nsecondary,parcels.surfaceBased.lcl.p,"));
+    EXPECT_THAT(table, ::testing::HasSubstr("\ncomparison,heightLayers.0-1 km.dT.mean,"));
+}
+
+TEST_F(Cli, AnalysisOfAFlightWithoutLevelsIsNull) {
+    const CliRun run =
+        Run({"--kind", "3", "--primary", Flight("raw/20081231-0630.RAW"), "--json", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out,
+                ::testing::EndsWith(
+                    ",\"analysis\":{\"primary\":null,\"secondary\":null,\"comparison\":null}}\n"));
 }
 
 struct UnusableCase {

@@ -33,7 +33,7 @@ protected:
         ChartWidget& chart = *window->Chart(ChartId::ChrtTemp);
         auto* tools = window->findChild<ChartInteractions*>();
         std::unique_ptr<QMenu> menu(
-            BuildChartContextMenu(*window, chart, *tools->Interaction(ChartId::ChrtTemp), nullptr));
+            BuildChartContextMenu(*window, chart, *tools->Interaction(ChartId::ChrtTemp), &chart));
         test::OperatorTyping operatorTyping({typed}, confirm);
         for (QAction* action : menu->actions())
             if (action->text() == QStringLiteral("Сохранить все диаграммы..."))
