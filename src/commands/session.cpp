@@ -167,6 +167,7 @@ bool Session::LoadPrimary(const PrimaryChoice& choice) {
     port_.busy(true);
     bool loaded = false;
     RunGuarded([&] { loaded = LoadPrimaryFiles(choice); });
+    AnalyseFlights(analyses_);
     UpdateTabVisibility();
     ChooseActivePage(remembered);
     port_.busy(false);
@@ -231,6 +232,7 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
             ReadTaeMarlVektor(store_, port_, choice.file, true);
     });
     ResetPrimaryViews();
+    analyses_.primarySounding = BuildSounding(store_.PrimaryLevels.Records());
     const std::string specialPoints = SpecialPointsFileName(choice.name);
     ShowPrimaryLevels(
         store_, *series_,
@@ -292,6 +294,7 @@ void Session::ResetPrimaryViews() {
         ResetZoom(chart);
     primaryLines_.clear();
     series_->ClearPrimarySeries();
+    analyses_.primarySounding.reset();
 }
 
 // --- Secondary load and clear --------------------------------------------------------
@@ -301,6 +304,7 @@ void Session::ResetSecondaryViews() {
     ResetZoom("ChrtWind");
     secondaryLines_.clear();
     series_->ClearSecondarySeries();
+    analyses_.secondarySounding.reset();
 }
 
 std::string Session::SecondaryCaption() const {
@@ -326,6 +330,7 @@ void Session::idSecondaryClick() {
         }
         port_.busy(true);
         RunGuarded([&] { LoadSecondaryFlight(*file, name, entry); });
+        AnalyseFlights(analyses_);
         port_.busy(false);
         UpdateTabVisibility();
         settings_.FileKind = chosenKind;
@@ -346,6 +351,7 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
     ResetSecondaryViews();
     std::string current = name;
     if (entry != 3) {
+        analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
         ShowSecondaryLevels(store_, *series_);
         readError.Rethrow();
         secondaryLines_ = DecodedLines(ReadTextLines(file), Cp1251ToUtf8);
@@ -390,6 +396,7 @@ void Session::idSecondaryMClick() {
         store_.SecondaryDataFolder = FolderWithSeparator(FolderOf(*file));
         port_.busy(true);
         RunGuarded([&] { LoadKnFlight(*file, name); });
+        AnalyseFlights(analyses_);
         port_.busy(false);
         UpdateTabVisibility();
     });
@@ -402,6 +409,7 @@ void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
     caption_ = SecondaryCaption();
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
+    analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
     ShowSecondaryLevels(store_, *series_);
     readError.Rethrow();
     // The АВК-М text is written in the DOS code page 866.
@@ -432,6 +440,7 @@ void Session::idSecondaryLOTClick() {
         store_.SecondaryDataFolder = FolderWithSeparator(FolderOf(*file));
         port_.busy(true);
         RunGuarded([&] { LoadEdtFlight(*file, name); });
+        AnalyseFlights(analyses_);
         port_.busy(false);
         UpdateTabVisibility();
     });
@@ -443,6 +452,7 @@ void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
     caption_ = SecondaryCaption();
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
+    analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
     ShowSecondaryLevels(store_, *series_);
     const std::string resName = ReplaceExtension(name, ".RES");
     const auto resFile = FindFlightFile(FolderOf(file), resName);
@@ -470,6 +480,7 @@ void Session::idClearSecondaryClick() {
     RunGuarded([&] {
         caption_ = PrimaryCaption(store_.PrimaryFileName);
         ResetSecondaryViews();
+        AnalyseFlights(analyses_);
         UpdateTabVisibility();
         menu_.Disable(MenuItem::idClearSecondary);
     });

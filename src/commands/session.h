@@ -25,6 +25,7 @@
 // only read; the two exports write their documents into the primary flight's folder.
 #pragma once
 
+#include "analysis/flight_analyses.h"
 #include "commands/caption.h"
 #include "commands/menu_state.h"
 #include "commands/session_settings.h"
@@ -100,6 +101,10 @@ public:
     // times of day (fractions of a day); false after a ".CD" file: plain numbers.
     bool PeriodTimesAreTimeOfDay() const { return periodTimesOfDay_; }
 
+    // The soundings of the primary and secondary flights' processed levels, their
+    // analyses and comparison; refreshed after every primary load, secondary load and clear.
+    const FlightAnalyses& Analyses() const { return analyses_; }
+
 private:
     struct PrimaryChoice;
     template <class Steps> bool RunGuarded(Steps&& steps);
@@ -133,6 +138,7 @@ private:
     std::optional<TabPage> activePage_;
     std::map<std::string, std::uint64_t, std::less<>> zoomResets_;
     bool periodTimesOfDay_ = false;
+    FlightAnalyses analyses_;
 };
 
 } // namespace vkt

@@ -1,0 +1,35 @@
+// The sounding the analysis works on: the ascent's processed levels by decreasing
+// pressure, with the dew point derived from the humidity.
+#pragma once
+
+#include "store/records.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vkt {
+
+struct SoundingLevel {
+    double p = 0;                // hPa
+    double z = 0;                // gpm
+    double t = 0;                // °C
+    std::optional<double> td;    // °C, from the humidity over water
+    std::optional<double> rh;    // %, as measured (clipped to 100 up to 105 %)
+    std::optional<double> dir;   // degrees, where the wind blows from
+    std::optional<double> speed; // m/s
+};
+
+struct Sounding {
+    std::vector<SoundingLevel> levels; // strictly decreasing pressure, rising height
+    std::vector<std::string> notes;    // what the builder left out and why
+};
+
+// The sounding of a flight's processed levels (TAE, KN or EDT records, NoValue missing):
+// levels without pressure, temperature or height are left out, equal pressures keep the
+// first, a level whose pressure rises again ends the ascent, a level whose height does not
+// rise is left out; a wind needs both fields present and not both zero.
+Sounding BuildSounding(std::span<const LevelRecord> levels);
+
+} // namespace vkt

@@ -1,0 +1,172 @@
+#include "analysis/thermodynamics.h"
+
+#include "analysis/constants.h"
+
+#include <boost/math/special_functions/lambert_w.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace vkt {
+
+namespace {
+
+constexpr double BoltonA = 6.112;     // hPa
+constexpr double BoltonB = 17.67;     // 1
+constexpr double BoltonC = 243.5;     // °C
+constexpr double RompsTtrip = 273.16; // K
+constexpr double RompsE0v = 2.3740e6; // J/kg
+constexpr double RompsCvv = 1418.0;   // J/kg/K
+constexpr double RompsCvl = 4119.0;   // J/kg/K
+
+// Largest share of the pressure the vapour pressure may take in a mixing ratio.
+constexpr double MaxVapourShare = 0.5;
+
+} // namespace
+
+double SaturationVapourPressure(double tCelsius) {
+    return BoltonA * std::exp(BoltonB * tCelsius / (tCelsius + BoltonC));
+}
+
+double MixingRatio(double eHpa, double pHpa) {
+    const double e = std::min(eHpa, MaxVapourShare * pHpa);
+    return Epsilon * e / (pHpa - e);
+}
+
+double SaturationMixingRatio(double tKelvin, double pHpa) {
+    return MixingRatio(SaturationVapourPressure(tKelvin - ZeroCelsius), pHpa);
+}
+
+double VapourPressureFromMixingRatio(double w, double pHpa) {
+    return w * pHpa / (Epsilon + w);
+}
+
+double DewPointFromVapourPressure(double eHpa) {
+    const double x = std::log(eHpa / BoltonA);
+    return BoltonC * x / (BoltonB - x);
+}
+
+std::optional<double> DewPointFromHumidity(double tCelsius, double rhPercent) {
+    constexpr double ClippedAbove = 105.0;
+    if (!(rhPercent > 0.0) || rhPercent > ClippedAbove)
+        return std::nullopt;
+    const double rh = std::min(rhPercent, 100.0);
+    return DewPointFromVapourPressure(rh / 100.0 * SaturationVapourPressure(tCelsius));
+}
+
+double RelativeHumidity(double tCelsius, double tdCelsius) {
+    return 100.0 * SaturationVapourPressure(tdCelsius) / SaturationVapourPressure(tCelsius);
+}
+
+double PotentialTemperature(double tKelvin, double pHpa) {
+    return tKelvin * std::pow(ReferencePressure / pHpa, Kappa);
+}
+
+double DryAdiabatTemperature(double thetaKelvin, double pHpa) {
+    return thetaKelvin * std::pow(pHpa / ReferencePressure, Kappa);
+}
+
+double EquivalentPotentialTemperature(double pHpa, double tKelvin, double tdKelvin) {
+    const double e = SaturationVapourPressure(tdKelvin - ZeroCelsius);
+    const double r = MixingRatio(e, pHpa);
+    const double tLcl =
+        1.0 / (1.0 / (tdKelvin - 56.0) + std::log(tKelvin / tdKelvin) / 800.0) + 56.0;
+    const double thetaDry = tKelvin *
+                            std::pow(ReferencePressure / (pHpa - std::min(e, 0.5 * pHpa)), Kappa) *
+                            std::pow(tKelvin / tLcl, 0.28 * r);
+    return thetaDry * std::exp((3036.0 / tLcl - 1.78) * r * (1.0 + 0.448 * r));
+}
+
+double VirtualTemperature(double tKelvin, double w) {
+    return tKelvin * (w + Epsilon) / (Epsilon * (1.0 + w));
+}
+
+double MoistAdiabatSlope(double pHpa, double tKelvin) {
+    const double ws = SaturationMixingRatio(tKelvin, pHpa);
+    const double lv = VaporisationHeat;
+    return (DryAirGasConstant * tKelvin + lv * ws) /
+           (DryAirHeatCapacity + lv * lv * ws * Epsilon / (DryAirGasConstant * tKelvin * tKelvin));
+}
+
+double MoistAdiabatTemperature(double pFromHpa, double tFromKelvin, double pToHpa,
+                               double maxStepHpa) {
+    if (!(pFromHpa > 0.0) || !(pToHpa > 0.0) || pFromHpa == pToHpa)
+        return tFromKelvin;
+    // Equal steps in ln p whose longest (at the higher pressure) spans maxStepHpa at most.
+    const double pHigh = std::max(pFromHpa, pToHpa);
+    const double span = std::abs(std::log(pToHpa / pFromHpa));
+    const double stepLimit = std::max(maxStepHpa, 1e-3);
+    const double longest = -std::log1p(-std::min(stepLimit / pHigh, 0.5));
+    const int steps = std::max(1, static_cast<int>(std::ceil(span / longest - 1e-9)));
+    const double h = std::log(pToHpa / pFromHpa) / steps;
+    double lnP = std::log(pFromHpa);
+    double t = tFromKelvin;
+    for (int i = 0; i < steps; ++i) {
+        const double k1 = MoistAdiabatSlope(std::exp(lnP), t);
+        const double pMid = std::exp(lnP + 0.5 * h);
+        const double k2 = MoistAdiabatSlope(pMid, t + 0.5 * h * k1);
+        const double k3 = MoistAdiabatSlope(pMid, t + 0.5 * h * k2);
+        lnP += h;
+        const double k4 = MoistAdiabatSlope(std::exp(lnP), t + h * k3);
+        t += h / 6.0 * (k1 + 2.0 * k2 + 2.0 * k3 + k4);
+    }
+    return t;
+}
+
+RompsConstants OurRompsConstants() {
+    return {DryAirGasConstant,
+            VapourGasConstant,
+            DryAirHeatCapacity - DryAirGasConstant,
+            RompsCvv,
+            RompsCvl,
+            RompsE0v,
+            RompsTtrip,
+            Gravity};
+}
+
+std::optional<RompsLclResult> RompsLcl(double pHpa, double tKelvin, double eHpa, double rhLiquid,
+                                       const RompsConstants& c) {
+    const double cpa = c.cva + c.rd;
+    const double cpv = c.cvv + c.rv;
+    const double qv = c.rd * eHpa / (c.rv * pHpa + (c.rd - c.rv) * eHpa);
+    const double rm = (1.0 - qv) * c.rd + qv * c.rv;
+    const double cpm = (1.0 - qv) * cpa + qv * cpv;
+    if (!(rhLiquid > 0.0))
+        return RompsLclResult{0.0, cpm * tKelvin / c.g};
+    const double rh = std::min(rhLiquid, 1.0);
+    const double a = -(cpv - c.cvl) / c.rv + cpm / rm;
+    const double b = -(c.e0v - (c.cvv - c.cvl) * c.ttrip) / (c.rv * tKelvin);
+    const double ratio = b / a;
+    // RH^(1/a) (b/a) exp(b/a), formed in logarithms so that it cannot underflow early.
+    const double argument = -std::exp(std::log(rh) / a + std::log(-ratio) + ratio);
+    try {
+        const double w = boost::math::lambert_wm1(std::max(argument, -std::exp(-1.0)));
+        const double tLcl = ratio / w * tKelvin;
+        if (!std::isfinite(tLcl))
+            return std::nullopt;
+        return RompsLclResult{tLcl, cpm * (tKelvin - tLcl) / c.g};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<Lcl> LiftingCondensationLevel(double pHpa, double tKelvin, double tdKelvin) {
+    const double e = SaturationVapourPressure(tdKelvin - ZeroCelsius);
+    const double rh = e / SaturationVapourPressure(tKelvin - ZeroCelsius);
+    const std::optional<RompsLclResult> lcl =
+        RompsLcl(pHpa, tKelvin, std::min(e, MaxVapourShare * pHpa), rh, OurRompsConstants());
+    if (!lcl || !(lcl->t > 0.0))
+        return std::nullopt;
+    const double p = pHpa * std::pow(lcl->t / tKelvin, 1.0 / Kappa);
+    return Lcl{p, lcl->height, lcl->t};
+}
+
+std::optional<double> WetBulbTemperature(double pHpa, double tKelvin, double tdKelvin) {
+    const std::optional<Lcl> lcl = LiftingCondensationLevel(pHpa, tKelvin, tdKelvin);
+    if (!lcl)
+        return std::nullopt;
+    return MoistAdiabatTemperature(lcl->p, lcl->t, pHpa);
+}
+
+} // namespace vkt
