@@ -110,22 +110,17 @@ std::optional<std::pair<fs::path, bool>> RawProfileOf(const FlightFiles& flight,
     return std::nullopt;
 }
 
-void ReadTelemetrySamples(ArchiveEntry& entry, const FlightFiles& flight, SoundingStore& store,
-                          CollectingPort& port) {
-    const bool chosenTu = UpperAscii(flight.main.extension().string()) == ".TU";
-    const auto tu = chosenTu ? std::optional(flight.main) : CompanionWith(flight, ".tu");
+// The telemetry of a flight without a raw profile, else its coordinates.
+void ReadTelemetry(const FlightFiles& flight, SoundingStore& store, CollectingPort& port) {
+    const std::string chosen = UpperAscii(flight.main.extension().string());
+    const auto tu = chosen == ".TU" ? std::optional(flight.main) : CompanionWith(flight, ".tu");
     if (tu) {
         ReadTu(store, port, *tu, true);
-        entry.rawSamples = store.PrimaryTu.Count();
-        TakeDuration(entry, store.PrimaryTu);
         return;
     }
-    const bool chosenCrd = UpperAscii(flight.main.extension().string()) == ".CRD";
-    if (const auto crd = chosenCrd ? std::optional(flight.main) : CompanionWith(flight, ".CRD")) {
+    if (const auto crd =
+            chosen == ".CRD" ? std::optional(flight.main) : CompanionWith(flight, ".CRD"))
         ReadCrd(store, port, *crd, true);
-        entry.rawSamples = store.PrimaryCrd.Count();
-        TakeDuration(entry, store.PrimaryCrd);
-    }
 }
 
 // A ".TAE3" file without the АВК-АП header is read as the МАРЛ / Вектор report it then
@@ -157,33 +152,20 @@ void ReadTaeFlight(ArchiveEntry& entry, const FlightFiles& flight, SoundingStore
             return;
         if (entry.kind == FlightKind::MarlVektorTae)
             ReadTaeMarlVektor(store, port, flight.main, true);
-        TakeLevels(entry, store.PrimaryLevels);
     });
     const auto profile = RawProfileOf(flight, entry.kind);
     Guarded(port, [&] {
-        if (profile) {
+        if (profile)
             ReadProfile(store, port, profile->first, profile->second);
-            TakeProfile(entry, store.ProfSamples);
-        } else {
-            ReadTelemetrySamples(entry, flight, store, port);
-        }
+        else
+            ReadTelemetry(flight, store, port);
     });
 }
 
-void ReadKnFlight(ArchiveEntry& entry, const FlightFiles& flight, SoundingStore& store,
-                  CollectingPort& port) {
-    Guarded(port, [&] {
-        ReadKnLevels(store, port, flight.main);
-        TakeLevels(entry, store.SecondaryLevels);
-    });
-    if (flight.companions.empty())
-        return;
-    Guarded(port, [&] {
-        ReadKnTelemetry(store, port, flight.companions.front());
-        entry.rawSamples = store.SecondaryTu.Count() + store.SecondaryCrd.Count();
-        TakeDuration(entry, store.SecondaryTu);
-        TakeDuration(entry, store.SecondaryCrd);
-    });
+void ReadKnFlight(const FlightFiles& flight, SoundingStore& store, CollectingPort& port) {
+    Guarded(port, [&] { ReadKnLevels(store, port, flight.main); });
+    if (!flight.companions.empty())
+        Guarded(port, [&] { ReadKnTelemetry(store, port, flight.companions.front()); });
 }
 
 bool IsCoordinateFile(const fs::path& file) {
@@ -191,21 +173,27 @@ bool IsCoordinateFile(const fs::path& file) {
     return extension.size() == 4 && extension.starts_with(".CR");
 }
 
-void ReadEdtFlight(ArchiveEntry& entry, const FlightFiles& flight, SoundingStore& store,
-                   CollectingPort& port) {
-    Guarded(port, [&] {
-        ReadEdtLevels(store, port, flight.main);
-        TakeLevels(entry, store.SecondaryLevels);
-    });
+void ReadEdtFlight(const FlightFiles& flight, SoundingStore& store, CollectingPort& port) {
+    Guarded(port, [&] { ReadEdtLevels(store, port, flight.main); });
     const auto coordinates =
         std::find_if(flight.companions.begin(), flight.companions.end(), IsCoordinateFile);
-    if (coordinates == flight.companions.end())
+    if (coordinates != flight.companions.end())
+        Guarded(port, [&] { ReadResCoordinates(store, port, *coordinates); });
+}
+
+// The figures of what the readers left in the lists, a damaged file's part included.
+void TakeFigures(ArchiveEntry& entry, const SoundingStore& store) {
+    const bool secondary = entry.kind == FlightKind::AvkMKn || entry.kind == FlightKind::AvkLotEdt;
+    TakeLevels(entry, secondary ? store.SecondaryLevels : store.PrimaryLevels);
+    if (!store.ProfSamples.Empty()) {
+        TakeProfile(entry, store.ProfSamples);
         return;
-    Guarded(port, [&] {
-        ReadResCoordinates(store, port, *coordinates);
-        entry.rawSamples = store.SecondaryCrd.Count();
-        TakeDuration(entry, store.SecondaryCrd);
-    });
+    }
+    const auto& tu = secondary ? store.SecondaryTu : store.PrimaryTu;
+    const auto& crd = secondary ? store.SecondaryCrd : store.PrimaryCrd;
+    entry.rawSamples = tu.Count() + crd.Count();
+    TakeDuration(entry, tu);
+    TakeDuration(entry, crd);
 }
 
 void ReadStation(ArchiveEntry& entry, const FlightFiles& flight, CollectingPort& port) {
@@ -263,22 +251,18 @@ ArchiveEntry SummariseFlight(const FlightFiles& flight, SoundingStore& scratch) 
     case FlightKind::MarlVektorTae:
         ReadTaeFlight(entry, flight, scratch, port);
         break;
-    case FlightKind::Raw:
-        Guarded(port, [&] {
-            ReadProfile(scratch, port, flight.main, false);
-            TakeProfile(entry, scratch.ProfSamples);
-        });
-        break;
+    case FlightKind::Raw: // the raw file only names the flight, as in the load
     case FlightKind::TuCrd:
-        Guarded(port, [&] { ReadTelemetrySamples(entry, flight, scratch, port); });
+        Guarded(port, [&] { ReadTelemetry(flight, scratch, port); });
         break;
     case FlightKind::AvkMKn:
-        ReadKnFlight(entry, flight, scratch, port);
+        ReadKnFlight(flight, scratch, port);
         break;
     case FlightKind::AvkLotEdt:
-        ReadEdtFlight(entry, flight, scratch, port);
+        ReadEdtFlight(flight, scratch, port);
         break;
     }
+    TakeFigures(entry, scratch);
     ReadStation(entry, flight, port);
     return entry;
 }
