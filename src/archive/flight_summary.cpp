@@ -10,6 +10,7 @@
 #include "store/misc_lib.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
 
 namespace vkt {

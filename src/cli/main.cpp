@@ -2,6 +2,7 @@
 // command line in order, answering their dialogs from it, then prints what the window
 // would show. Exit status: 0 when every command ran, 1 when a command was skipped
 // because its menu item was disabled, 2 for an unusable command line or output.
+#include "cli/archive_output.h"
 #include "cli/cli_arguments.h"
 #include "cli/scripted_port.h"
 #include "cli/series_csv.h"
@@ -105,6 +106,10 @@ int Run(int argc, const char* const* argv) {
         return parse.exitCode;
     }
     const CliArguments& arguments = *parse.arguments;
+    if (arguments.scan)
+        return RunArchiveScan(*arguments.scan, arguments.json,
+                              arguments.csv ? std::optional(arguments.csv->string())
+                                            : std::nullopt);
     ScriptedPort port;
     Session session(port, StartSettings(arguments));
     bool skipped = false;
