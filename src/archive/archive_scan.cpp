@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <variant>
 
 namespace vkt {
 
@@ -23,6 +24,16 @@ std::vector<FlightFiles> FlightsInRange(const ArchiveScanOptions& options) {
                                options.toDay);
     });
     return flights;
+}
+
+// The flights' signatures, their files looked at on the pool's threads.
+std::vector<std::string> Signatures(const std::vector<FlightFiles>& flights, unsigned jobs,
+                                    std::stop_token stop) {
+    std::vector<std::string> signatures(flights.size());
+    RunOnPool<std::monostate>(flights.size(), jobs, stop, [&](std::size_t index, std::monostate&) {
+        signatures[index] = FlightSignature(flights[index]);
+    });
+    return signatures;
 }
 
 // Removes the cache's entries of flights no longer in the scanned folders; only a scan
@@ -67,14 +78,17 @@ ArchiveScan ScanArchive(const ArchiveScanOptions& options, const ScanProgress& p
     ArchiveScan scan;
     std::vector<FlightFiles> toRead;
     std::vector<std::string> signatures;
-    for (const FlightFiles& flight : flights) {
-        std::string signature = cache ? FlightSignature(flight) : std::string();
-        if (auto kept = cache ? cache->Find(flight.main.string(), signature) : std::nullopt) {
+    std::vector<std::string> allSignatures =
+        cache ? Signatures(flights, options.jobs, stop) : std::vector<std::string>(flights.size());
+    for (std::size_t i = 0; i < flights.size(); ++i) {
+        const FlightFiles& flight = flights[i];
+        if (auto kept =
+                cache ? cache->Find(flight.main.string(), allSignatures[i]) : std::nullopt) {
             scan.entries.push_back(std::move(*kept));
             continue;
         }
         toRead.push_back(flight);
-        signatures.push_back(std::move(signature));
+        signatures.push_back(std::move(allSignatures[i]));
     }
     scan.fromCache = scan.entries.size();
     const std::size_t total = flights.size();

@@ -13,6 +13,7 @@
 #include "archive/archive_entry.h"
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace vkt {
@@ -20,12 +21,15 @@ namespace vkt {
 struct FlightFiles {
     std::filesystem::path main;
     FlightKind kind = FlightKind::AvkApTae3;
-    std::vector<std::filesystem::path> companions; // the flight's other files, by name
+    std::vector<std::string> companions; // full paths of the flight's other files, by name
 };
 
 // Every flight of the folder (and of all folders below it when recursive), sorted by
 // the main file's path. Folders that cannot be listed are passed over.
 std::vector<FlightFiles> FindFlights(const std::filesystem::path& folder, bool recursive);
+
+// The name of a file's full path (everything after its last "/").
+std::string_view FileNameOf(std::string_view path);
 
 // "АВК-АП", "МАРЛ/Вектор", "АВК-М", "АВК-ЛОТ"; empty when the files do not tell (a
 // flight of telemetry and coordinates only).

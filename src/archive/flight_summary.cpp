@@ -1,6 +1,7 @@
 #include "archive/flight_summary.h"
 
 #include "archive/key_figures.h"
+#include "commands/flight_files.h"
 #include "export/station_info.h"
 #include "readers/edt_res_reader.h"
 #include "readers/kn_reader.h"
@@ -46,10 +47,9 @@ private:
 };
 
 std::optional<fs::path> CompanionWith(const FlightFiles& flight, std::string_view extension) {
-    for (const fs::path& file : flight.companions) {
-        const std::string name = UpperAscii(file.filename().string());
-        if (name.ends_with(UpperAscii(extension)))
-            return file;
+    for (const std::string& file : flight.companions) {
+        if (UpperAscii(FileNameOf(file)).ends_with(UpperAscii(extension)))
+            return fs::path(file);
     }
     return std::nullopt;
 }
@@ -169,8 +169,8 @@ void ReadKnFlight(const FlightFiles& flight, SoundingStore& store, CollectingPor
         Guarded(port, [&] { ReadKnTelemetry(store, port, flight.companions.front()); });
 }
 
-bool IsCoordinateFile(const fs::path& file) {
-    const std::string extension = UpperAscii(file.extension().string());
+bool IsCoordinateFile(const std::string& file) {
+    const std::string extension = UpperAscii(ExtensionOf(FileNameOf(file)));
     return extension.size() == 4 && extension.starts_with(".CR");
 }
 
@@ -228,10 +228,10 @@ void ClearLists(SoundingStore& store) {
 
 std::string CompanionNames(const FlightFiles& flight) {
     std::string names;
-    for (const fs::path& file : flight.companions) {
+    for (const std::string& file : flight.companions) {
         if (!names.empty())
             names += "; ";
-        names += file.filename().string();
+        names += FileNameOf(file);
     }
     return names;
 }

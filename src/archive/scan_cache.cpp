@@ -3,6 +3,7 @@
 #include "archive/entry_record.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <set>
@@ -52,7 +53,6 @@ public:
         sqlite3_reset(statement_);
         return result == SQLITE_DONE;
     }
-    void Reset() { sqlite3_reset(statement_); }
     std::string Text(int column) const {
         const auto* text = sqlite3_column_text(statement_, column);
         return text
@@ -107,10 +107,6 @@ void RemoveDatabaseFiles(const fs::path& file) {
         fs::remove(fs::path(file.string() + suffix), ignored);
 }
 
-std::int64_t ModificationTicks(const fs::path& file, std::error_code& ec) {
-    return fs::last_write_time(file, ec).time_since_epoch().count();
-}
-
 } // namespace
 
 fs::path DefaultScanCacheFile() {
@@ -126,19 +122,18 @@ fs::path DefaultScanCacheFile() {
 
 std::string FlightSignature(const FlightFiles& flight) {
     std::string signature;
-    const auto add = [&signature](const fs::path& file) {
-        std::error_code ec;
-        const auto size = fs::file_size(file, ec);
-        const auto ticks = ec ? 0 : ModificationTicks(file, ec);
-        if (ec)
+    const auto add = [&signature](const std::string& file) {
+        struct stat status {};
+        if (::stat(file.c_str(), &status) != 0)
             return false;
-        signature += file.filename().string() + '\t' + std::to_string(size) + '\t' +
-                     std::to_string(ticks) + '\n';
+        signature += std::string(FileNameOf(file)) + '\t' + std::to_string(status.st_size) + '\t' +
+                     std::to_string(status.st_mtim.tv_sec) + '.' +
+                     std::to_string(status.st_mtim.tv_nsec) + '\n';
         return true;
     };
-    if (!add(flight.main))
+    if (!add(flight.main.native()))
         return {};
-    for (const fs::path& companion : flight.companions)
+    for (const std::string& companion : flight.companions)
         if (!add(companion))
             return {};
     return signature;
@@ -168,15 +163,28 @@ ScanCache::~ScanCache() {
     sqlite3_close(db_);
 }
 
+const std::unordered_map<std::string, ScanCache::Record>&
+ScanCache::RecordsOf(const std::string& folder) {
+    const auto known = folders_.find(folder);
+    if (known != folders_.end())
+        return known->second;
+    auto& records = folders_[folder];
+    Statement list(db_, "SELECT main, signature, entry FROM flights WHERE folder = ?1");
+    list.Bind(1, folder);
+    while (list.Row())
+        records[list.Text(0)] = {list.Text(1), list.Text(2)};
+    return records;
+}
+
 std::optional<ArchiveEntry> ScanCache::Find(const std::string& mainFile,
                                             const std::string& signature) {
     if (signature.empty())
         return std::nullopt;
-    Statement find(db_, "SELECT signature, entry FROM flights WHERE main = ?1");
-    find.Bind(1, mainFile);
-    if (!find.Row() || find.Text(0) != signature)
+    const auto& records = RecordsOf(fs::path(mainFile).parent_path().string());
+    const auto record = records.find(mainFile);
+    if (record == records.end() || record->second.signature != signature)
         return std::nullopt;
-    auto entry = DecodeEntry(find.Text(1));
+    auto entry = DecodeEntry(record->second.entry);
     if (!entry || entry->mainFile != mainFile)
         return std::nullopt;
     return entry;
@@ -196,6 +204,7 @@ void ScanCache::Store(const std::vector<Kept>& entries) {
         store.Bind(3, kept.signature);
         store.Bind(4, EncodeEntry(*kept.entry));
         store.Run();
+        folders_.erase(fs::path(kept.entry->mainFile).parent_path().string());
     }
     sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
 }
@@ -204,13 +213,10 @@ void ScanCache::ForgetAbsent(const std::vector<std::string>& folders,
                              const std::vector<std::string>& present) {
     const std::set<std::string> kept(present.begin(), present.end());
     std::vector<std::string> gone;
-    for (const std::string& folder : folders) {
-        Statement list(db_, "SELECT main FROM flights WHERE folder = ?1");
-        list.Bind(1, folder);
-        while (list.Row())
-            if (!kept.count(list.Text(0)))
-                gone.push_back(list.Text(0));
-    }
+    for (const std::string& folder : folders)
+        for (const auto& [main, record] : RecordsOf(folder))
+            if (!kept.count(main))
+                gone.push_back(main);
     if (gone.empty())
         return;
     sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -218,6 +224,7 @@ void ScanCache::ForgetAbsent(const std::vector<std::string>& folders,
     for (const std::string& main : gone) {
         forget.Bind(1, main);
         forget.Run();
+        folders_[fs::path(main).parent_path().string()].erase(main);
     }
     sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
@@ -37,7 +38,8 @@ public:
     ScanCache(const ScanCache&) = delete;
     ScanCache& operator=(const ScanCache&) = delete;
 
-    // The entry kept for the main file under that signature.
+    // The entry kept for the main file under that signature. The first look-up in a
+    // folder takes the records of all its flights at once.
     std::optional<ArchiveEntry> Find(const std::string& mainFile, const std::string& signature);
 
     struct Kept {
@@ -53,8 +55,15 @@ public:
                       const std::vector<std::string>& present);
 
 private:
+    struct Record {
+        std::string signature;
+        std::string entry;
+    };
     explicit ScanCache(sqlite3* db);
+    const std::unordered_map<std::string, Record>& RecordsOf(const std::string& folder);
+
     sqlite3* db_;
+    std::unordered_map<std::string, std::unordered_map<std::string, Record>> folders_;
 };
 
 } // namespace vkt
