@@ -4,8 +4,36 @@
 #include "analysis/sounding_analysis.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vkt {
+
+namespace {
+
+// The figures as a table gives them: the analysis works in double precision on the
+// records' single-precision values, whose binary noise (223.60000610351562) means nothing.
+std::optional<double> Rounded(std::optional<double> value, double step) {
+    if (!value)
+        return value;
+    return std::round(*value / step) * step;
+}
+
+constexpr double Tenth = 0.1;
+constexpr double Whole = 1.0;
+
+void Round(KeyFigures& figures) {
+    figures.tropopausePressure = Rounded(figures.tropopausePressure, Tenth);
+    figures.tropopauseHeight = Rounded(figures.tropopauseHeight, Whole);
+    figures.tropopauseTemperature = Rounded(figures.tropopauseTemperature, Tenth);
+    figures.maxWindSpeed = Rounded(figures.maxWindSpeed, Tenth);
+    figures.maxWindDirection = Rounded(figures.maxWindDirection, Whole);
+    figures.maxWindHeight = Rounded(figures.maxWindHeight, Whole);
+    figures.freezingLevel = Rounded(figures.freezingLevel, Whole);
+    figures.cape = Rounded(figures.cape, Whole);
+    figures.precipitableWater = Rounded(figures.precipitableWater, Tenth);
+}
+
+} // namespace
 
 KeyFigures KeyFiguresOf(const tMyBaseArray<LevelRecord>& levels) {
     KeyFigures figures;
@@ -30,6 +58,7 @@ KeyFigures KeyFiguresOf(const tMyBaseArray<LevelRecord>& levels) {
         figures.freezingLevel = analysis.freezingLevels.front();
     figures.cape = analysis.surfaceBased.cape;
     figures.precipitableWater = analysis.indices.precipitableWater;
+    Round(figures);
     return figures;
 }
 

@@ -9,6 +9,7 @@
 
 namespace vkt {
 
+// Pressures, temperatures, speeds and water to 0.1, heights, directions and CAPE to 1.
 // Never throws; a figure the sounding does not give stays empty.
 KeyFigures KeyFiguresOf(const tMyBaseArray<LevelRecord>& levels);
 

@@ -47,11 +47,12 @@ SoundingAnalysis LoadedAnalysis(const fs::path& file, const ArchiveEntry& entry)
     return session.Analyses().secondary.value_or(SoundingAnalysis{});
 }
 
+// The same figure, rounded to the step the archive gives it in.
 void ExpectSame(const std::optional<double>& figure, const std::optional<double>& loaded,
-                const char* what) {
+                double step, const char* what) {
     EXPECT_EQ(figure.has_value(), loaded.has_value()) << what;
     if (figure && loaded) {
-        EXPECT_DOUBLE_EQ(*figure, *loaded) << what;
+        EXPECT_NEAR(*figure, *loaded, step / 2 + 1e-9) << what;
     }
 }
 
@@ -65,19 +66,20 @@ TEST(EntryFigures, AreTheAnalysisOfTheLoadedFlight) {
         ExpectSame(figures.tropopausePressure,
                    loaded.tropopauses.empty() ? std::nullopt
                                               : std::optional(loaded.tropopauses.front().p),
-                   "tropopause");
+                   0.1, "tropopause");
         ExpectSame(figures.freezingLevel,
                    loaded.freezingLevels.empty() ? std::nullopt
                                                  : std::optional(loaded.freezingLevels.front()),
-                   "freezing level");
-        ExpectSame(figures.cape, loaded.surfaceBased.cape, "CAPE");
-        ExpectSame(figures.precipitableWater, loaded.indices.precipitableWater, "water");
+                   1, "freezing level");
+        ExpectSame(figures.cape, loaded.surfaceBased.cape, 1, "CAPE");
+        ExpectSame(figures.precipitableWater, loaded.indices.precipitableWater, 0.1, "water");
         double strongest = -1;
         for (const MaxWind& wind : loaded.maxWinds)
             strongest = std::max(strongest, wind.speed);
         ExpectSame(figures.maxWindSpeed, strongest < 0 ? std::nullopt : std::optional(strongest),
-                   "maximum wind");
+                   0.1, "maximum wind");
         EXPECT_GT(loaded.levels, 0);
+        EXPECT_TRUE(figures.precipitableWater && figures.freezingLevel) << "figures to compare";
     }
 }
 
