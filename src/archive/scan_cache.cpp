@@ -98,6 +98,10 @@ sqlite3* OpenDatabase(const fs::path& file) {
         return nullptr;
     }
     sqlite3_busy_timeout(db, 5000); // the window and the command line may share the file
+    // A cache needs no wait for the disk at each commit: with the write-ahead log a crash
+    // loses at most the last scan's entries, never the file's soundness.
+    sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
+                 nullptr);
     return db;
 }
 
