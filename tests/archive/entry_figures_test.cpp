@@ -94,11 +94,11 @@ TEST(EntryFigures, CountTheLevelsAndSamplesTheReadersRead) {
     EXPECT_EQ(entry.rawSamples, store.ProfSamples.Count());
     float highest = 0, lowest = 2000, last = 0;
     for (const LevelRecord& level : store.PrimaryLevels.Records()) {
-        highest = std::max(highest, level.Height);
-        lowest = std::min(lowest, level.Pressure);
+        highest = std::max(highest, float{level.Height});
+        lowest = std::min(lowest, float{level.Pressure});
     }
     for (const ProfSample& sample : store.ProfSamples.Records())
-        last = std::max(last, sample.Time);
+        last = std::max(last, float{sample.Time}); // a copy: the packed record is not aligned
     EXPECT_FLOAT_EQ(static_cast<float>(*entry.highestHeight), highest);
     EXPECT_FLOAT_EQ(static_cast<float>(*entry.lowestPressure), lowest);
     EXPECT_FLOAT_EQ(static_cast<float>(*entry.duration), last);
