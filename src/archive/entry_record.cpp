@@ -1,6 +1,7 @@
 #include "archive/entry_record.h"
 
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 namespace vkt {
@@ -10,10 +11,10 @@ namespace {
 constexpr char Separator = '\x1f';
 constexpr std::size_t FieldCount = 28;
 
+// Every field ends with the separator, an empty first field included.
 void Put(std::string& record, std::string_view text) {
-    if (!record.empty())
-        record += Separator;
     record += text;
+    record += Separator;
 }
 
 void Put(std::string& record, std::optional<double> value) {
@@ -28,13 +29,14 @@ void Put(std::string& record, std::optional<int> value) {
 
 std::vector<std::string_view> Fields(std::string_view record) {
     std::vector<std::string_view> fields;
-    for (;;) {
-        const auto cut = record.find(Separator);
+    for (auto cut = record.find(Separator); cut != std::string_view::npos;
+         cut = record.find(Separator)) {
         fields.push_back(record.substr(0, cut));
-        if (cut == std::string_view::npos)
-            return fields;
         record.remove_prefix(cut + 1);
     }
+    if (!record.empty())
+        fields.clear(); // the last field was cut short
+    return fields;
 }
 
 // Reads the fields in order; any field that does not convert spoils the whole record.
@@ -58,10 +60,13 @@ public:
 
     std::optional<int> Whole() {
         const auto value = Number();
-        if (value && (*value != static_cast<double>(static_cast<long long>(*value)) ||
-                      *value < -1e9 || *value > 1e9))
-            sound_ = false;
-        return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
+        if (!value)
+            return std::nullopt;
+        if (!(*value >= -1e9 && *value <= 1e9) || *value != std::trunc(*value)) {
+            sound_ = false; // checked before the conversion, which a wider value would spoil
+            return std::nullopt;
+        }
+        return static_cast<int>(*value);
     }
 
     int Count() {

@@ -1,5 +1,5 @@
 // An archive entry as one line of text for the scan cache: its fields in a fixed order,
-// separated by the unit separator (0x1F), numbers in their shortest round-trip form, an
+// each ended by the unit separator (0x1F), numbers in their shortest round-trip form, an
 // empty field for a missing value. Decoding checks every field, so a damaged record is
 // refused, never half taken.
 #pragma once

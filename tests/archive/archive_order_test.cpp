@@ -125,12 +125,16 @@ TEST(EntryRecord, KeepsEveryFieldAndRefusesADamagedRecord) {
     EXPECT_EQ(EncodeEntry(*back), record);
     EXPECT_EQ(*back->figures.cape, 0.1 + 0.2) << "doubles come back exactly";
     EXPECT_FALSE(back->figures.tropopausePressure);
+    const auto withLevels = [&record](const std::string& levels) {
+        const std::string field = "\x1f"
+                                  "16\x1f";
+        return record.substr(0, record.find(field) + 1) + levels +
+               record.substr(record.find(field) + field.size() - 1);
+    };
+    ASSERT_TRUE(DecodeEntry(withLevels("17")));
     for (const std::string& damaged :
-         {record.substr(0, record.size() / 2),
-          record + "\x1f"
-                   "x",
-          std::string(),
-          record.substr(0, record.find("16")) + "1x" + record.substr(record.find("16") + 2)})
+         {record.substr(0, record.size() / 2), record + "x", record + "x\x1f", std::string(),
+          withLevels("1x"), withLevels("67777777777777777722"), withLevels("-3")})
         EXPECT_FALSE(DecodeEntry(damaged)) << damaged;
 }
 
