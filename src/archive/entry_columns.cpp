@@ -49,13 +49,6 @@ const std::array<EntryColumn, 26> Columns{{
     {"groundSystem", "Система", [](const ArchiveEntry& e) { return Text(e.groundSystem); }},
     {"kind", "Вид файла",
      [](const ArchiveEntry& e) { return EntryValue(std::string(FlightKindName(e.kind))); }},
-    {"station", "Станция", StationIndex},
-    {"latitude", "Широта", Coordinate<&StationPlace::latitude>},
-    {"longitude", "Долгота", Coordinate<&StationPlace::longitude>},
-    {"stationHeight", "Высота станции, м",
-     [](const ArchiveEntry& e) {
-         return e.station ? EntryValue(e.station->heightMetres) : EntryValue();
-     }},
     {"levels", "Уровней",
      [](const ArchiveEntry& e) { return EntryValue(static_cast<double>(e.levels)); }},
     {"rawSamples", "Отсчётов",
@@ -74,6 +67,13 @@ const std::array<EntryColumn, 26> Columns{{
     {"freezingLevel", "Уровень 0 °C, м", Figure<&KeyFigures::freezingLevel>},
     {"cape", "CAPE, Дж/кг", Figure<&KeyFigures::cape>},
     {"precipitableWater", "Осаждаемая вода, мм", Figure<&KeyFigures::precipitableWater>},
+    {"station", "Станция", StationIndex},
+    {"latitude", "Широта", Coordinate<&StationPlace::latitude>},
+    {"longitude", "Долгота", Coordinate<&StationPlace::longitude>},
+    {"stationHeight", "Высота станции, м",
+     [](const ArchiveEntry& e) {
+         return e.station ? EntryValue(e.station->heightMetres) : EntryValue();
+     }},
     {"error", "Ошибка", [](const ArchiveEntry& e) { return Text(e.error); }},
     {"companions", "Файлы", [](const ArchiveEntry& e) { return Text(e.companions); }},
     {"file", "Путь", [](const ArchiveEntry& e) { return EntryValue(e.mainFile); }},

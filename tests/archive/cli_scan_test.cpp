@@ -75,7 +75,7 @@ TEST_F(CliScan, WritesTheFlightsOfADateRangeAsCsv) {
     std::istringstream lines(output_.Read("year.csv"));
     std::string line;
     std::getline(lines, line);
-    EXPECT_EQ(line.substr(0, 60), "name,date,time,groundSystem,kind,station,latitude,longitude,");
+    EXPECT_EQ(line.substr(0, 45), "name,date,time,groundSystem,kind,levels,rawSa");
     std::vector<std::string> names;
     while (std::getline(lines, line))
         names.push_back(line.substr(0, line.find(',')));
