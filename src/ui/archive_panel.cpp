@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 namespace vkt {
@@ -90,6 +91,9 @@ ArchivePanel::ArchivePanel(std::filesystem::path configFile, std::filesystem::pa
         progress_->setValue(static_cast<int>(done));
     });
     connect(scanner_, &ArchiveScanner::Finished, this, &ArchivePanel::ShowEntries);
+    connect(rows_, &QAbstractItemModel::layoutChanged, this, &ArchivePanel::ShowStatus);
+    connect(rows_, &QAbstractItemModel::rowsInserted, this, &ArchivePanel::ShowStatus);
+    connect(rows_, &QAbstractItemModel::rowsRemoved, this, &ArchivePanel::ShowStatus);
     rescanSoon_->setSingleShot(true);
     rescanSoon_->setInterval(RescanDelayMs);
     connect(rescanSoon_, &QTimer::timeout, this, &ArchivePanel::Rescan);
@@ -244,19 +248,29 @@ void ArchivePanel::DayChosen(const QDate& day) {
 void ArchivePanel::ShowEntries(const std::vector<ArchiveEntry>& entries, bool cancelled) {
     progress_->hide();
     cancel_->hide();
+    scanCancelled_ = cancelled;
     entries_->SetEntries(entries);
-    int damaged = 0;
-    for (const ArchiveEntry& entry : entries)
-        damaged += entry.error.empty() ? 0 : 1;
-    QString status = QStringLiteral("Выпусков: %1").arg(entries.size());
-    if (damaged > 0)
-        status += QStringLiteral(", с ошибками: %1").arg(damaged);
-    if (cancelled)
-        status += QStringLiteral(" (просмотр прерван)");
-    status_->setText(status);
+    ShowStatus();
     table_->resizeColumnsToContents();
     MarkFlightDays();
     WatchArchive();
+}
+
+void ArchivePanel::ShowStatus() {
+    if (Scanning())
+        return;
+    const auto& entries = entries_->Entries();
+    const auto damaged =
+        std::count_if(entries.begin(), entries.end(),
+                      [](const ArchiveEntry& entry) { return !entry.error.empty(); });
+    QString status = QStringLiteral("Выпусков: %1").arg(entries.size());
+    if (rows_->rowCount() != static_cast<int>(entries.size()))
+        status += QStringLiteral(", показано: %1").arg(rows_->rowCount());
+    if (damaged > 0)
+        status += QStringLiteral(", с ошибками: %1").arg(damaged);
+    if (scanCancelled_)
+        status += QStringLiteral(" (просмотр прерван)");
+    status_->setText(status);
 }
 
 void ArchivePanel::MarkFlightDays() {

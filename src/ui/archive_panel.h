@@ -66,6 +66,7 @@ private:
     void ApplyDateRange();
     void DayChosen(const QDate& day);
     void ShowEntries(const std::vector<ArchiveEntry>& entries, bool cancelled);
+    void ShowStatus();
     void MarkFlightDays();
     void WatchArchive();
     void ShowContextMenu(const QPoint& at);
@@ -75,6 +76,7 @@ private:
     std::filesystem::path cacheFile_;
     std::filesystem::path folder_;
     bool recursive_ = false;
+    bool scanCancelled_ = false;
     ArchiveTableModel* entries_;
     ArchiveFilterModel* rows_;
     ArchiveScanner* scanner_;
