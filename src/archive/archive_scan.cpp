@@ -19,6 +19,8 @@ struct PendingFlight {
 
 std::vector<FlightFiles> FlightsInRange(const ArchiveScanOptions& options) {
     std::vector<FlightFiles> flights = FindFlights(options.folder, options.recursive);
+    if (!options.fromDay && !options.toDay)
+        return flights;
     std::erase_if(flights, [&options](const FlightFiles& flight) {
         return !LaunchedWithin(LaunchTimeOfName(flight.main.filename().string()), options.fromDay,
                                options.toDay);
@@ -26,14 +28,26 @@ std::vector<FlightFiles> FlightsInRange(const ArchiveScanOptions& options) {
     return flights;
 }
 
-// The flights' signatures, their files looked at on the pool's threads.
-std::vector<std::string> Signatures(const std::vector<FlightFiles>& flights, unsigned jobs,
-                                    std::stop_token stop) {
-    std::vector<std::string> signatures(flights.size());
-    RunOnPool<std::monostate>(flights.size(), jobs, stop, [&](std::size_t index, std::monostate&) {
-        signatures[index] = FlightSignature(flights[index]);
+// What the cache keeps of the flights, each under its signature; the files are looked at
+// and the records decoded on the pool's threads.
+struct CacheLookup {
+    std::vector<std::string> signatures;
+    std::vector<std::optional<ArchiveEntry>> kept;
+};
+
+CacheLookup LookUp(ScanCache& cache, const std::vector<FlightFiles>& flights, unsigned jobs,
+                   std::stop_token stop) {
+    std::set<std::string> folders;
+    for (const FlightFiles& flight : flights)
+        folders.insert(flight.main.parent_path().string());
+    cache.Load({folders.begin(), folders.end()});
+    CacheLookup lookup{std::vector<std::string>(flights.size()),
+                       std::vector<std::optional<ArchiveEntry>>(flights.size())};
+    RunOnPool<std::monostate>(flights.size(), jobs, stop, [&](std::size_t i, std::monostate&) {
+        lookup.signatures[i] = FlightSignature(flights[i]);
+        lookup.kept[i] = cache.Find(flights[i].main.string(), lookup.signatures[i]);
     });
-    return signatures;
+    return lookup;
 }
 
 // Removes the cache's entries of flights no longer in the scanned folders; only a scan
@@ -78,17 +92,14 @@ ArchiveScan ScanArchive(const ArchiveScanOptions& options, const ScanProgress& p
     ArchiveScan scan;
     std::vector<FlightFiles> toRead;
     std::vector<std::string> signatures;
-    std::vector<std::string> allSignatures =
-        cache ? Signatures(flights, options.jobs, stop) : std::vector<std::string>(flights.size());
+    CacheLookup lookup = cache ? LookUp(*cache, flights, options.jobs, stop) : CacheLookup{};
     for (std::size_t i = 0; i < flights.size(); ++i) {
-        const FlightFiles& flight = flights[i];
-        if (auto kept =
-                cache ? cache->Find(flight.main.string(), allSignatures[i]) : std::nullopt) {
-            scan.entries.push_back(std::move(*kept));
+        if (cache && lookup.kept[i]) {
+            scan.entries.push_back(std::move(*lookup.kept[i]));
             continue;
         }
-        toRead.push_back(flight);
-        signatures.push_back(std::move(allSignatures[i]));
+        toRead.push_back(flights[i]);
+        signatures.push_back(cache ? std::move(lookup.signatures[i]) : std::string());
     }
     scan.fromCache = scan.entries.size();
     const std::size_t total = flights.size();

@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 
 namespace vkt {
 
@@ -25,13 +26,13 @@ struct FolderFile {
 };
 
 // The files of one folder by flight: the upper-cased base name is the flight's key.
-using FlightGroups = std::map<std::string, std::vector<FolderFile>>;
+using FlightGroups = std::unordered_map<std::string, std::vector<FolderFile>>;
 
 constexpr std::string_view ProfOneExtension = ".PROF.1";
 
 struct FolderListing {
-    std::vector<std::string> files; // sorted
-    std::vector<fs::path> folders;
+    std::vector<std::string> files; // in the folder's own order
+    std::vector<fs::path> folders;  // sorted
 };
 
 // A file or a folder (symbolic links followed, a link to a folder not descended into).
@@ -78,13 +79,14 @@ FolderListing List(const fs::path& folder) {
         }
     }
     ::closedir(directory);
-    std::sort(listing.files.begin(), listing.files.end());
     std::sort(listing.folders.begin(), listing.folders.end());
     return listing;
 }
 
+// Each group's files sorted by name.
 FlightGroups GroupFiles(const std::vector<std::string>& files) {
     FlightGroups groups;
+    groups.reserve(files.size() / 4);
     for (const std::string& name : files) {
         const std::string upper = UpperAscii(name);
         std::size_t cut = upper.rfind('.');
@@ -94,6 +96,9 @@ FlightGroups GroupFiles(const std::vector<std::string>& files) {
             cut = upper.size();
         groups[upper.substr(0, cut)].push_back({name, upper.substr(cut)});
     }
+    for (auto& [base, group] : groups)
+        std::sort(group.begin(), group.end(),
+                  [](const FolderFile& a, const FolderFile& b) { return a.name < b.name; });
     return groups;
 }
 

@@ -180,13 +180,18 @@ ScanCache::RecordsOf(const std::string& folder) {
     return records;
 }
 
+void ScanCache::Load(const std::vector<std::string>& folders) {
+    for (const std::string& folder : folders)
+        RecordsOf(folder);
+}
+
 std::optional<ArchiveEntry> ScanCache::Find(const std::string& mainFile,
-                                            const std::string& signature) {
-    if (signature.empty())
+                                            const std::string& signature) const {
+    const auto folder = folders_.find(fs::path(mainFile).parent_path().string());
+    if (signature.empty() || folder == folders_.end())
         return std::nullopt;
-    const auto& records = RecordsOf(fs::path(mainFile).parent_path().string());
-    const auto record = records.find(mainFile);
-    if (record == records.end() || record->second.signature != signature)
+    const auto record = folder->second.find(mainFile);
+    if (record == folder->second.end() || record->second.signature != signature)
         return std::nullopt;
     auto entry = DecodeEntry(record->second.entry);
     if (!entry || entry->mainFile != mainFile)

@@ -38,9 +38,12 @@ public:
     ScanCache(const ScanCache&) = delete;
     ScanCache& operator=(const ScanCache&) = delete;
 
-    // The entry kept for the main file under that signature. The first look-up in a
-    // folder takes the records of all its flights at once.
-    std::optional<ArchiveEntry> Find(const std::string& mainFile, const std::string& signature);
+    // Takes the records of all flights of those folders at once, for Find.
+    void Load(const std::vector<std::string>& folders);
+    // The entry kept for the main file under that signature; only for the folders
+    // loaded. Safe on several threads at once (nothing is changed).
+    std::optional<ArchiveEntry> Find(const std::string& mainFile,
+                                     const std::string& signature) const;
 
     struct Kept {
         std::string signature;
