@@ -21,7 +21,8 @@ std::optional<int> DayOption(const CLI::Option& option) {
 } // namespace
 
 ScanOptions::ScanOptions(CLI::App& app)
-    : folder_(app.add_option("--scan", "list every flight of the archive folder DIR")),
+    : folder_(
+          app.add_option("--scan", "the flights of the archive folder DIR to --json/--csv FILE")),
       recursive_(
           app.add_flag("--recursive")->description("with --scan: the folders below DIR too")),
       from_(app.add_option("--from", "with --scan: flights launched on YYYY-MM-DD or later")),
