@@ -18,11 +18,8 @@ constexpr std::array<std::pair<FlightKind, std::string_view>, 6> KindNames{{
 
 } // namespace
 
-std::optional<int> PrimaryFileKind(FlightKind kind) {
-    const int value = static_cast<int>(kind);
-    if (value >= 1 && value <= 4)
-        return value;
-    return std::nullopt;
+std::optional<FileKind> PrimaryFileKind(FlightKind kind) {
+    return FileKindOfFilterIndex(static_cast<int>(kind)); // the same numbers, 1 to 4
 }
 
 std::string_view FlightKindName(FlightKind kind) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "archive/launch_time.h"
+#include "store/file_kind.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,8 +25,8 @@ enum class FlightKind : std::uint8_t {
     AvkLotEdt = 6,     // АВК-ЛОТ binary levels (.EDT)
 };
 
-// The file kind of the flight dialog (1 to 4); none for the АВК-М and АВК-ЛОТ flights.
-std::optional<int> PrimaryFileKind(FlightKind kind);
+// The file kind of the flight dialog; none for the АВК-М and АВК-ЛОТ flights.
+std::optional<FileKind> PrimaryFileKind(FlightKind kind);
 // "avk-ap-tae3", "marl-vektor-tae", "raw", "tu-crd", "avk-m-kn", "avk-lot-edt".
 std::string_view FlightKindName(FlightKind kind);
 std::optional<FlightKind> FlightKindNamed(std::string_view name);

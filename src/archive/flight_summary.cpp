@@ -116,12 +116,12 @@ void ReadTelemetry(const FlightFiles& flight, SoundingStore& store, CollectingPo
     const std::string chosen = UpperAscii(flight.main.extension().string());
     const auto tu = chosen == ".TU" ? std::optional(flight.main) : CompanionWith(flight, ".tu");
     if (tu) {
-        ReadTu(store, port, *tu, true);
+        ReadTu(store.PrimaryTu, port, *tu);
         return;
     }
     if (const auto crd =
             chosen == ".CRD" ? std::optional(flight.main) : CompanionWith(flight, ".CRD"))
-        ReadCrd(store, port, *crd, true);
+        ReadCrd(store.PrimaryCrd, port, *crd);
 }
 
 // A ".TAE3" file without the АВК-АП header is read as the МАРЛ / Вектор report it then
@@ -131,7 +131,7 @@ bool ReadAvkApLevels(ArchiveEntry& entry, const FlightFiles& flight, SoundingSto
     std::string notes;
     CollectingPort avkAp(notes);
     try {
-        ReadTaeAvkAp(store, avkAp, flight.main, true);
+        ReadTaeAvkAp(store, avkAp, flight.main, LevelTarget::Primary);
     } catch (const std::exception& error) {
         port.Note(notes);
         port.Note(error.what());
@@ -152,7 +152,7 @@ void ReadTaeFlight(ArchiveEntry& entry, const FlightFiles& flight, SoundingStore
         if (entry.kind == FlightKind::AvkApTae3 && !ReadAvkApLevels(entry, flight, store, port))
             return;
         if (entry.kind == FlightKind::MarlVektorTae)
-            ReadTaeMarlVektor(store, port, flight.main, true);
+            ReadTaeMarlVektor(store, port, flight.main, LevelTarget::Primary);
     });
     const auto profile = RawProfileOf(flight, entry.kind);
     Guarded(port, [&] {

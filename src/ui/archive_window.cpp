@@ -21,26 +21,19 @@ namespace {
 const QString kShownKey = QStringLiteral("ARCHIVE/Shown");
 
 struct SecondaryLoad {
-    MenuItem item;
-    const char* id;
-    int entry; // of the "Вторичный" dialog; 0 for the other commands
+    Command command;
+    int entry; // of the first dialog
 };
 
 SecondaryLoad SecondaryLoadOf(FlightKind kind) {
     switch (kind) {
-    case FlightKind::AvkApTae3:
-        return {MenuItem::idSecondary, "idSecondary", 1};
-    case FlightKind::MarlVektorTae:
-        return {MenuItem::idSecondary, "idSecondary", 2};
-    case FlightKind::Raw:
-    case FlightKind::TuCrd:
-        return {MenuItem::idSecondary, "idSecondary", 3};
     case FlightKind::AvkMKn:
-        return {MenuItem::idSecondaryM, "idSecondaryM", 0};
+        return {Command::SecondaryM, 1};
     case FlightKind::AvkLotEdt:
-        return {MenuItem::idSecondaryLOT, "idSecondaryLOT", 0};
+        return {Command::SecondaryLot, 1};
+    default: // "Вторичный" on the entry of the flight's kind
+        return {Command::Secondary, SecondaryEntryOf(*PrimaryFileKind(kind))};
     }
-    return {MenuItem::idSecondary, "idSecondary", 1};
 }
 
 // The first CR? file of an EDT flight, in the folder its coordinate dialog opens.
@@ -67,16 +60,16 @@ void OpenFlight(MainWindow& window, WindowChartTools& tools, const ArchiveEntry&
 
 void OpenSecondaryFlight(MainWindow& window, const ArchiveEntry& entry) {
     const SecondaryLoad load = SecondaryLoadOf(entry.kind);
-    if (!window.CommandSession().Enabled(load.item)) {
+    if (!window.CommandSession().CanRun(load.command)) {
         window.statusBar()->showMessage(
             QStringLiteral("Вторичный выпуск открывается после первичного"), 5000);
         return;
     }
-    window.Port().AnswerNextDialog({{entry.mainFile}, load.entry == 0 ? 1 : load.entry});
+    window.Port().AnswerNextDialog({{entry.mainFile}, load.entry});
     if (entry.kind == FlightKind::AvkLotEdt)
         if (const auto coordinates = CoordinateFileOf(entry.mainFile))
             window.Port().AnswerNextDialog({{*coordinates}, 1});
-    window.RunMenuCommand(load.id);
+    window.RunMenuCommand(load.command);
     window.Port().ForgetPresetAnswers(); // a command that stopped early leaves none behind
 }
 

@@ -28,9 +28,10 @@ public:
     void busy(bool on) override;
 
     OpenDialog& Dialog() { return dialog_; }
-    // The next file dialog is answered with this choice instead of being shown (a
-    // flight named on the command line); several calls answer the dialogs in turn.
+    // The next file dialog is answered with this choice instead of being shown (the
+    // window tests' operator); several calls answer the dialogs in turn.
     void AnswerNextDialog(FileDialogAnswer answer) { presets_.push_back(std::move(answer)); }
+    // Drops the answers a command did not ask for (it ended before its dialog).
     void ForgetPresetAnswers() { presets_.clear(); }
 
 private:

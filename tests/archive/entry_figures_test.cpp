@@ -33,17 +33,14 @@ SoundingAnalysis LoadedAnalysis(const fs::path& file, const ArchiveEntry& entry)
     SessionSettings settings;
     Session session(port, settings);
     if (const auto kind = PrimaryFileKind(entry.kind)) {
-        port.Answer(file, *kind);
-        session.idPrimaryAroundClick(MenuItem::idPrimary);
+        session.OpenPrimary(file, *kind);
         return session.Analyses().primary.value_or(SoundingAnalysis{});
     }
-    port.Answer(fs::path(VKT_SOURCE_DIR) / "tests/pipeline/fixtures/marl/20081231-0630.TAE03", 2);
-    session.idPrimaryAroundClick(MenuItem::idPrimary);
+    session.OpenPrimary(fs::path(VKT_SOURCE_DIR) /
+                            "tests/pipeline/fixtures/marl/20081231-0630.TAE03",
+                        FileKind::MarlVektor);
     port.Answer(file);
-    if (entry.kind == FlightKind::AvkMKn)
-        session.idSecondaryMClick();
-    else
-        session.idSecondaryLOTClick();
+    session.Run(entry.kind == FlightKind::AvkMKn ? Command::SecondaryM : Command::SecondaryLot);
     return session.Analyses().secondary.value_or(SoundingAnalysis{});
 }
 
@@ -87,7 +84,7 @@ TEST(EntryFigures, CountTheLevelsAndSamplesTheReadersRead) {
     const GeneratedArchive archive;
     RecordingPort port;
     SoundingStore store;
-    ReadTaeMarlVektor(store, port, archive.Path(MarlYearEnd), true);
+    ReadTaeMarlVektor(store, port, archive.Path(MarlYearEnd), LevelTarget::Primary);
     ReadProfile(store, port, archive.Path("20081231-0630.prof.1"), true);
     const ArchiveEntry entry = EntryOf(archive, MarlYearEnd);
     EXPECT_EQ(entry.levels, store.PrimaryLevels.Count());

@@ -4,6 +4,7 @@
 #include "ui/archive_window.h"
 #include "ui/main_menu.h"
 #include "ui/main_window.h"
+#include "temp_folder.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ protected:
         return names;
     }
 
-    test::ScratchFolder archive, config, cache;
+    TempFolder archive, config, cache;
     std::unique_ptr<MainWindow> window;
 };
 
@@ -89,7 +90,7 @@ TEST_F(ArchivePanelTest, ADoubleClickOpensTheFlightAsPrimaryWithItsKind) {
     const int row = 1; // 20090105-1130.TAE3, an АВК-АП flight
     emit Panel().Table().doubleClicked(Panel().Rows().index(row, 0));
     EXPECT_EQ(window->CommandSession().Caption(), "Архив ЛОТ Vavazida(АП-версия)-20090105-1130");
-    EXPECT_EQ(window->CommandSession().FileKind(), 1);
+    EXPECT_EQ(window->CommandSession().FileKind(), FileKind::AvkAp);
     OpenSecondaryFlight(*window, Panel().EntryAt(0));
     EXPECT_EQ(window->CommandSession().Caption(),
               "Архив ЛОТ Vavazida(АП-версия)-20090105-1130/20081231-0630");
