@@ -1,9 +1,11 @@
 // The whole analysis of one sounding (three parcels with CAPE and CIN, Showalter,
 // tropopauses, maximum winds, zero levels and every index) for a radiosonde's usual 200
 // levels and for a 1 Hz ascent to 35 km (7,000 levels), with the time's growth in the
-// levels; and the sounding's building from the processed levels.
+// levels; one parcel's lift from the surface to 100 hPa; and the sounding's building from
+// the processed levels.
 #include "analysis/sounding.h"
 #include "analysis/sounding_analysis.h"
+#include "analysis/thermodynamics.h"
 #include "support/sounding_generator.h"
 
 #include <benchmark/benchmark.h>
@@ -30,6 +32,15 @@ BENCHMARK(BM_AnalyseSounding)
     ->Arg(7000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity(benchmark::oN);
+
+void BM_LiftSurfaceTo100Hectopascals(benchmark::State& state) {
+    double t = 300.0;
+    for (auto _ : state) {
+        const auto lcl = vkt::LiftingCondensationLevel(1000.0, t, t - 8.0);
+        benchmark::DoNotOptimize(vkt::MoistAdiabatTemperature(lcl->p, lcl->t, 100.0));
+    }
+}
+BENCHMARK(BM_LiftSurfaceTo100Hectopascals)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildSounding(benchmark::State& state) {
     const auto records = vkt::bench::GenerateSoundingLevels(static_cast<int>(state.range(0)));

@@ -44,15 +44,16 @@ public:
     RisingParcel(const ParcelStart& start, const Lcl& lcl)
         : start_(start), lcl_(lcl),
           mixingRatio_(MixingRatio(SaturationVapourPressure(start.td - ZeroCelsius), start.p)),
-          above_{lcl.p, lcl.t, MoistAdiabatSlope(lcl.p, lcl.t)} {}
+          above_{lcl.p, LogPressureCoordinate(lcl.p), lcl.t, MoistAdiabatSlope(lcl.p, lcl.t)} {}
 
-    // Temperature at p (at or above every pressure asked before when above the LCL).
-    double TemperatureAt(double p) {
+    // Temperature at p, of coordinate x = -ln p (at or above every pressure asked before
+    // when above the LCL).
+    double TemperatureAt(double p, double x) {
         if (p >= lcl_.p)
             return p == lcl_.p ? lcl_.t : start_.t * std::pow(p / start_.p, Kappa);
         while (p < above_.p)
             Advance();
-        return Interpolated(p);
+        return Interpolated(p, x);
     }
 
     double VirtualTemperatureAt(double p, double t) const {
@@ -61,21 +62,21 @@ public:
 
 private:
     struct Node {
-        double p, t, slope; // slope dT/d ln p
+        double p, x, t, slope; // x = -ln p, slope dT/d ln p
     };
 
     void Advance() {
         below_ = above_;
         const double p = std::max(below_.p - MoistAdiabatStep, 0.5 * below_.p);
         const double t = MoistAdiabatRungeKuttaStep(below_.p, below_.t, below_.slope, p);
-        above_ = {p, t, MoistAdiabatSlope(p, t)};
+        above_ = {p, LogPressureCoordinate(p), t, MoistAdiabatSlope(p, t)};
     }
 
-    double Interpolated(double p) const {
+    double Interpolated(double p, double x) const {
         if (p == above_.p)
             return above_.t;
-        const double h = std::log(above_.p / below_.p);
-        const double s = std::log(p / below_.p) / h;
+        const double h = below_.x - above_.x; // the step in ln p
+        const double s = (x - below_.x) / (above_.x - below_.x);
         const double s2 = s * s;
         const double s3 = s2 * s;
         return (2 * s3 - 3 * s2 + 1) * below_.t + (s3 - 2 * s2 + s) * h * below_.slope +
@@ -104,8 +105,9 @@ Lift LiftThrough(const Environment& environment, const ParcelStart& start, const
     lift.points.reserve(tv.Size() + 2);
     const auto add = [&](double x, double p, double tvEnvironment, double z) {
         if (!lift.t500 && p <= LiftedIndexPressure && start.p >= LiftedIndexPressure)
-            lift.t500 = parcel.TemperatureAt(LiftedIndexPressure);
-        const double t = parcel.TemperatureAt(p);
+            lift.t500 = parcel.TemperatureAt(LiftedIndexPressure,
+                                             LogPressureCoordinate(LiftedIndexPressure));
+        const double t = parcel.TemperatureAt(p, x);
         lift.points.push_back({x, p, t, parcel.VirtualTemperatureAt(p, t) - tvEnvironment, z});
     };
     const auto addInterpolated = [&](double p) {

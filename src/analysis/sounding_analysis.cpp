@@ -66,6 +66,10 @@ std::optional<ParcelStart> MixedLayerStart(const Sounding& sounding,
                                            std::vector<std::string>& notes) {
     const SoundingLevel& first = sounding.levels.front();
     const double top = first.p - MixedLayerDepth;
+    if (!(top > 0.0)) {
+        notes.push_back("mixed-layer parcel: the first level lies above 100 hPa");
+        return std::nullopt;
+    }
     Column theta;
     Column mixingRatio;
     // The layer's levels and the first ones above it with each quantity, for its top.

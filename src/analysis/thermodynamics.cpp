@@ -88,9 +88,23 @@ double VirtualTemperature(double tKelvin, double w) {
 double MoistAdiabatSlope(double pHpa, double tKelvin) {
     const double ws = SaturationMixingRatio(tKelvin, pHpa);
     const double lv = VaporisationHeat;
-    return (DryAirGasConstant * tKelvin + lv * ws) /
-           (DryAirHeatCapacity + lv * lv * ws * Epsilon / (DryAirGasConstant * tKelvin * tKelvin));
+    const double rdT2 = DryAirGasConstant * tKelvin * tKelvin;
+    // The denominator's Lv^2 ws eps / (Rd T^2) taken over Rd T^2: one division.
+    return (DryAirGasConstant * tKelvin + lv * ws) * rdT2 /
+           (DryAirHeatCapacity * rdT2 + lv * lv * ws * Epsilon);
 }
+
+namespace {
+
+// One RK4 step of length h in ln p through pMid to pNext, given the slope at its start.
+double RungeKuttaStep(double pMid, double pNext, double h, double t, double slope) {
+    const double k2 = MoistAdiabatSlope(pMid, t + 0.5 * h * slope);
+    const double k3 = MoistAdiabatSlope(pMid, t + 0.5 * h * k2);
+    const double k4 = MoistAdiabatSlope(pNext, t + h * k3);
+    return t + h / 6.0 * (slope + 2.0 * k2 + 2.0 * k3 + k4);
+}
+
+} // namespace
 
 double MoistAdiabatTemperature(double pFromHpa, double tFromKelvin, double pToHpa,
                                double maxStepHpa) {
@@ -107,24 +121,22 @@ double MoistAdiabatTemperature(double pFromHpa, double tFromKelvin, double pToHp
         const double longest = -std::log1p(-std::min(stepLimit / pHigh, 0.5));
         steps = std::max(1, static_cast<int>(std::ceil(std::abs(lnRatio) / longest - 1e-9)));
     }
-    const double stepRatio = steps == 1 ? ratio : std::exp(lnRatio / steps);
+    const double h = lnRatio / steps;
+    const double halfStepRatio = steps == 1 ? std::sqrt(ratio) : std::exp(0.5 * h);
     double p = pFromHpa;
     double t = tFromKelvin;
     for (int i = 0; i < steps; ++i) {
-        const double pNext = i + 1 == steps ? pToHpa : p * stepRatio;
-        t = MoistAdiabatRungeKuttaStep(p, t, MoistAdiabatSlope(p, t), pNext);
+        const double pMid = p * halfStepRatio;
+        const double pNext = i + 1 == steps ? pToHpa : pMid * halfStepRatio;
+        t = RungeKuttaStep(pMid, pNext, h, t, MoistAdiabatSlope(p, t));
         p = pNext;
     }
     return t;
 }
 
 double MoistAdiabatRungeKuttaStep(double pHpa, double tKelvin, double slope, double pNextHpa) {
-    const double h = std::log(pNextHpa / pHpa);
-    const double pMid = std::sqrt(pHpa * pNextHpa);
-    const double k2 = MoistAdiabatSlope(pMid, tKelvin + 0.5 * h * slope);
-    const double k3 = MoistAdiabatSlope(pMid, tKelvin + 0.5 * h * k2);
-    const double k4 = MoistAdiabatSlope(pNextHpa, tKelvin + h * k3);
-    return tKelvin + h / 6.0 * (slope + 2.0 * k2 + 2.0 * k3 + k4);
+    return RungeKuttaStep(std::sqrt(pHpa * pNextHpa), pNextHpa, std::log(pNextHpa / pHpa), tKelvin,
+                          slope);
 }
 
 RompsConstants OurRompsConstants() {

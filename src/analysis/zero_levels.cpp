@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace vkt {
 
@@ -16,8 +17,10 @@ namespace {
 template <class Height, class Warm, class Value>
 std::vector<double> ZeroCrossings(std::size_t count, Height z, Warm warm, Value value) {
     std::vector<double> crossings;
+    bool warmBelow = count > 0 && warm(0);
     for (std::size_t i = 0; i + 1 < count; ++i) {
-        if (warm(i) == warm(i + 1))
+        const bool warmAbove = warm(i + 1);
+        if (std::exchange(warmBelow, warmAbove) == warmAbove)
             continue;
         const double a = value(i);
         const double b = value(i + 1);
