@@ -3,6 +3,7 @@
 #include "charts/series_catalogue.h"
 #include "commands/flight_files.h"
 #include "settings/configuration_file.h"
+#include "ui/archive_window.h"
 #include "ui/chart_widget.h"
 #include "ui/level_list_box.h"
 #include "ui/main_menu.h"
@@ -75,7 +76,7 @@ MainWindow::MainWindow(std::filesystem::path configFile, std::optional<int> file
     BuildPages();
     zoomResets_.assign(ChartCount, 0);
     ShowSessionState();
-    InstallChartTools(*this, configFile_);
+    InstallArchivePanel(*this, *InstallChartTools(*this, configFile_), configFile_);
 }
 
 MainWindow::~MainWindow() {
