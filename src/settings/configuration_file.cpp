@@ -20,7 +20,8 @@ constexpr const char* SmoothVAscDelayKey = "OPTIONS/SmoothVAscDelay";
 constexpr const char* TdRequestKey = "OPTIONS/TDRequest";
 constexpr const char* StaticMapEndpointKey = "OPTIONS/StaticMapEndpoint";
 // The sections that earlier versions of the viewer added to the configuration file.
-const QStringList ViewerSections = {QStringLiteral("RECENT"), QStringLiteral("WINDOW")};
+const QStringList ViewerSections = {QStringLiteral("RECENT"), QStringLiteral("WINDOW"),
+                                    QStringLiteral("ARCHIVE")};
 
 QString ToQString(const fs::path& path) {
     return QString::fromStdString(path.string());

@@ -32,12 +32,13 @@ SessionSettings ReadConfiguration(const std::filesystem::path& file);
 bool WriteConfiguration(const std::filesystem::path& file, const SessionSettings& settings);
 
 // The viewer's own settings that no other program reads (the recent flights, the window's
-// place and size): a QSettings ini file of the user, $XDG_CONFIG_HOME/vktarchive/
-// vktarchive.ini (else ~/.config/vktarchive/vktarchive.ini), looked up on every call.
+// place and size, the archive panel's folder): a QSettings ini file of the user,
+// $XDG_CONFIG_HOME/vktarchive/ vktarchive.ini (else ~/.config/vktarchive/vktarchive.ini), looked up
+// on every call.
 std::filesystem::path UserSettingsFile();
 
-// Earlier versions kept the viewer's own sections ("RECENT", "WINDOW", in any letter
-// case) in the configuration file. Moves them into the user's settings, where a key of
+// Earlier versions kept the viewer's own sections ("RECENT", "WINDOW", "ARCHIVE", in any
+// letter case) in the configuration file. Moves them into the user's settings, where a key of
 // the same name is not there already, and removes them from the configuration file, so
 // that it holds only its own keys again; every other section stays. Does nothing when
 // the file holds none of them; never throws and reports nothing.

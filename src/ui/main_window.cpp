@@ -3,6 +3,7 @@
 #include "charts/series_catalogue.h"
 #include "commands/flight_files.h"
 #include "settings/configuration_file.h"
+#include "ui/archive_window.h"
 #include "ui/chart_widget.h"
 #include "ui/level_list_box.h"
 #include "ui/main_menu.h"
@@ -75,7 +76,9 @@ MainWindow::MainWindow(std::filesystem::path configFile, std::optional<int> file
     BuildPages();
     zoomResets_.assign(ChartCount, 0);
     ShowSessionState();
-    InstallWindowTools(*this, configFile_);
+    PrimaryFlightOpener& opener = InstallWindowTools(*this, configFile_);
+    // The panel's folder and visibility are the viewer's own, kept with the user's settings.
+    InstallArchivePanel(*this, opener, UserSettingsFile());
 }
 
 MainWindow::~MainWindow() {

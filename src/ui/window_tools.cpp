@@ -12,7 +12,8 @@
 
 namespace vkt {
 
-void InstallWindowTools(MainWindow& window, const std::filesystem::path& configFile) {
+PrimaryFlightOpener& InstallWindowTools(MainWindow& window,
+                                        const std::filesystem::path& configFile) {
     const std::filesystem::path userSettings = UserSettingsFile();
     MoveViewerSectionsToUserSettings(configFile, userSettings);
 
@@ -30,6 +31,7 @@ void InstallWindowTools(MainWindow& window, const std::filesystem::path& configF
                      &TemperatureToleranceClicks::AfterCommand);
     QObject::connect(&window, &MainWindow::AboutRequested, &window,
                      [&window] { About1Click(&window); });
+    return *opener;
 }
 
 } // namespace vkt

@@ -12,9 +12,12 @@
 namespace vkt {
 
 class MainWindow;
+class PrimaryFlightOpener;
 
 // Installs everything above on the window. configFile: the configuration file, from
 // which the sections that earlier versions kept there move to the user's settings.
-void InstallWindowTools(MainWindow& window, const std::filesystem::path& configFile);
+// Returns the opener of primary flights, which other parts of the window open flights with.
+PrimaryFlightOpener& InstallWindowTools(MainWindow& window,
+                                        const std::filesystem::path& configFile);
 
 } // namespace vkt

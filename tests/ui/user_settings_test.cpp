@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QSettings>
 
@@ -44,12 +45,17 @@ TEST_F(UserSettingsTest, TheConfigurationFileHoldsOnlyItsOwnKeys) {
         window.findChild<PrimaryFlightOpener*>()->OpenPrimary(
             archive.Path() / "20081231-0630.TAE03", FileKind::MarlVektor);
         window.resize(1000, 800);
+        for (QAction* item : window.Menu().Item("idAscnt1").menu()->actions())
+            if (item->text() == QStringLiteral("Архив..."))
+                item->trigger(); // the archive panel remembers that it is shown
+        QApplication::processEvents();
         window.close();
     }
     EXPECT_EQ(ConfigKeys(), (QStringList{"OPTIONS/TDRequest", "TYPE/DEF"}));
     const QSettings user(Text(UserSettingsFile()), QSettings::IniFormat);
     EXPECT_EQ(user.value("RECENT/File1").toString(), Text(archive.Path() / "20081231-0630.TAE03"));
     EXPECT_TRUE(user.contains("WINDOW/Geometry"));
+    EXPECT_TRUE(user.value("ARCHIVE/Shown").toBool());
 
     MainWindow again(ConfigFile());
     EXPECT_EQ(again.size(), QSize(1000, 800));
