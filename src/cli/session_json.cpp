@@ -1,6 +1,7 @@
 #include "cli/session_json.h"
 
 #include "charts/series_catalogue.h"
+#include "cli/temp_json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -231,7 +232,7 @@ void WriteSessionJson(std::ostream& out, const Session& session, const ScriptedP
     const std::vector<std::string> series = AllSeriesJson(session.Series().AllSeries());
     for (std::size_t i = 0; i < series.size(); ++i)
         out << (i > 0 ? "," : "") << series[i];
-    out << "}}\n";
+    out << "}" << TempJsonMembers(session) << "}\n";
 }
 
 } // namespace vkt

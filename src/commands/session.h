@@ -27,6 +27,7 @@
 
 #include "analysis/flight_analyses.h"
 #include "commands/caption.h"
+#include "commands/flight_temp.h"
 #include "commands/menu_state.h"
 #include "commands/session_settings.h"
 #include "commands/tab_pages.h"
@@ -105,6 +106,11 @@ public:
     // analyses and comparison; refreshed after every primary load, secondary load and clear.
     const FlightAnalyses& Analyses() const { return analyses_; }
 
+    // The КН-04 messages of the primary flight and of a TAE secondary flight, decoded
+    // and checked against their flights; none when the flight has no message text.
+    const std::optional<FlightTemp>& PrimaryTemp() const { return primaryTemp_; }
+    const std::optional<FlightTemp>& SecondaryTemp() const { return secondaryTemp_; }
+
 private:
     struct PrimaryChoice;
     template <class Steps> bool RunGuarded(Steps&& steps);
@@ -125,6 +131,7 @@ private:
     void UpdateTabVisibility();
     void ChooseActivePage(std::optional<TabPage> remembered);
     void ResetZoom(std::string_view chart);
+    void CheckTempMessages();
 
     OperatorPort& port_;
     SessionSettings settings_;
@@ -139,6 +146,8 @@ private:
     std::map<std::string, std::uint64_t, std::less<>> zoomResets_;
     bool periodTimesOfDay_ = false;
     FlightAnalyses analyses_;
+    std::optional<FlightTemp> primaryTemp_;
+    std::optional<FlightTemp> secondaryTemp_;
 };
 
 } // namespace vkt

@@ -5,6 +5,7 @@
 #include "temp/temp_groups.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -49,7 +50,11 @@ double PressureResolution(char part) {
 class TempChecker {
 public:
     TempChecker(const TempMessage& message, const TempFlight& flight)
-        : message_(message), flight_(flight) {}
+        : message_(message), flight_(flight) {
+        for (char part : {'A', 'B', 'C', 'D'})
+            if (const TempPart* p = message.Part(part))
+                knots_[static_cast<std::size_t>(part - 'A')] = p->knots;
+    }
 
     std::vector<TempMismatch> Run() {
         for (const TempPart& part : message_.parts)
@@ -58,9 +63,10 @@ public:
             return std::move(mismatches_);
         for (const TempLevel& level : message_.standard)
             CheckStandardLevel(level);
-        for (const TempPart& part : message_.parts)
-            if ((part.part == 'A' || part.part == 'C') && !part.nil)
-                CheckDroppedSurfaces(part);
+        // A message sent twice is checked for dropped surfaces once.
+        for (char partId : {'A', 'C'})
+            if (const TempPart* part = message_.Part(partId); part && !part->nil)
+                CheckDroppedSurfaces(*part);
         for (const TempLevel& level : message_.significant)
             CheckSignificantLevel(level, true);
         for (const TempLevel& level : message_.wind)
@@ -86,10 +92,8 @@ private:
             Add(place, p, std::move(quantity), coded, flight, coded - flight);
     }
 
-    bool Knots(char part) const {
-        const TempPart* p = message_.Part(part);
-        return p && p->knots;
-    }
+    // The wind unit of each part's first copy.
+    bool Knots(char part) const { return knots_[static_cast<std::size_t>(part - 'A') % 4]; }
 
     // --- Day and hour --------------------------------------------------------------
 
@@ -353,6 +357,7 @@ private:
     const TempMessage& message_;
     const TempFlight& flight_;
     std::vector<TempMismatch> mismatches_;
+    std::array<bool, 4> knots_{};
 };
 
 } // namespace

@@ -74,7 +74,7 @@ private:
     std::optional<std::size_t> Following(std::size_t levelGroup, std::string_view what) {
         const auto index = Next();
         if (!index && !cutReported_) {
-            Problem(levelGroup, std::string("the part ends before the ") + std::string(what));
+            Problem(levelGroup, std::string("часть обрывается, нет ") + std::string(what));
             cutReported_ = true;
         }
         return index;
@@ -83,14 +83,14 @@ private:
     void DecodeIdentification() {
         const auto dayGroup = Next();
         if (!dayGroup) {
-            Problem(0, "the part ends before its day and hour group");
+            Problem(0, "часть обрывается, нет группы дня и срока");
             return;
         }
         part_.dayGroup = Place(*dayGroup);
         DecodeDayAndHour(*dayGroup);
         const auto stationGroup = Next();
         if (!stationGroup) {
-            Problem(*dayGroup, "the part ends before its station number");
+            Problem(*dayGroup, "часть обрывается, нет индекса станции");
             return;
         }
         const std::string_view station = Text(*stationGroup);
@@ -99,7 +99,7 @@ private:
             return;
         }
         if (station.size() != 5 || !Figures(station))
-            Problem(*stationGroup, "station number is not five figures");
+            Problem(*stationGroup, "индекс станции не из пяти цифр");
         else
             part_.station = std::string(station);
     }
@@ -107,7 +107,7 @@ private:
     void DecodeDayAndHour(std::size_t index) {
         const std::string_view group = Text(index);
         if (!IsGroupText(group)) {
-            Problem(index, "day and hour group is not five figures");
+            Problem(index, "группа дня и срока не из пяти цифр");
             return;
         }
         std::optional<int> yy = Figures(group.substr(0, 2));
@@ -118,11 +118,11 @@ private:
             *yy -= 50;
         }
         if (!yy || *yy < 1 || *yy > 31)
-            Problem(index, "day of the month is not 01 to 31 (51 to 81 for knots)");
+            Problem(index, "день месяца не 01–31 (51–81 для узлов)");
         else
             part_.day = *yy;
         if (!gg || *gg > 23)
-            Problem(index, "hour is not 00 to 23");
+            Problem(index, "срок не 00–23");
         else
             part_.hour = *gg;
         if (part_.part == 'A' || part_.part == 'C') {
@@ -145,7 +145,7 @@ private:
             return true;
         }
         if (group == "41414") {
-            if (const auto clouds = Following(index, "cloud group"))
+            if (const auto clouds = Following(index, "группы облачности"))
                 part_.cloudGroups.emplace_back(Text(*clouds));
             return true;
         }
@@ -160,12 +160,12 @@ private:
 
     // 31313 srrarasasa 8GGgg (9snTwTwTw, the sea temperature of a ship, not kept).
     void DecodeSondeSection(std::size_t index) {
-        const auto sonde = Following(index, "sonde group");
+        const auto sonde = Following(index, "группы радиозонда");
         if (!sonde)
             return;
         part_.sonde = std::string(Text(*sonde));
         if (!IsGroupText(Text(*sonde)))
-            Problem(*sonde, "sonde group is not five figures");
+            Problem(*sonde, "группа радиозонда не из пяти цифр");
         const auto peek = PeekText();
         if (!peek || peek->size() != 5 || (*peek)[0] != '8')
             return;
@@ -174,7 +174,7 @@ private:
         const auto hh = Figures(Text(launch).substr(1, 2));
         const auto mm = Figures(Text(launch).substr(3, 2));
         if (!hh || !mm || *hh > 23 || *mm > 59) {
-            Problem(launch, "launch time is not 8GGgg");
+            Problem(launch, "время выпуска не 8GGgg");
             return;
         }
         part_.launchHour = *hh;
@@ -184,7 +184,7 @@ private:
     }
 
     void ReadTemperature(std::size_t levelGroup, TempLevel& level) {
-        const auto index = Following(levelGroup, "temperature group");
+        const auto index = Following(levelGroup, "группы температуры");
         if (!index)
             return;
         level.temperatureGroup = Place(*index);
@@ -196,7 +196,7 @@ private:
     }
 
     template <class Level> void ReadWind(std::size_t levelGroup, Level& level) {
-        const auto index = Following(levelGroup, "wind group");
+        const auto index = Following(levelGroup, "группы ветра");
         if (!index)
             return;
         level.windGroup = Place(*index);
@@ -221,7 +221,7 @@ private:
                 continue;
             }
             if (!IsGroupText(group)) {
-                Problem(*index, "not a group of five figures");
+                Problem(*index, "группа не из пяти цифр");
                 continue;
             }
             const std::string_view pp = group.substr(0, 2);
@@ -251,7 +251,7 @@ private:
                 break;
             }
             if (!found)
-                Problem(*index, "not a group of this section of the part");
+                Problem(*index, "группа не из этого раздела части");
         }
     }
 
@@ -262,7 +262,7 @@ private:
         level.pressureGroup = Place(index);
         const auto p = DecodeLevelPressure(Text(index).substr(2, 3), false);
         if (!p)
-            Problem(index, "surface pressure is not three figures");
+            Problem(index, "давление у земли не из трёх цифр");
         level.p = p.value_or(0);
         ReadTemperature(index, level);
         ReadWind(index, level);
@@ -297,7 +297,7 @@ private:
         level.pressureGroup = Place(index);
         const auto p = DecodeLevelPressure(Text(index).substr(2, 3), part_.part == 'C');
         if (!p)
-            Problem(index, "tropopause pressure is not three figures");
+            Problem(index, "давление тропопаузы не из трёх цифр");
         level.p = p.value_or(0);
         ReadTemperature(index, level);
         ReadWind(index, level);
@@ -318,7 +318,7 @@ private:
         wind.pressureGroup = Place(index);
         const auto p = DecodeLevelPressure(Text(index).substr(2, 3), part_.part == 'C');
         if (!p)
-            Problem(index, "maximum-wind pressure is not three figures");
+            Problem(index, "давление максимального ветра не из трёх цифр");
         wind.p = p.value_or(0);
         ReadWind(index, wind);
         if (const auto shear = PeekText(); shear && IsGroupText(*shear) && (*shear)[0] == '4')
@@ -335,7 +335,7 @@ private:
         const auto above = Figures(group.substr(3, 2));
         if ((!below && !IsMissing(group.substr(1, 2))) ||
             (!above && !IsMissing(group.substr(3, 2))))
-            Problem(index, "wind shear is not two figures");
+            Problem(index, "сдвиг ветра не из двух цифр");
         if (below)
             wind.shearBelow = *below * unit;
         if (above)
@@ -354,7 +354,7 @@ private:
                 continue;
             }
             if (!IsGroupText(group)) {
-                Problem(*index, "not a group of five figures");
+                Problem(*index, "группа не из пяти цифр");
                 continue;
             }
             if (group == "21212" && !levelsDone && !windSection) {
@@ -362,7 +362,7 @@ private:
                 continue;
             }
             if (levelsDone || group[0] != group[1] || group[0] == '/') {
-                Problem(*index, "not a group of this section of the part");
+                Problem(*index, "группа не из этого раздела части");
                 continue;
             }
             DecodeSignificantLevel(*index, windSection);
@@ -376,7 +376,7 @@ private:
         level.pressureGroup = Place(index);
         const auto p = DecodeLevelPressure(Text(index).substr(2, 3), part_.part == 'D');
         if (!p)
-            Problem(index, "level pressure is not three figures");
+            Problem(index, "давление уровня не из трёх цифр");
         level.p = p.value_or(0);
         if (windSection)
             ReadWind(index, level);
@@ -416,7 +416,7 @@ void DecodeParts(std::string_view text, TempMessage& message) {
         PartDecoder(message, part, std::span(groups).subspan(start, i - start)).Decode();
         if (!part.ended) {
             message.problems.push_back({part.lastGroup, std::string(groups[i - 1].text),
-                                        "the part does not end with \"=\""});
+                                        "часть не закончена знаком \"=\""});
             continue;
         }
         // Groups between the end of a part and the next identifier belong to no part.
@@ -425,7 +425,7 @@ void DecodeParts(std::string_view text, TempMessage& message) {
                 message.problems.push_back(
                     {{part.part, static_cast<int>(i - start) + 1, groups[i].line, groups[i].column},
                      std::string(groups[i].text),
-                     "group after the end of the part"});
+                     "группа после конца части"});
     }
 }
 

@@ -58,23 +58,23 @@ Decoded<std::optional<double>> DecodeDepression(std::string_view dd) {
         return {};
     const auto figures = Figures(dd);
     if (!figures)
-        return {{}, "dew-point depression is not two figures"};
+        return {{}, "дефицит точки росы не из двух цифр"};
     if (*figures <= 50)
         return {*figures / 10.0, {}};
     if (*figures <= 55)
-        return {{}, "dew-point depression 51 to 55 is not used"};
+        return {{}, "дефицит точки росы 51–55 не применяется"};
     return {*figures - 50.0, {}};
 }
 
 Decoded<TemperatureValues> DecodeTemperatureGroup(std::string_view group) {
     if (!IsGroupText(group))
-        return {{}, "not a group of five figures"};
+        return {{}, "группа не из пяти цифр"};
     TemperatureValues values;
     const std::string_view ttt = group.substr(0, 3);
     if (!IsMissing(ttt)) {
         const auto figures = Figures(ttt);
         if (!figures)
-            return {{}, "temperature is not three figures"};
+            return {{}, "температура не из трёх цифр"};
         const bool negative = *figures % 2 != 0;
         values.t = (negative ? -*figures : *figures) / 10.0;
     }
@@ -87,17 +87,17 @@ Decoded<TemperatureValues> DecodeTemperatureGroup(std::string_view group) {
 
 Decoded<WindValues> DecodeWindGroup(std::string_view group, bool knots) {
     if (!IsGroupText(group))
-        return {{}, "not a group of five figures"};
+        return {{}, "группа не из пяти цифр"};
     if (IsMissing(group))
         return {};
     const auto ddd = Figures(group.substr(0, 3));
     const auto ff = Figures(group.substr(3, 2));
     if (!ddd || !ff)
-        return {{}, "wind group with a figure missing"};
+        return {{}, "в группе ветра не хватает цифр"};
     const int hundreds = *ddd % 5;
     const int direction = *ddd - hundreds;
     if (direction > 360)
-        return {{}, "wind direction over 360 degrees"};
+        return {{}, "направление ветра больше 360°"};
     const double speed = hundreds * 100 + *ff;
     return {{direction, knots ? speed * MetresPerSecondPerKnot : speed}, {}};
 }
@@ -123,7 +123,7 @@ Decoded<std::optional<double>> DecodeSurfaceHeight(const StandardSurface& surfac
         return {};
     const auto figures = Figures(hhh);
     if (!figures)
-        return {{}, "height is not three figures"};
+        return {{}, "высота не из трёх цифр"};
     if (surface.p == 1000)
         return {*figures >= 500 ? 500.0 - *figures : *figures, {}};
     const int value = *figures + (*figures < 500 ? surface.addedBelow500 : surface.addedFrom500);
@@ -145,10 +145,10 @@ Decoded<std::optional<double>> LastWindSurface(char part, char id) {
     static constexpr std::array<double, 10> PartA{1000, 100, 200, 300, 400, 500, 0, 700, 850, 925};
     static constexpr std::array<double, 10> PartC{0, 10, 20, 30, 0, 50, 0, 70, 0, 0};
     if (!IsFigure(id))
-        return {{}, "Id is not a figure"};
+        return {{}, "Id не цифра"};
     const double p = (part == 'C' ? PartC : PartA)[static_cast<std::size_t>(id - '0')];
     if (p == 0)
-        return {{}, "Id names no standard surface"};
+        return {{}, "Id не обозначает стандартную поверхность"};
     return {p, {}};
 }
 

@@ -160,8 +160,8 @@ TEST(TempDecoder, CutMessageKeepsWhatWasDecoded) {
         DecodeTempMessage("TTAA 81061 27612 99005 10458 18003 00192 10028 18504 92822");
     ASSERT_EQ(m.problems.size(), 2u);
     EXPECT_EQ(m.problems[0].text, "92822");
-    EXPECT_EQ(m.problems[0].reason, "the part ends before the temperature group");
-    EXPECT_EQ(m.problems[1].reason, "the part does not end with \"=\"");
+    EXPECT_EQ(m.problems[0].reason, "часть обрывается, нет группы температуры");
+    EXPECT_EQ(m.problems[1].reason, "часть не закончена знаком \"=\"");
     ASSERT_EQ(m.standard.size(), 3u);
     EXPECT_EQ(m.standard[1].t, 10.0);
     EXPECT_EQ(m.standard[2].z, 822);
@@ -180,7 +180,7 @@ TEST(TempDecoder, NilPartsAndGroupsOutsideParts) {
     EXPECT_TRUE(m.parts[1].nil);
     ASSERT_EQ(m.problems.size(), 1u);
     EXPECT_EQ(m.problems[0].text, "12345");
-    EXPECT_EQ(m.problems[0].reason, "group after the end of the part");
+    EXPECT_EQ(m.problems[0].reason, "группа после конца части");
 }
 
 TEST(TempDecoder, BuiltMessageOfTheTestFlightDecodesCleanly) {
