@@ -7,6 +7,8 @@
 #include "ui/level_list_box.h"
 #include "ui/main_menu.h"
 #include "ui/page_control.h"
+#include "ui/primary_page.h"
+#include "ui/temp_level_mark.h"
 #include "ui/track_view_3d.h"
 #include "ui/window_chart_tools.h"
 
@@ -116,9 +118,11 @@ void MainWindow::BuildPages() {
     charts_.assign(static_cast<std::size_t>(ChartId::ChrtTD) + 1, nullptr);
     for (const PageEntry& entry : kPages) {
         QWidget* content = nullptr;
-        if (entry.page == TabPage::tsPrimary)
-            content = primaryList_ = new LevelListBox(LevelListBox::Role::Primary);
-        else if (entry.page == TabPage::tsSec)
+        if (entry.page == TabPage::tsPrimary) {
+            content = primaryPage_ = new PrimaryPage;
+            primaryList_ = &primaryPage_->List();
+            connect(primaryPage_, &PrimaryPage::LevelRequested, this, &MainWindow::ShowTempLevel);
+        } else if (entry.page == TabPage::tsSec)
             content = secondaryList_ = new LevelListBox(LevelListBox::Role::Secondary);
         else
             content = BuildChartPage(entry.caption);
@@ -129,6 +133,7 @@ void MainWindow::BuildPages() {
     }
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::PageChosen);
     setCentralWidget(pages_);
+    levelMark_ = std::make_unique<TempLevelMark>(*Chart(ChartId::ChrtTemp));
 }
 
 QWidget* MainWindow::BuildChartPage(const std::string& caption) {
@@ -194,6 +199,8 @@ void MainWindow::OpenPrimary(const std::filesystem::path& flight) {
 }
 
 void MainWindow::RunMenuCommand(const std::string& id) {
+    if (id.rfind("idPrimary", 0) == 0) // the mark belongs to the flight shown before
+        levelMark_->Clear();
     RunCommand(id);
     ShowSessionState();
 #ifdef __GLIBC__
@@ -252,6 +259,7 @@ void MainWindow::ShowSessionState() {
     setWindowTitle(QString::fromStdString(session_->Caption()));
     ShowMenuState();
     primaryList_->ShowLines(session_->PrimaryLines());
+    primaryPage_->ShowTemp(session_->PrimaryTemp(), session_->Analyses().primarySounding);
     secondaryList_->ShowLines(session_->SecondaryLines());
     ShowTabs();
     ShowCharts();
@@ -293,6 +301,13 @@ void MainWindow::PageChosen(int index) {
     if (showingState_ || index < 0)
         return;
     session_->SelectPage(AllTabPages[static_cast<std::size_t>(index)]);
+}
+
+// A double click on a marked line of the КН-04 message: its level on the temperature chart.
+void MainWindow::ShowTempLevel(double heightMetres, const QString& label) {
+    session_->SelectPage(TabPage::tsTemp);
+    ShowTabs();
+    levelMark_->Show(heightMetres, label);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
