@@ -12,6 +12,7 @@ bool IsSeparator(char c) {
 
 std::vector<MessageGroup> SplitMessageGroups(std::string_view text) {
     std::vector<MessageGroup> groups;
+    groups.reserve(text.size() / 6 + 1); // five figures and a blank
     int line = 0;
     std::size_t lineStart = 0;
     std::size_t i = 0;
