@@ -7,7 +7,8 @@
 
 namespace vkt {
 
-// Saturation vapour pressure over water, hPa (Bolton 1980, eq. 10).
+// Saturation vapour pressure over water, hPa (Bolton 1980, eq. 10); colder than -150 °C
+// counts as -150 °C.
 double SaturationVapourPressure(double tCelsius);
 
 // Mixing ratio of vapour pressure e at pressure p, kg/kg (w = eps e / (p - e)); the vapour
@@ -46,6 +47,10 @@ double VirtualTemperature(double tKelvin, double w);
 // Pseudo-adiabatic lapse dT/d ln p = (Rd T + Lv ws) / (cp_d + Lv^2 ws eps / (Rd T^2)), K
 // (the saturated pseudo-adiabat as in Bakhshaii and Stull 2013, eq. 3).
 double MoistAdiabatSlope(double pHpa, double tKelvin);
+
+// One classical fourth-order Runge-Kutta step in ln p of the pseudo-adiabat from (p, t) to
+// pNext, given the slope at its start, K.
+double MoistAdiabatRungeKuttaStep(double pHpa, double tKelvin, double slope, double pNextHpa);
 
 // The default largest pressure step of the moist adiabat's integration, hPa.
 inline constexpr double MoistAdiabatStep = 5.0;
