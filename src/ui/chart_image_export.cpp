@@ -180,15 +180,10 @@ int RunChartExport(const QStringList& arguments, const std::filesystem::path& co
     MainWindow window(scratchConfig, fileKind);
     window.resize(ExportWidth, ExportHeight);
     const std::filesystem::path flight(parser.positionalArguments().first().toStdString());
-    if (fileKind) {
-        FileDialogAnswer answer;
-        answer.files.push_back(std::filesystem::absolute(flight));
-        answer.filterIndex = window.CommandSession().FileKind();
-        window.Port().AnswerNextDialog(answer);
-        window.RunMenuCommand("idPrimary");
-    } else {
+    if (fileKind)
+        window.OpenPrimary(flight, window.CommandSession().FileKind());
+    else
         window.OpenPrimary(flight); // the kind of the flight's extension
-    }
     const QStringList written =
         SaveAllCharts(window, std::filesystem::path(parser.value(folder).toStdString()));
     for (const QString& file : written)

@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 #include "ui/primary_page.h"
 #include "ui/temp_level_mark.h"
+#include "temp_folder.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ protected:
         return window_->PrimaryList().item(static_cast<int>(line));
     }
 
-    test::ScratchFolder config_;
+    TempFolder config_;
     std::unique_ptr<MainWindow> window_;
 };
 
@@ -67,7 +68,7 @@ TEST_F(PrimaryPageTest, MismatchLineIsMarkedAndItsDoubleClickShowsTheLevel) {
 
 TEST_F(PrimaryPageTest, FlightWithoutMessageHidesTheSummary) {
     Open("20081230-0630.TAE03");
-    test::ScratchFolder archive;
+    TempFolder archive;
     std::filesystem::copy_file(Flights / "20081231-0630.TAE03",
                                archive.Path() / "20081231-0630.TAE03");
     test::ModalAnswerer boxes;
