@@ -36,7 +36,6 @@ public:
         : message_(message), part_(part), groups_(groups) {}
 
     void Decode() {
-        part_.identifierGroup = Place(0);
         next_ = 1;
         DecodeIdentification();
         if (part_.part == 'A' || part_.part == 'C')

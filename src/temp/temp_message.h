@@ -69,7 +69,6 @@ struct TempPart {
     std::vector<std::string> cloudGroups;    // after 41414
     std::vector<std::string> regionalGroups; // 51515 ... 59595 and what follows them
     int groups = 0;                          // groups of the part, the identifier included
-    GroupPlace identifierGroup;
     GroupPlace dayGroup;
     GroupPlace launchGroup;
     std::optional<GroupPlace> tropopauseSection; // the first 88 group
