@@ -2,13 +2,18 @@
 // flight at start, as "&Первичный" would open it.
 // vktarchive --export-charts DIR [--kind N] FLIGHT: renders the flight's charts to DIR as
 // PNG without a window and exits.
+// vktarchive --help | --version: prints the options or the version and exits; this needs
+// no display, so the manual page can be made from it on a build machine.
 #include "settings/configuration_file.h"
 #include "ui/chart_image_export.h"
 #include "ui/main_window.h"
 #include "ui/viewer_application.h"
+#include "version/vkt_version.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -23,10 +28,15 @@ StartOptions ParseArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Архив ЛОТ: просмотр выпусков"));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption kind(QStringLiteral("kind"),
                                   QStringLiteral("Тип файла (1-4) для первичного выпуска."),
                                   QStringLiteral("N"));
     parser.addOption(kind);
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("export-charts"),
+        QStringLiteral("Сохранить графики выпуска FLIGHT в папку DIR (PNG) без окна."),
+        QStringLiteral("DIR")));
     parser.addPositionalArgument(QStringLiteral("FLIGHT"),
                                  QStringLiteral("Первичный выпуск, открываемый при запуске."));
     parser.process(arguments);
@@ -40,9 +50,28 @@ StartOptions ParseArguments(const QStringList& arguments) {
     return options;
 }
 
+bool IsInformationRun(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        for (const char* option : {"--help", "-h", "-?", "--help-all", "--version", "-v"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    return false;
+}
+
+void SetProgramVersion() {
+    QCoreApplication::setApplicationName(QStringLiteral("vktarchive"));
+    QCoreApplication::setApplicationVersion(
+        QString::fromUtf8(vkt::ProgramVersion.data(), vkt::ProgramVersion.size()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (IsInformationRun(argc, argv)) {
+        QCoreApplication information(argc, argv);
+        SetProgramVersion();
+        ParseArguments(information.arguments()); // prints and exits
+    }
     const bool exportCharts = vkt::IsChartExportRun(argc, argv);
     if (exportCharts)
         vkt::PrepareChartExportRun();

@@ -112,6 +112,9 @@ void MainWindow::BuildPages() {
     }
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::PageChosen);
     setCentralWidget(pages_);
+    for (const ChartDefinition& definition : session_->Series().Charts())
+        if (definition.heightFollows)
+            Chart(definition.id)->FollowHeightOf(*Chart(*definition.heightFollows));
     levelMark_ = std::make_unique<TempLevelMark>(*Chart(ChartId::ChrtTemp));
 }
 
@@ -223,6 +226,14 @@ void MainWindow::ShowMenuState() {
     for (MenuItem item : AllMenuItems)
         menu_->Item(std::string(MenuItemName(item))).setEnabled(session_->Enabled(item));
     menu_->Item("mniTDRequest").setChecked(session_->TdRequest());
+    // The items of "Экспорт" follow the flights' data, the submenu its items.
+    bool anyDataExport = false;
+    for (Command command : {Command::ExportLevelsCsv, Command::ExportGpx, Command::ExportNetcdf}) {
+        const bool enabled = session_->CanRun(command);
+        menu_->Item(std::string(CommandName(command))).setEnabled(enabled);
+        anyDataExport = anyDataExport || enabled;
+    }
+    menu_->Item("idExportData").setEnabled(anyDataExport);
 }
 
 void MainWindow::ShowTabs() {
