@@ -3,6 +3,7 @@
 #include "charts/series_catalogue.h"
 #include "cli/analysis_json.h"
 #include "cli/json_text.h"
+#include "cli/temp_json.h"
 
 #include <algorithm>
 #include <atomic>
@@ -164,7 +165,8 @@ void WriteSessionJson(std::ostream& out, const Session& session, const ScriptedP
     const std::vector<std::string> series = AllSeriesJson(session.Series().AllSeries());
     for (std::size_t i = 0; i < series.size(); ++i)
         out << (i > 0 ? "," : "") << series[i];
-    out << "},\"analysis\":" << AnalysisJson(session.Analyses()) << "}\n";
+    out << "}" << TempJsonMembers(session) << ",\"analysis\":" << AnalysisJson(session.Analyses())
+        << "}\n";
 }
 
 } // namespace vkt

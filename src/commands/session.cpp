@@ -252,6 +252,7 @@ bool Session::LoadPrimary(const PrimaryChoice& choice) {
     bool loaded = false;
     RunGuarded([&] { loaded = LoadPrimaryFiles(choice); });
     AnalyseFlights(analyses_);
+    CheckTempMessages();
     UpdateTabVisibility();
     ChooseActivePage(remembered);
     port_.busy(false);
@@ -331,9 +332,11 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
     primaryLines_ = DecodedLines(ReadTextLines(choice.file), TextConversion::Cp1251ToUtf8());
     const std::string knName = KnTextName(choice.name);
     if (const auto knFile = FindFlightFile(choice.folder, knName)) {
+        const std::size_t firstKnLine = primaryLines_.size();
         for (std::string& line :
              DecodedLines(ReadTextLines(*knFile), TextConversion::Cp1251ToUtf8()))
             primaryLines_.push_back(std::move(line));
+        primaryTemp_ = DecodeFlightTemp(primaryLines_, firstKnLine);
     } else {
         port_.message(knName + std::string(MissingSuffix));
     }
@@ -386,6 +389,7 @@ void Session::ResetPrimaryViews() {
     for (ChartId chart : ChartsInResetOrder)
         ResetZoom(chart);
     primaryLines_.clear();
+    primaryTemp_.reset();
     series_->ClearPrimarySeries();
     analyses_.primarySounding.reset();
 }
@@ -396,6 +400,7 @@ void Session::ResetSecondaryViews() {
     ResetZoom(ChartId::ChrtTemp);
     ResetZoom(ChartId::ChrtWind);
     secondaryLines_.clear();
+    secondaryTemp_.reset();
     series_->ClearSecondarySeries();
     analyses_.secondarySounding.reset();
 }
@@ -421,6 +426,7 @@ void Session::idSecondaryClick() {
         port_.busy(true);
         RunGuarded([&] { LoadSecondaryFlight(*file, name, chosenKind); });
         AnalyseFlights(analyses_);
+        CheckTempMessages();
         port_.busy(false);
         UpdateTabVisibility();
         settings_.FileKind = chosenKind;
@@ -448,9 +454,11 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
         secondaryLines_ = DecodedLines(ReadTextLines(file), TextConversion::Cp1251ToUtf8());
         current = KnTextName(name);
         if (const auto knFile = FindFlightFile(folder, current)) {
+            const std::size_t firstKnLine = secondaryLines_.size();
             for (std::string& line :
                  DecodedLines(ReadTextLines(*knFile), TextConversion::Cp1251ToUtf8()))
                 secondaryLines_.push_back(std::move(line));
+            secondaryTemp_ = DecodeFlightTemp(secondaryLines_, firstKnLine);
         } else {
             port_.message(current + std::string(MissingSuffix));
         }
@@ -492,6 +500,7 @@ void Session::ChooseAndLoadSecondary(const FileDialogRequest& dialog,
         port_.busy(true);
         RunGuarded([&] { (this->*load)(*file, name); });
         AnalyseFlights(analyses_);
+        CheckTempMessages();
         port_.busy(false);
         UpdateTabVisibility();
     });
@@ -568,9 +577,20 @@ void Session::idClearSecondaryClick() {
         caption_ = PrimaryCaption(store_.PrimaryFileName);
         ResetSecondaryViews();
         AnalyseFlights(analyses_);
+        CheckTempMessages();
         UpdateTabVisibility();
         menu_.Disable(MenuItem::idClearSecondary);
     });
+}
+
+// The messages are checked against the flights as analysed after the command.
+void Session::CheckTempMessages() {
+    if (primaryTemp_)
+        CheckFlightTemp(*primaryTemp_, analyses_.primarySounding, analyses_.primary,
+                        store_.PrimaryFileName);
+    if (secondaryTemp_)
+        CheckFlightTemp(*secondaryTemp_, analyses_.secondarySounding, analyses_.secondary,
+                        store_.SecondaryFileName);
 }
 
 // --- Trajectory export ----------------------------------------------------------------

@@ -31,6 +31,7 @@
 #include "commands/caption.h"
 #include "commands/command.h"
 #include "commands/data_export.h"
+#include "commands/flight_temp.h"
 #include "commands/menu_state.h"
 #include "commands/session_settings.h"
 #include "commands/tab_pages.h"
@@ -123,6 +124,11 @@ public:
     // analyses and comparison; refreshed after every primary load, secondary load and clear.
     const FlightAnalyses& Analyses() const { return analyses_; }
 
+    // The КН-04 messages of the primary flight and of a TAE secondary flight, decoded
+    // and checked against their flights; none when the flight has no message text.
+    const std::optional<FlightTemp>& PrimaryTemp() const { return primaryTemp_; }
+    const std::optional<FlightTemp>& SecondaryTemp() const { return secondaryTemp_; }
+
 private:
     struct PrimaryChoice;
     template <class Steps> bool RunGuarded(Steps&& steps);
@@ -150,6 +156,7 @@ private:
     void UpdateTabVisibility();
     void ChooseActivePage(std::optional<TabPage> remembered);
     void ResetZoom(ChartId chart);
+    void CheckTempMessages();
     std::optional<FileDialogAnswer> ChooseFile(const FileDialogRequest& request);
     std::string SecondaryDialogFolder() const;
 
@@ -168,6 +175,8 @@ private:
     FlightAnalyses analyses_;
     std::vector<std::string> primaryFiles_; // the primary flight's files read, by name
     std::filesystem::path exportFolder_;    // where the last data export was written
+    std::optional<FlightTemp> primaryTemp_;
+    std::optional<FlightTemp> secondaryTemp_;
     // The folder of the last file chosen in any dialog: where a dialog without a folder of
     // its own opens (the program never changes its current folder).
     std::string lastChosenFolder_;

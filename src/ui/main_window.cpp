@@ -8,6 +8,8 @@
 #include "ui/level_list_box.h"
 #include "ui/main_menu.h"
 #include "ui/page_control.h"
+#include "ui/primary_page.h"
+#include "ui/temp_level_mark.h"
 #include "ui/track_view_3d.h"
 #include "ui/window_tools.h"
 
@@ -26,6 +28,11 @@
 
 namespace vkt {
 namespace {
+
+bool IsPrimaryLoad(Command command) {
+    return command == Command::Primary || command == Command::PrimaryPrev ||
+           command == Command::PrimarySame || command == Command::PrimaryNext;
+}
 
 struct PageEntry {
     TabPage page;
@@ -93,9 +100,11 @@ void MainWindow::BuildPages() {
     charts_.assign(static_cast<std::size_t>(ChartId::ChrtTD) + 1, nullptr);
     for (const PageEntry& entry : kPages) {
         QWidget* content = nullptr;
-        if (entry.page == TabPage::tsPrimary)
-            content = primaryList_ = new LevelListBox(LevelListBox::Role::Primary);
-        else if (entry.page == TabPage::tsSec)
+        if (entry.page == TabPage::tsPrimary) {
+            content = primaryPage_ = new PrimaryPage;
+            primaryList_ = &primaryPage_->List();
+            connect(primaryPage_, &PrimaryPage::LevelRequested, this, &MainWindow::ShowTempLevel);
+        } else if (entry.page == TabPage::tsSec)
             content = secondaryList_ = new LevelListBox(LevelListBox::Role::Secondary);
         else
             content = BuildChartPage(entry.caption);
@@ -109,6 +118,7 @@ void MainWindow::BuildPages() {
     for (const ChartDefinition& definition : session_->Series().Charts())
         if (definition.heightFollows)
             Chart(definition.id)->FollowHeightOf(*Chart(*definition.heightFollows));
+    levelMark_ = std::make_unique<TempLevelMark>(*Chart(ChartId::ChrtTemp));
 }
 
 QWidget* MainWindow::BuildChartPage(const std::string& caption) {
@@ -169,11 +179,14 @@ void MainWindow::OpenPrimary(const std::filesystem::path& flight) {
 }
 
 void MainWindow::OpenPrimary(const std::filesystem::path& flight, FileKind kind) {
+    levelMark_->Clear(); // the mark belongs to the flight shown before
     session_->OpenPrimary(flight, kind);
     ShowStateAfterCommand();
 }
 
 void MainWindow::RunMenuCommand(Command command) {
+    if (IsPrimaryLoad(command))
+        levelMark_->Clear();
     session_->Run(command);
     ShowStateAfterCommand();
 }
@@ -205,6 +218,7 @@ void MainWindow::ShowSessionState() {
     setWindowTitle(QString::fromStdString(session_->Caption()));
     ShowMenuState();
     primaryList_->ShowLines(session_->PrimaryLines());
+    primaryPage_->ShowTemp(session_->PrimaryTemp(), session_->Analyses().primarySounding);
     secondaryList_->ShowLines(session_->SecondaryLines());
     ShowTabs();
     ShowCharts();
@@ -255,6 +269,13 @@ void MainWindow::PageChosen(int index) {
     if (showingState_ || index < 0)
         return;
     session_->SelectPage(AllTabPages[static_cast<std::size_t>(index)]);
+}
+
+// A double click on a marked line of the КН-04 message: its level on the temperature chart.
+void MainWindow::ShowTempLevel(double heightMetres, const QString& label) {
+    session_->SelectPage(TabPage::tsTemp);
+    ShowTabs();
+    levelMark_->Show(heightMetres, label);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -28,6 +28,8 @@ namespace vkt {
 
 class ChartWidget;
 class LevelListBox;
+class PrimaryPage;
+class TempLevelMark;
 class TrackView3D;
 
 class MainWindow : public QMainWindow {
@@ -51,6 +53,8 @@ public:
     MainMenu& Menu() { return *menu_; }
     QTabWidget& Pages() { return *pages_; }
     LevelListBox& PrimaryList() { return *primaryList_; }
+    PrimaryPage& PrimaryTextPage() { return *primaryPage_; }
+    TempLevelMark& TemperatureLevelMark() { return *levelMark_; }
     LevelListBox& SecondaryList() { return *secondaryList_; }
     // The 2D charts in the order of ChartId (ChrtTemp ... ChrtTD), and the 3D view.
     const std::vector<ChartWidget*>& Charts() const { return charts_; }
@@ -81,6 +85,7 @@ private:
     void ShowTabs();
     void ShowCharts();
     void PageChosen(int index);
+    void ShowTempLevel(double heightMetres, const QString& label);
     void FormClose();
 
     std::filesystem::path configFile_;
@@ -88,10 +93,12 @@ private:
     std::unique_ptr<Session> session_;
     MainMenu* menu_ = nullptr;
     PageControl* pages_ = nullptr;
+    PrimaryPage* primaryPage_ = nullptr;
     LevelListBox* primaryList_ = nullptr;
     LevelListBox* secondaryList_ = nullptr;
     std::vector<ChartWidget*> charts_;
     TrackView3D* view3D_ = nullptr;
+    std::unique_ptr<TempLevelMark> levelMark_;
     std::vector<std::uint64_t> zoomResets_;
     bool showingState_ = false;
     bool closed_ = false;

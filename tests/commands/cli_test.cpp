@@ -251,5 +251,41 @@ INSTANTIATE_TEST_SUITE_P(
                       UnusableCase{{"--save-config"}}, UnusableCase{{"--frobnicate"}},
                       UnusableCase{{"--primary"}}));
 
+TEST_F(Cli, TempMessagesOfBothFlights) {
+    const CliRun run =
+        Run({"--kind", "2", "--primary", Flight("temp/20081231-0630.TAE03"), "--secondary",
+             Flight("temp/20081230-0630.TAE03"), "--entry", "2", "--json", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json json = run.json();
+    const Json& temp = json["temp"];
+    ASSERT_TRUE(temp.is_object());
+    for (const char* key : {"parts", "standard", "significant", "wind", "tropopauses", "maxWinds",
+                            "problems", "mismatches"})
+        EXPECT_TRUE(temp[key].is_array()) << key;
+    EXPECT_EQ(temp["parts"][0]["identifier"], "TTAA");
+    EXPECT_EQ(temp["parts"][0]["day"], 31);
+    EXPECT_EQ(temp["standard"][5], Json({{"p", 500.0},
+                                         {"z", 5470.0},
+                                         {"t", -23.9},
+                                         {"dd", 10.0},
+                                         {"dir", 250.0},
+                                         {"speed", 22.0}}));
+    EXPECT_EQ(temp["mismatches"], Json::array());
+    const Json& secondary = json["tempSecondary"]["mismatches"];
+    ASSERT_EQ(secondary.size(), 1u);
+    EXPECT_EQ(secondary[0], Json({{"part", "A"},
+                                  {"position", 17},
+                                  {"p", 700.0},
+                                  {"quantity", "t"},
+                                  {"coded", 8.2},
+                                  {"flight", -8.1},
+                                  {"difference", 16.3}}));
+
+    const Json withoutMessage =
+        Run({"--kind", "2", "--primary", Flight("marl/20090101-0630.TAE03"), "--json", "-"}).json();
+    EXPECT_TRUE(withoutMessage["temp"].is_null());
+    EXPECT_TRUE(withoutMessage["tempSecondary"].is_null());
+}
+
 } // namespace
 } // namespace vkt

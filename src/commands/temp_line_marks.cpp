@@ -1,0 +1,106 @@
+#include "commands/temp_line_marks.h"
+
+#include "store/misc_lib.h"
+#include "temp/flight_values.h"
+
+#include <cmath>
+#include <map>
+#include <string_view>
+
+namespace vkt {
+
+namespace {
+
+std::string_view QuantityName(std::string_view quantity) {
+    static const std::map<std::string_view, std::string_view> names{
+        {"z", "высота"},
+        {"t", "температура"},
+        {"dd", "дефицит точки росы"},
+        {"dir", "направление ветра"},
+        {"speed", "скорость ветра"},
+        {"p", "давление"},
+        {"surface", "стандартная поверхность"},
+        {"tropopause", "тропопауза"},
+        {"maxWind", "максимальный ветер"},
+        {"day", "день"},
+        {"hour", "срок"},
+        {"launchTime", "время выпуска"},
+    };
+    const auto found = names.find(quantity);
+    return found == names.end() ? quantity : found->second;
+}
+
+// To a tenth, without ".0" for whole values.
+std::string Number(double value) {
+    const double tenths = std::round(value * 10) / 10;
+    return FloatToStrTrim(0, tenths == std::round(tenths) ? 0 : 1, tenths);
+}
+
+std::string Value(const std::optional<double>& value) {
+    return value ? Number(*value) : std::string("нет");
+}
+
+std::string Note(const TempMismatch& m) {
+    std::string note;
+    if (m.p)
+        note = Number(*m.p) + " гПа, ";
+    note += std::string(QuantityName(m.quantity)) + ": в КН-04 " + Value(m.coded) + ", в выпуске " +
+            Value(m.flight);
+    return note;
+}
+
+// Russian plural of a count: 1 расхождение, 2 расхождения, 5 расхождений.
+std::string Counted(std::size_t n, std::string_view one, std::string_view few,
+                    std::string_view many) {
+    const std::size_t lastTwo = n % 100;
+    const std::size_t last = n % 10;
+    const std::string_view word = lastTwo >= 11 && lastTwo <= 14 ? many
+                                  : last == 1                    ? one
+                                  : last >= 2 && last <= 4       ? few
+                                                                 : many;
+    return std::to_string(n) + " " + std::string(word);
+}
+
+} // namespace
+
+std::vector<TempLineMark> TempLineMarks(const FlightTemp& temp,
+                                        const std::optional<Sounding>& flight) {
+    std::map<std::size_t, TempLineMark> byLine;
+    const auto markOf = [&](const GroupPlace& place) -> TempLineMark& {
+        const std::size_t line = temp.firstLine + static_cast<std::size_t>(place.line);
+        TempLineMark& mark = byLine[line];
+        mark.line = line;
+        return mark;
+    };
+    for (const TempMismatch& m : temp.mismatches) {
+        TempLineMark& mark = markOf(m.place);
+        mark.mismatch = true;
+        mark.notes.push_back(Note(m));
+        if (mark.height || !m.p || !flight)
+            continue;
+        if (const auto values = FlightValuesAt(*flight, *m.p)) {
+            mark.height = values->z;
+            mark.p = m.p;
+        }
+    }
+    for (const TempProblem& problem : temp.message.problems)
+        markOf(problem.place).notes.push_back("группа «" + problem.text + "»: " + problem.reason);
+    std::vector<TempLineMark> marks;
+    marks.reserve(byLine.size());
+    for (auto& [line, mark] : byLine)
+        marks.push_back(std::move(mark));
+    return marks;
+}
+
+std::string TempSummary(const FlightTemp& temp) {
+    std::string summary = "КН-04: ";
+    summary += temp.mismatches.empty()
+                   ? std::string("совпадает с выпуском")
+                   : Counted(temp.mismatches.size(), "расхождение", "расхождения", "расхождений");
+    if (!temp.message.problems.empty())
+        summary += ", " + Counted(temp.message.problems.size(), "группа не разобрана",
+                                  "группы не разобраны", "групп не разобрано");
+    return summary;
+}
+
+} // namespace vkt
