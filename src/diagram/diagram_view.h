@@ -1,0 +1,77 @@
+// Which part of the diagram's plane a frame of pixels shows. The plane is drawn with
+// one scale on both axes, so that the angles of the projection (the skew-T's isotherms
+// at 45°, the tephigram's right angles) hold at every size: a requested part of the
+// plane is widened in the one direction to the frame's shape, around its centre.
+#pragma once
+
+#include "diagram/diagram_projection.h"
+
+#include <span>
+
+namespace vkt {
+
+struct PlaneRect {
+    double left = 0;
+    double right = 1;
+    double bottom = 0;
+    double top = 1;
+
+    double Width() const { return right - left; }
+    double Height() const { return top - bottom; }
+    bool operator==(const PlaneRect&) const = default;
+};
+
+// Pixels: y grows downward.
+struct PixelPoint {
+    double x = 0;
+    double y = 0;
+};
+
+struct PixelRect {
+    double left = 0;
+    double top = 0;
+    double width = 1;
+    double height = 1;
+
+    double Right() const { return left + width; }
+    double Bottom() const { return top + height; }
+    bool Contains(PixelPoint point) const {
+        return point.x >= left && point.x <= Right() && point.y >= top && point.y <= Bottom();
+    }
+    bool operator==(const PixelRect&) const = default;
+};
+
+class DiagramView {
+public:
+    DiagramView() = default;
+    // Shows at least `wanted` in the frame (a frame without area counts as 1 x 1 pixel).
+    DiagramView(PlaneRect wanted, PixelRect frame);
+
+    const PlaneRect& Visible() const { return visible_; }
+    const PixelRect& Frame() const { return frame_; }
+    double PixelsPerUnit() const { return scale_; }
+
+    PixelPoint ToPixel(PlanePoint point) const;
+    PlanePoint FromPixel(PixelPoint pixel) const;
+
+    // The view of the part of the plane under a dragged pixel rectangle.
+    DiagramView Zoomed(PixelPoint corner, PixelPoint opposite) const;
+    // Magnified by the factor (> 1 zooms in) keeping the plane point under the pixel.
+    DiagramView Scaled(double factor, PixelPoint fixed) const;
+    // The same part of the plane shown in another frame.
+    DiagramView InFrame(PixelRect frame) const;
+
+    bool operator==(const DiagramView&) const = default;
+
+private:
+    PlaneRect visible_;
+    PixelRect frame_;
+    double scale_ = 1;
+};
+
+// The part of the plane that shows the states given (the profiles), with a margin; the
+// standard part of the diagram (1050 to 100 hPa, -80 to 40 °C) when none are given.
+PlaneRect DefaultVisiblePart(DiagramProjection projection,
+                             std::span<const PressureTemperature> states);
+
+} // namespace vkt
