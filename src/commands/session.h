@@ -27,6 +27,7 @@
 
 #include "analysis/flight_analyses.h"
 #include "commands/caption.h"
+#include "commands/extra_pages.h"
 #include "commands/menu_state.h"
 #include "commands/session_settings.h"
 #include "commands/tab_pages.h"
@@ -104,6 +105,8 @@ public:
     // The soundings of the primary and secondary flights' processed levels, their
     // analyses and comparison; refreshed after every primary load, secondary load and clear.
     const FlightAnalyses& Analyses() const { return analyses_; }
+    // The pages beside the ten whose tabs are shown (the diagram, the comparison).
+    std::vector<ExtraPage> ShownExtraTabs() const { return ShownExtraPages(analyses_); }
 
 private:
     struct PrimaryChoice;
