@@ -2,8 +2,11 @@
 // flight at start, as "&Первичный" would open it.
 // vktarchive --export-charts DIR [--kind N] FLIGHT: renders the flight's charts to DIR as
 // PNG without a window and exits.
+// vktarchive --report FILE.pdf [--kind N] FLIGHT [--secondary PATH [--entry N] | ...]:
+// writes the flight's report as PDF without a window and exits.
 #include "settings/configuration_file.h"
 #include "ui/chart_image_export.h"
+#include "ui/flight_report.h"
 #include "ui/main_window.h"
 #include "ui/viewer_application.h"
 
@@ -44,14 +47,18 @@ StartOptions ParseArguments(const QStringList& arguments) {
 
 int main(int argc, char** argv) {
     const bool exportCharts = vkt::IsChartExportRun(argc, argv);
-    if (exportCharts)
+    const bool report = vkt::IsReportRun(argc, argv);
+    if (exportCharts || report)
         vkt::PrepareChartExportRun();
     vkt::ViewerApplication application(argc, argv);
+    const auto configFile = [] {
+        return vkt::ConfigFileLocation(std::filesystem::path(
+            vkt::ViewerApplication::applicationFilePath().toStdString()));
+    };
     if (exportCharts)
-        return vkt::RunChartExport(
-            application.arguments(),
-            vkt::ConfigFileLocation(std::filesystem::path(
-                vkt::ViewerApplication::applicationFilePath().toStdString())));
+        return vkt::RunChartExport(application.arguments(), configFile());
+    if (report)
+        return vkt::RunReport(application.arguments(), configFile());
     const StartOptions options = ParseArguments(application.arguments());
     vkt::ViewerApplication::setOverrideCursor(Qt::WaitCursor);
     const std::filesystem::path executable =

@@ -1,0 +1,61 @@
+// Draws the aerological diagram with QPainter, on the screen, into an image and onto a
+// report page alike: the background of the projection (isobars with the pressure and
+// height scale, isotherms, dry and pseudo-adiabats, saturation mixing ratios), and over
+// it the CAPE and CIN areas of the surface-based parcel, the temperature and dew-point
+// profiles of both flights, the parcel's path, the marks of the analysis and the column
+// of wind barbs.
+#pragma once
+
+#include "analysis/sounding.h"
+#include "analysis/sounding_analysis.h"
+#include "diagram/diagram_background.h"
+#include "diagram/diagram_view.h"
+
+#include <QRectF>
+
+#include <map>
+#include <vector>
+
+class QPainter;
+
+namespace vkt {
+
+// What one diagram shows; null members are not drawn.
+struct DiagramContent {
+    const Sounding* primary = nullptr;
+    const Sounding* secondary = nullptr;
+    const SoundingAnalysis* primaryAnalysis = nullptr;
+};
+
+// The highest (lowest-pressure) level of the flights shown; 1050 hPa without any.
+double TopPressureOf(const DiagramContent& content);
+
+class DiagramPainter {
+public:
+    // The frame of the plot inside bounds: room on the left for the pressure and height
+    // scales, on the right for the wind barbs, below for the isotherms' labels.
+    static QRectF PlotFrame(QRectF bounds);
+
+    // The view that shows the flights (or the standard part without any) in the frame.
+    DiagramView DefaultView(DiagramProjection projection, const DiagramContent& content,
+                            QRectF frame) const;
+
+    void PaintBackground(QPainter& painter, DiagramProjection projection, const DiagramView& view,
+                         const DiagramContent& content);
+    void PaintForeground(QPainter& painter, DiagramProjection projection, const DiagramView& view,
+                         const DiagramContent& content) const;
+    // Both, for pictures and pages.
+    void Paint(QPainter& painter, DiagramProjection projection, const DiagramView& view,
+               const DiagramContent& content);
+
+private:
+    const std::vector<BackgroundLine>& Lines(DiagramProjection projection, double top);
+
+    struct CachedLines {
+        double top = 0;
+        std::vector<BackgroundLine> lines;
+    };
+    std::map<DiagramProjection, CachedLines> lines_;
+};
+
+} // namespace vkt
