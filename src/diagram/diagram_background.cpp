@@ -12,8 +12,9 @@ namespace vkt {
 namespace {
 
 constexpr double kBottomPressure = 1050;
-constexpr double kColdest = -130; // °C, the coldest isotherm drawn
-constexpr double kWarmest = 50;
+constexpr double kColdest = -160; // °C, the coldest isotherm drawn
+// Warmer than any air: a skewed view of a wide window still shows lines in its warm corner.
+constexpr double kWarmest = 100;
 constexpr double kIsothermStep = 10;
 constexpr double kIsobarTemperatureStep = 2;
 constexpr double kLogPressureStep = 0.025; // samples along the lines rising with pressure
@@ -128,9 +129,11 @@ void AddMixingRatioLines(std::vector<BackgroundLine>& lines, DiagramProjection p
 
 double BackgroundTopPressure(double flightTopPressure) {
     constexpr double kHighestTop = 1; // hPa: the last isobar drawn
+    // A little above the flight's top, so that the margin above its profile has lines too.
+    constexpr double kAboveTheTop = 0.6;
     if (!std::isfinite(flightTopPressure))
         return 10;
-    return std::clamp(flightTopPressure, kHighestTop, 10.0);
+    return std::clamp(flightTopPressure * kAboveTheTop, kHighestTop, 10.0);
 }
 
 std::vector<double> BackgroundPressures(double topPressure) {

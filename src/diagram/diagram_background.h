@@ -22,7 +22,8 @@ struct BackgroundLine {
     std::vector<PlanePoint> points; // from the bottom (or cold) end
 };
 
-// The top of the background: the flight's top, but at least 10 hPa.
+// The top of the background: a little above the flight's top, at least 10 hPa, at most
+// 1 hPa.
 double BackgroundTopPressure(double flightTopPressure);
 
 // Every background line of the projection up to topPressure (hPa).

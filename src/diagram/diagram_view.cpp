@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace vkt {
 namespace {
@@ -63,15 +64,21 @@ DiagramView DiagramView::InFrame(PixelRect frame) const {
     return DiagramView(visible_, frame);
 }
 
+DiagramView DiagramView::WithBottomAt(double bottom) const {
+    const double shift = bottom - visible_.bottom;
+    return DiagramView(
+        {visible_.left, visible_.right, visible_.bottom + shift, visible_.top + shift}, frame_);
+}
+
 PlaneRect DefaultVisiblePart(DiagramProjection projection,
                              std::span<const PressureTemperature> states) {
     static constexpr PressureTemperature kStandardCorners[] = {
         {1050, -40}, {1050, 40}, {100, -80}, {100, 0}};
-    if (states.empty())
-        states = kStandardCorners;
     constexpr double inf = std::numeric_limits<double>::infinity();
     PlaneRect part{inf, -inf, inf, -inf};
-    for (const PressureTemperature& state : states) {
+    std::vector<PressureTemperature> all(std::begin(kStandardCorners), std::end(kStandardCorners));
+    all.insert(all.end(), states.begin(), states.end());
+    for (const PressureTemperature& state : all) {
         const PlanePoint point = ToPlane(projection, state);
         if (!std::isfinite(point.x) || !std::isfinite(point.y))
             continue;
@@ -80,8 +87,6 @@ PlaneRect DefaultVisiblePart(DiagramProjection projection,
         part.bottom = std::min(part.bottom, point.y);
         part.top = std::max(part.top, point.y);
     }
-    if (!(part.left <= part.right))
-        return DefaultVisiblePart(projection, {});
     const double marginX = std::max(part.Width(), 10.0) * kMarginFraction;
     const double marginY = std::max(part.Height(), 10.0) * kMarginFraction;
     return {part.left - marginX, part.right + marginX, part.bottom - marginY, part.top + marginY};

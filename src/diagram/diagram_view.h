@@ -60,6 +60,9 @@ public:
     DiagramView Scaled(double factor, PixelPoint fixed) const;
     // The same part of the plane shown in another frame.
     DiagramView InFrame(PixelRect frame) const;
+    // Moved up or down so that the plane's height `bottom` lies on the frame's bottom
+    // edge (a view widened upward rather than below the diagram's lowest isobar).
+    DiagramView WithBottomAt(double bottom) const;
 
     bool operator==(const DiagramView&) const = default;
 
@@ -69,8 +72,9 @@ private:
     double scale_ = 1;
 };
 
-// The part of the plane that shows the states given (the profiles), with a margin; the
-// standard part of the diagram (1050 to 100 hPa, -80 to 40 °C) when none are given.
+// The part of the plane that shows the standard part of the diagram (1050 to 100 hPa,
+// -40 to 40 °C at the bottom, -80 to 0 °C at the top) and the states given (the
+// profiles), with a margin.
 PlaneRect DefaultVisiblePart(DiagramProjection projection,
                              std::span<const PressureTemperature> states);
 

@@ -23,13 +23,15 @@ QString Number(double value, int decimals) {
 }
 
 QString LevelText(const SoundingLevel& level) {
-    QString text = QStringLiteral("уровень %1 гПа: T %2 °C").arg(Number(level.p, 1), Number(level.t, 1));
-    text += QStringLiteral("  Td ") + (level.td ? Number(*level.td, 1) + QStringLiteral(" °C")
-                                                 : QStringLiteral("—"));
+    QString text =
+        QStringLiteral("уровень %1 гПа: T %2 °C").arg(Number(level.p, 1), Number(level.t, 1));
+    text += QStringLiteral("  Td ") +
+            (level.td ? Number(*level.td, 1) + QStringLiteral(" °C") : QStringLiteral("—"));
     const std::optional<double> rh =
         level.rh ? level.rh
                  : (level.td ? std::optional(RelativeHumidity(level.t, *level.td)) : std::nullopt);
-    text += QStringLiteral("  RH ") + (rh ? Number(*rh, 0) + QStringLiteral(" %") : QStringLiteral("—"));
+    text += QStringLiteral("  RH ") +
+            (rh ? Number(*rh, 0) + QStringLiteral(" %") : QStringLiteral("—"));
     text += QStringLiteral("  ветер ");
     if (level.dir && level.speed)
         text += QStringLiteral("%1°/%2 м/с").arg(Number(*level.dir, 0), Number(*level.speed, 1));
@@ -93,10 +95,12 @@ void AerologicalDiagramView::ZoomRectangle(QPoint start, QPoint end) {
         UndoZoom();
         return;
     }
-    if (std::abs(end.x() - start.x()) < kSmallestDrag || std::abs(end.y() - start.y()) < kSmallestDrag)
+    if (std::abs(end.x() - start.x()) < kSmallestDrag ||
+        std::abs(end.y() - start.y()) < kSmallestDrag)
         return;
-    zoom_ = CurrentView().Zoomed({double(start.x()), double(start.y())},
-                                 {double(end.x()), double(end.y())}).Visible();
+    zoom_ = CurrentView()
+                .Zoomed({double(start.x()), double(start.y())}, {double(end.x()), double(end.y())})
+                .Visible();
     emit ZoomChanged();
     update();
 }
@@ -133,7 +137,8 @@ QString AerologicalDiagramView::ValuesAt(QPointF position) const {
                      Number(SaturationMixingRatio(t, state->p) * 1000, 2));
     if (sounding && !sounding->levels.empty()) {
         const int nearest = ProfileLookup(*sounding).NearestLevel(state->p);
-        text += QStringLiteral("   |   ") + LevelText(sounding->levels[static_cast<std::size_t>(nearest)]);
+        text += QStringLiteral("   |   ") +
+                LevelText(sounding->levels[static_cast<std::size_t>(nearest)]);
     }
     return text;
 }
@@ -175,8 +180,8 @@ bool AerologicalDiagramView::SaveImage(const std::filesystem::path& file, int wi
 }
 
 void AerologicalDiagramView::PaintBackgroundCached(QPainter& painter, const DiagramView& view) {
-    const BackgroundKey key{size(), devicePixelRatioF(), view.Visible(), projection_,
-                            content_.primary, contentRevision_};
+    const BackgroundKey key{size(),      devicePixelRatioF(), view.Visible(),
+                            projection_, content_.primary,    contentRevision_};
     backgroundCached_ = backgroundKey_ == key;
     if (!backgroundCached_) {
         background_ = QPixmap(size() * key.pixelRatio);

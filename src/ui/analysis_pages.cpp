@@ -48,11 +48,11 @@ AnalysisPages::AnalysisPages(MainWindow& window, QTabWidget& pages)
     diagram_ = new DiagramPage;
     comparison_ = new ComparisonPage;
     for (const ExtraPageEntry& entry : kExtraPages) {
-        QWidget* page = entry.page == ExtraPage::tsDiagram ? static_cast<QWidget*>(diagram_)
-                                                           : comparison_;
+        QWidget* page =
+            entry.page == ExtraPage::tsDiagram ? static_cast<QWidget*>(diagram_) : comparison_;
         page->setObjectName(QString::fromUtf8(ExtraPageName(entry.page).data()));
-        const int index = pages_.insertTab(TabIndexOf(entry.page), page,
-                                           QString::fromUtf8(entry.caption));
+        const int index =
+            pages_.insertTab(TabIndexOf(entry.page), page, QString::fromUtf8(entry.caption));
         pages_.setTabToolTip(index, QString::fromUtf8(entry.hint));
         pages_.setTabVisible(index, false);
     }
@@ -152,8 +152,8 @@ QMenu* AnalysisPages::BuildDiagramMenu() {
     return menu;
 }
 
-QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& folder,
-                               int width, int height) {
+QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& folder, int width,
+                               int height) {
     QStringList written;
     AnalysisPages& pages = window.Analysis();
     const FlightAnalyses& analyses = window.CommandSession().Analyses();
@@ -165,8 +165,7 @@ QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& 
     };
     AerologicalDiagramView& diagram = pages.Diagram().Diagram();
     for (DiagramProjection projection : AllDiagramProjections) {
-        const auto file =
-            folder / ("Diagram_" + std::string(ProjectionKey(projection)) + ".png");
+        const auto file = folder / ("Diagram_" + std::string(ProjectionKey(projection)) + ".png");
         save(file, diagram.SaveImage(file, width, height, projection));
     }
     const HodographView& hodograph = pages.Diagram().Hodograph();

@@ -49,7 +49,7 @@ private:
 
 // The diagram in each projection ("Diagram_emagram.png" ...), the hodograph and the
 // comparison chart, those that have data, into the folder; returns the files written.
-QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& folder,
-                               int width, int height);
+QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& folder, int width,
+                               int height);
 
 } // namespace vkt

@@ -92,8 +92,8 @@ void ComparisonPage::ShowComparison(const FlightComparison* comparison, double f
         // A curve keeps the layers in their order, as the error bars' data does.
         auto* means = new QCPCurve(x, y);
         means->setLineStyle(QCPCurve::lsNone);
-        means->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssSquare, difference.colour,
-                                               difference.colour, 6));
+        means->setScatterStyle(
+            QCPScatterStyle(QCPScatterStyle::ssSquare, difference.colour, difference.colour, 6));
         auto* bars = new QCPErrorBars(x, y);
         bars->setErrorType(QCPErrorBars::etKeyError);
         bars->setPen(QPen(difference.colour, 1.5));

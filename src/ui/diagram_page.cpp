@@ -45,7 +45,8 @@ DiagramPage::DiagramPage(QWidget* parent) : QWidget(parent) {
     projection_ = new QComboBox;
     projection_->setObjectName(QStringLiteral("DiagramProjection"));
     for (DiagramProjection projection : AllDiagramProjections)
-        projection_->addItem(Title(projection), QString::fromUtf8(ProjectionKey(projection).data()));
+        projection_->addItem(Title(projection),
+                             QString::fromUtf8(ProjectionKey(projection).data()));
     const DiagramProjection remembered = RememberedProjection();
     projection_->setCurrentIndex(static_cast<int>(remembered));
     diagram_->SetProjection(remembered);

@@ -27,6 +27,7 @@ constexpr double kBarbSpacing = 16;
 constexpr double kFeatherLength = 9;
 constexpr double kFeatherStep = 4;
 constexpr double kMarkTick = 9;
+constexpr double kLowestIsobar = 1050; // hPa
 
 struct LineLook {
     QColor colour;
@@ -115,8 +116,7 @@ std::optional<std::pair<QPointF, QPointF>> VisibleEnds(const QPolygonF& line, co
     return std::pair{*first, last};
 }
 
-void DrawText(QPainter& painter, QPointF at, const QString& text, const QColor& colour,
-              Qt::Alignment alignment) {
+QRectF TextRect(const QPainter& painter, QPointF at, const QString& text, Qt::Alignment alignment) {
     const QFontMetricsF metrics(painter.font());
     const QSizeF size(metrics.horizontalAdvance(text) + 2, metrics.height());
     QPointF corner = at;
@@ -128,9 +128,33 @@ void DrawText(QPainter& painter, QPointF at, const QString& text, const QColor& 
         corner.ry() -= size.height();
     else if (alignment & Qt::AlignVCenter)
         corner.ry() -= size.height() / 2;
-    painter.setPen(colour);
-    painter.drawText(QRectF(corner, size), Qt::AlignCenter, text);
+    return {corner, size};
 }
+
+void DrawText(QPainter& painter, QPointF at, const QString& text, const QColor& colour,
+              Qt::Alignment alignment) {
+    painter.setPen(colour);
+    painter.drawText(TextRect(painter, at, text, alignment), Qt::AlignCenter, text);
+}
+
+// The labels of the background lines: one that would cover a label already drawn is
+// left out, so that dense families stay readable at any size.
+class LabelPlaces {
+public:
+    void Draw(QPainter& painter, QPointF at, const QString& text, const QColor& colour,
+              Qt::Alignment alignment) {
+        const QRectF place = TextRect(painter, at, text, alignment);
+        for (const QRectF& taken : taken_)
+            if (taken.intersects(place))
+                return;
+        taken_.push_back(place.adjusted(-2, 0, 2, 0));
+        painter.setPen(colour);
+        painter.drawText(place, Qt::AlignCenter, text);
+    }
+
+private:
+    std::vector<QRectF> taken_;
+};
 
 // The pixel row where the polyline crosses the column x.
 std::optional<double> RowAtColumn(const QPolygonF& line, double x) {
@@ -143,8 +167,8 @@ std::optional<double> RowAtColumn(const QPolygonF& line, double x) {
     return std::nullopt;
 }
 
-void DrawLineLabel(QPainter& painter, const BackgroundLine& line, const QPolygonF& pixels,
-                   const QRectF& frame) {
+void DrawLineLabel(QPainter& painter, LabelPlaces& places, const BackgroundLine& line,
+                   const QPolygonF& pixels, const QRectF& frame) {
     if (line.label.empty() || line.family == BackgroundFamily::Isobar)
         return;
     const auto ends = VisibleEnds(pixels, frame);
@@ -156,20 +180,20 @@ void DrawLineLabel(QPainter& painter, const BackgroundLine& line, const QPolygon
     case BackgroundFamily::Isotherm:
         // Below the frame where the isotherm leaves it downward, else inside its entry.
         if (ends->first.y() >= frame.bottom() - 0.5)
-            DrawText(painter, {ends->first.x(), frame.bottom() + 2}, text, colour,
-                     Qt::AlignHCenter | Qt::AlignTop);
+            places.Draw(painter, {ends->first.x(), frame.bottom() + 2}, text, colour,
+                        Qt::AlignHCenter | Qt::AlignTop);
         else
-            DrawText(painter, ends->first + QPointF(3, -2), text, colour,
-                     Qt::AlignLeft | Qt::AlignBottom);
+            places.Draw(painter, ends->first + QPointF(3, -2), text, colour,
+                        Qt::AlignLeft | Qt::AlignBottom);
         break;
     case BackgroundFamily::MixingRatio:
-        DrawText(painter, ends->first + QPointF(0, -3), text, colour,
-                 Qt::AlignHCenter | Qt::AlignBottom);
+        places.Draw(painter, ends->first + QPointF(0, -3), text, colour,
+                    Qt::AlignHCenter | Qt::AlignBottom);
         break;
     case BackgroundFamily::DryAdiabat:
     case BackgroundFamily::PseudoAdiabat: {
         const QPointF inward = ends->second.x() <= frame.left() + 1 ? QPointF(3, 0) : QPointF(0, 3);
-        DrawText(painter, ends->second + inward, text, colour, Qt::AlignLeft | Qt::AlignTop);
+        places.Draw(painter, ends->second + inward, text, colour, Qt::AlignLeft | Qt::AlignTop);
         break;
     }
     case BackgroundFamily::Isobar:
@@ -403,15 +427,17 @@ DiagramView DiagramPainter::DefaultView(DiagramProjection projection, const Diag
                 states.push_back({level.p, *level.td});
         }
     }
-    if (!states.empty()) { // from the ground (at most 1050 hPa) to the top, ±10 K
-        const double bottom = std::max(states.front().p, 1000.0);
-        const auto [coldest, warmest] = std::minmax_element(
-            states.begin(), states.end(), [](auto a, auto b) { return a.t < b.t; });
-        states.push_back({std::min(bottom, 1050.0), warmest->t + 10});
-        states.push_back({std::min(bottom, 1050.0), coldest->t});
+    if (!states.empty()) { // 10 K warmer than the warmest level, for the parcel
+        const auto warmest = std::max_element(states.begin(), states.end(),
+                                              [](auto a, auto b) { return a.t < b.t; });
+        states.push_back({warmest->p, warmest->t + 10});
     }
-    return DiagramView(DefaultVisiblePart(projection, states),
-                       {frame.left(), frame.top(), frame.width(), frame.height()});
+    PlaneRect part = DefaultVisiblePart(projection, states);
+    // The lowest isobar on the frame's bottom edge, and the view widened upward.
+    part.bottom = std::min(ToPlane(projection, {kLowestIsobar, -40}).y,
+                           ToPlane(projection, {kLowestIsobar, 40}).y);
+    return DiagramView(part, {frame.left(), frame.top(), frame.width(), frame.height()})
+        .WithBottomAt(part.bottom);
 }
 
 const std::vector<BackgroundLine>& DiagramPainter::Lines(DiagramProjection projection, double top) {
@@ -434,6 +460,7 @@ void DiagramPainter::PaintBackground(QPainter& painter, DiagramProjection projec
     QFont font = painter.font();
     font.setPixelSize(10);
     painter.setFont(font);
+    LabelPlaces places;
     for (const BackgroundLine& line : Lines(projection, TopPressureOf(content))) {
         const QPolygonF pixels = Polyline(view, line.points);
         const LineLook look = LookOf(line.family, line.value);
@@ -441,7 +468,7 @@ void DiagramPainter::PaintBackground(QPainter& painter, DiagramProjection projec
         painter.setPen(QPen(look.colour, look.width, look.style));
         painter.drawPolyline(pixels);
         painter.setClipping(false);
-        DrawLineLabel(painter, line, pixels, frame);
+        DrawLineLabel(painter, places, line, pixels, frame);
         if (line.family == BackgroundFamily::Isobar)
             DrawPressureScale(painter, line, pixels, frame, heights);
     }
@@ -452,9 +479,13 @@ void DiagramPainter::PaintBackground(QPainter& painter, DiagramProjection projec
                  QColor(0x20, 0x50, 0x90), Qt::AlignRight | Qt::AlignBottom);
     DrawText(painter, {frame.right() + kRightMargin / 2, frame.top() - 2}, QStringLiteral("м/с"),
              QColor(0x10, 0x10, 0x60), Qt::AlignHCenter | Qt::AlignBottom);
-    DrawText(painter, {frame.left() + 4, frame.top() + 2},
-             QString::fromUtf8(ProjectionTitle(projection).data()), QColor(0x40, 0x40, 0x40),
-             Qt::AlignLeft | Qt::AlignTop);
+    QFont title = font;
+    title.setPixelSize(12);
+    title.setBold(true);
+    painter.setFont(title);
+    DrawText(painter, {frame.center().x(), frame.top() - 3},
+             QString::fromUtf8(ProjectionTitle(projection).data()), QColor(0x30, 0x30, 0x30),
+             Qt::AlignHCenter | Qt::AlignBottom);
     painter.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
     painter.drawRect(frame);
     painter.restore();

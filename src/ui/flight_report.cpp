@@ -87,9 +87,8 @@ QString GroundSystemOfFile(const std::string& file) {
 QString StationLine(const SoundingStore& store) {
     const std::string flight = store.PrimaryFileName;
     const auto dot = flight.rfind('.');
-    const std::filesystem::path file =
-        std::filesystem::path(store.DataFolder) /
-        (flight.substr(0, dot) + std::string(StationInfoExtension));
+    const std::filesystem::path file = std::filesystem::path(store.DataFolder) /
+                                       (flight.substr(0, dot) + std::string(StationInfoExtension));
     std::optional<StationInfo> station;
     try {
         station = ReadStationInfo(file);
@@ -272,11 +271,11 @@ void PaintSpecialLevels(ReportPages& pages, const SoundingAnalysis& analysis) {
         pages.Line(QStringLiteral("не найден"), FontOf(9), 12);
     number = 1;
     for (const MaxWind& wind : analysis.maxWinds)
-        pages.Line(QStringLiteral("%1) p %2 гПа, H %3 гпм, %4 м/с, %5°")
-                       .arg(number++)
-                       .arg(Fixed(wind.p, 1), Fixed(wind.z, 0), Fixed(wind.speed, 1),
-                            Fixed(wind.dir, 0)),
-                   FontOf(9), 12);
+        pages.Line(
+            QStringLiteral("%1) p %2 гПа, H %3 гпм, %4 м/с, %5°")
+                .arg(number++)
+                .arg(Fixed(wind.p, 1), Fixed(wind.z, 0), Fixed(wind.speed, 1), Fixed(wind.dir, 0)),
+            FontOf(9), 12);
 }
 
 void PaintChartPages(ReportPages& pages, MainWindow& window) {
@@ -293,7 +292,8 @@ void PaintChartPages(ReportPages& pages, MainWindow& window) {
                    FontOf(13, true));
         const QRectF area = pages.Area();
         const int width = static_cast<int>(area.width());
-        const int height = static_cast<int>(std::min(area.height() - pages.Row(), area.width() * 1.2));
+        const int height =
+            static_cast<int>(std::min(area.height() - pages.Row(), area.width() * 1.2));
         QCPPainter& painter = pages.Painter();
         painter.save();
         painter.translate(0, pages.Row());

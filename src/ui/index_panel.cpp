@@ -29,6 +29,7 @@ QTableWidgetItem* CellItem(const IndexCell& cell) {
 
 IndexPanel::IndexPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("IndexPanel"));
+    setMinimumWidth(330);
     table_ = new QTableWidget(this);
     table_->setObjectName(QStringLiteral("IndexTable"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -125,8 +125,9 @@ TEST(DiagramView, ZoomAndWheelKeepThePointsUnderTheMouse) {
 TEST(DiagramBackground, LinesReachTheTopAndLabelTheStandardLevels) {
     const auto pressures = BackgroundPressures(BackgroundTopPressure(35));
     EXPECT_EQ(pressures.front(), 1050);
-    EXPECT_EQ(pressures.back(), 10); // at least to 10 hPa
-    EXPECT_EQ(BackgroundPressures(BackgroundTopPressure(4.2)).back(), 5);
+    EXPECT_EQ(pressures.back(), 10);                                      // at least to 10 hPa
+    EXPECT_EQ(BackgroundPressures(BackgroundTopPressure(4.2)).back(), 3); // above the top
+    EXPECT_EQ(BackgroundPressures(BackgroundTopPressure(0.2)).back(), 1);
     const auto lines = BackgroundLines(DiagramProjection::Emagram, 35);
     const BackgroundLine* i850 = FindLine(lines, BackgroundFamily::Isobar, 850);
     const BackgroundLine* i800 = FindLine(lines, BackgroundFamily::Isobar, 800);
