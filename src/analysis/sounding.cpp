@@ -16,8 +16,9 @@ bool PlausiblePressure(double p) {
 bool PlausibleTemperature(double t) {
     return t > -99.0 && t < 70.0;
 }
+// The lowest land lies about 430 m below sea level; NoValue (-999) is no height.
 bool PlausibleHeight(double z) {
-    return z > -1000.0 && z < 100000.0;
+    return z > -500.0 && z < 100000.0;
 }
 
 std::optional<double> Humidity(float value) {

@@ -1,17 +1,191 @@
 #include "analysis/sounding_analysis.h"
 
+#include "analysis/column.h"
+#include "analysis/constants.h"
+#include "analysis/finite_results.h"
+#include "analysis/maximum_wind.h"
+#include "analysis/parcel.h"
+#include "analysis/stability_indices.h"
+#include "analysis/thermodynamics.h"
+#include "analysis/tropopause.h"
+#include "analysis/zero_levels.h"
+
+#include <cmath>
+#include <exception>
+
 namespace vkt {
+
+namespace {
+
+constexpr std::string_view Method =
+    "LCL: Romps (2017) exact; moist ascent: pseudo-adiabat, RK4 in ln p, steps <= 5 hPa; "
+    "CAPE/CIN: virtual temperature (Doswell and Rasmussen 1994)";
+constexpr double MixedLayerDepth = 100.0;   // hPa
+constexpr double MostUnstableDepth = 300.0; // hPa
+constexpr double ShowalterPressure = 850.0; // hPa
+constexpr double ShowalterTop = 500.0;      // hPa
+
+// Mean of a column in -ln p over the layer from pBottom up to pTop, weighted by pressure
+// thickness (trapezoid in p, the ends interpolated linearly in ln p).
+std::optional<double> LayerMean(const Column& column, double pBottom, double pTop) {
+    const double xBottom = LogPressureCoordinate(pBottom);
+    const double xTop = LogPressureCoordinate(pTop);
+    if (!column.Covers(xBottom) || !column.Covers(xTop))
+        return std::nullopt;
+    double sum = 0;
+    double pBelow = pBottom;
+    double below = *column.At(xBottom);
+    const auto add = [&](double p, double value) {
+        sum += (pBelow - p) * (below + value) / 2;
+        pBelow = p;
+        below = value;
+    };
+    for (std::size_t i = 0; i < column.Size(); ++i)
+        if (column.X(i) > xBottom && column.X(i) < xTop)
+            add(std::exp(-column.X(i)), column.Value(i));
+    add(pTop, *column.At(xTop));
+    return sum / (pBottom - pTop);
+}
+
+ParcelStart StartAt(const SoundingLevel& level) {
+    return {level.p, level.z, level.t + ZeroCelsius, *level.td + ZeroCelsius};
+}
+
+std::optional<ParcelStart> SurfaceBasedStart(const Sounding& sounding,
+                                             std::vector<std::string>& notes) {
+    const SoundingLevel& first = sounding.levels.front();
+    if (!first.td) {
+        notes.push_back("surface-based parcel: no dew point at the first level");
+        return std::nullopt;
+    }
+    return StartAt(first);
+}
+
+std::optional<ParcelStart> MixedLayerStart(const Sounding& sounding,
+                                           std::vector<std::string>& notes) {
+    const SoundingLevel& first = sounding.levels.front();
+    Column theta;
+    Column mixingRatio;
+    for (const SoundingLevel& level : sounding.levels) {
+        const double x = LogPressureCoordinate(level.p);
+        theta.Add(x, PotentialTemperature(level.t + ZeroCelsius, level.p));
+        if (level.td)
+            mixingRatio.Add(x, MixingRatio(SaturationVapourPressure(*level.td), level.p));
+    }
+    const double top = first.p - MixedLayerDepth;
+    const std::optional<double> meanTheta = LayerMean(theta, first.p, top);
+    const std::optional<double> meanW = LayerMean(mixingRatio, first.p, top);
+    if (!meanTheta || !meanW || !(*meanW > 0.0)) {
+        notes.push_back("mixed-layer parcel: temperatures and dew points do not span the "
+                        "lowest 100 hPa");
+        return std::nullopt;
+    }
+    const double t = DryAdiabatTemperature(*meanTheta, first.p);
+    const double td = DewPointFromVapourPressure(VapourPressureFromMixingRatio(*meanW, first.p));
+    return ParcelStart{first.p, first.z, t, std::min(td + ZeroCelsius, t)};
+}
+
+std::optional<ParcelStart> MostUnstableStart(const Sounding& sounding,
+                                             std::vector<std::string>& notes) {
+    const double bottom = sounding.levels.front().p;
+    const SoundingLevel* best = nullptr;
+    double bestThetaE = 0;
+    for (const SoundingLevel& level : sounding.levels) {
+        if (level.p < bottom - MostUnstableDepth)
+            break;
+        if (!level.td)
+            continue;
+        const double thetaE =
+            EquivalentPotentialTemperature(level.p, level.t + ZeroCelsius, *level.td + ZeroCelsius);
+        if (!best || thetaE > bestThetaE) {
+            best = &level;
+            bestThetaE = thetaE;
+        }
+    }
+    if (!best) {
+        notes.push_back("most-unstable parcel: no dew point in the lowest 300 hPa");
+        return std::nullopt;
+    }
+    return StartAt(*best);
+}
+
+ParcelResult ParcelFrom(const Environment& environment, const std::optional<ParcelStart>& start,
+                        std::string_view name, std::vector<std::string>& notes) {
+    if (!start)
+        return {};
+    return LiftParcel(environment, *start, name, notes);
+}
+
+std::optional<double> Showalter(const Sounding& sounding, const Environment& environment,
+                                std::vector<std::string>& notes) {
+    const double x850 = LogPressureCoordinate(ShowalterPressure);
+    const Column td = ColumnInLogPressure(sounding.levels, DewPointOf);
+    const std::optional<double> t850 = environment.t.At(x850);
+    const std::optional<double> td850 = td.At(x850);
+    const std::optional<double> t500 = environment.t.At(LogPressureCoordinate(ShowalterTop));
+    if (!t850 || !td850 || !t500) {
+        notes.push_back(
+            "no Showalter index: the sounding lacks 850 hPa, its dew point, or 500 hPa");
+        return std::nullopt;
+    }
+    const ParcelStart start{ShowalterPressure, *environment.z.At(x850), *t850,
+                            std::min(*td850 + ZeroCelsius, *t850)};
+    const std::optional<double> parcel = LiftedTemperature(start, ShowalterTop);
+    if (!parcel)
+        return std::nullopt;
+    return *t500 - *parcel;
+}
+
+void NoteSuperadiabaticSurfaceLayer(const Sounding& sounding, std::vector<std::string>& notes) {
+    const SoundingLevel& a = sounding.levels[0];
+    const SoundingLevel& b = sounding.levels[1];
+    const double lapse = -(b.t - a.t) / (b.z - a.z) * 1000.0;
+    const double dryAdiabatic = Gravity / DryAirHeatCapacity * 1000.0;
+    if (lapse > dryAdiabatic)
+        notes.push_back("superadiabatic surface layer: " + std::to_string(lapse) + " K/km");
+}
+
+void Analyse(const Sounding& sounding, SoundingAnalysis& analysis) {
+    std::vector<std::string>& notes = analysis.notes;
+    const SoundingLevel& first = sounding.levels.front();
+    analysis.surface = SurfacePoint{first.p, first.z, first.t, first.td};
+    if (sounding.levels.size() < 2) {
+        notes.push_back("fewer than two usable levels: nothing to analyse");
+        return;
+    }
+    NoteSuperadiabaticSurfaceLayer(sounding, notes);
+    const Environment environment = EnvironmentOf(sounding);
+    analysis.surfaceBased =
+        ParcelFrom(environment, SurfaceBasedStart(sounding, notes), "surface-based parcel", notes);
+    analysis.mixedLayer =
+        ParcelFrom(environment, MixedLayerStart(sounding, notes), "mixed-layer parcel", notes);
+    analysis.mostUnstable =
+        ParcelFrom(environment, MostUnstableStart(sounding, notes), "most-unstable parcel", notes);
+    analysis.showalter = Showalter(sounding, environment, notes);
+    analysis.tropopauses = FindTropopauses(sounding);
+    analysis.maxWinds = FindMaximumWinds(sounding);
+    analysis.freezingLevels = FreezingLevels(sounding);
+    analysis.wetBulbZero = WetBulbZeroLevels(sounding);
+    analysis.indices = ComputeIndices(sounding, notes);
+}
+
+} // namespace
 
 SoundingAnalysis AnalyseSounding(const Sounding& sounding) {
     SoundingAnalysis analysis;
-    analysis.method =
-        "LCL Romps (2017); pseudo-adiabat RK4 in ln p; CAPE/CIN with virtual temperature";
+    analysis.method = Method;
     analysis.levels = static_cast<int>(sounding.levels.size());
-    if (!sounding.levels.empty()) {
-        const SoundingLevel& first = sounding.levels.front();
-        analysis.surface = SurfacePoint{first.p, first.z, first.t, first.td};
+    analysis.notes = sounding.notes;
+    if (sounding.levels.empty()) {
+        analysis.notes.push_back("no usable level: nothing to analyse");
+        return analysis;
     }
-    analysis.notes.push_back("parcels, levels and indices are not computed yet");
+    try {
+        Analyse(sounding, analysis);
+    } catch (const std::exception& e) {
+        analysis.notes.push_back(std::string("the analysis stopped: ") + e.what());
+    }
+    DropNonFiniteValues(analysis);
     return analysis;
 }
 

@@ -26,7 +26,10 @@ constexpr double MaxVapourShare = 0.5;
 } // namespace
 
 double SaturationVapourPressure(double tCelsius) {
-    return BoltonA * std::exp(BoltonB * tCelsius / (tCelsius + BoltonC));
+    // Below -150 °C there is no vapour to speak of; the formula's pole lies at -243.5 °C.
+    constexpr double Coldest = -150.0;
+    const double t = std::max(tCelsius, Coldest);
+    return BoltonA * std::exp(BoltonB * t / (t + BoltonC));
 }
 
 double MixingRatio(double eHpa, double pHpa) {
@@ -158,7 +161,8 @@ std::optional<Lcl> LiftingCondensationLevel(double pHpa, double tKelvin, double 
         RompsLcl(pHpa, tKelvin, std::min(e, MaxVapourShare * pHpa), rh, OurRompsConstants());
     if (!lcl || !(lcl->t > 0.0))
         return std::nullopt;
-    const double p = pHpa * std::pow(lcl->t / tKelvin, 1.0 / Kappa);
+    // Saturated air condenses where it is, never below it.
+    const double p = std::min(pHpa, pHpa * std::pow(lcl->t / tKelvin, 1.0 / Kappa));
     return Lcl{p, lcl->height, lcl->t};
 }
 

@@ -7,7 +7,8 @@
 
 namespace vkt {
 
-// Saturation vapour pressure over water, hPa (Bolton 1980, eq. 10).
+// Saturation vapour pressure over water, hPa (Bolton 1980, eq. 10); colder than -150 °C
+// counts as -150 °C.
 double SaturationVapourPressure(double tCelsius);
 
 // Mixing ratio of vapour pressure e at pressure p, kg/kg (w = eps e / (p - e)); the vapour

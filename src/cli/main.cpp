@@ -2,6 +2,7 @@
 // command line in order, answering their dialogs from it, then prints what the window
 // would show. Exit status: 0 when every command ran, 1 when a command was skipped
 // because its menu item was disabled, 2 for an unusable command line or output.
+#include "cli/analysis_csv.h"
 #include "cli/cli_arguments.h"
 #include "cli/scripted_port.h"
 #include "cli/series_csv.h"
@@ -90,6 +91,7 @@ bool WriteOutputs(const CliArguments& arguments, const Session& session, const S
     if (arguments.csv) {
         try {
             WriteSeriesCsv(session.Series(), *arguments.csv);
+            WriteAnalysisCsv(session.Analyses(), *arguments.csv);
         } catch (const std::exception& error) {
             std::cerr << "vktarchive-cli: " << error.what() << "\n";
             return false;

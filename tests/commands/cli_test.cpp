@@ -186,6 +186,25 @@ TEST_F(Cli, EveryNonEmptySeriesAsCsv) {
     EXPECT_FALSE(fs::exists(csv / "T2.csv"));
 }
 
+TEST_F(Cli, AnalysisFollowsTheSeriesWithoutNaN) {
+    const fs::path csv = output_.Path() / "series";
+    const CliRun run = Run({"--kind", "2", "--primary", Flight("marl/20081231-0630.TAE03"),
+                            "--secondary-m", Flight("avkm/KN123456.789"), "--json", "-", "--csv",
+                            csv.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::size_t analysis = run.out.rfind(",\"analysis\":{\"primary\":{\"method\":");
+    ASSERT_NE(analysis, std::string::npos);
+    EXPECT_GT(analysis, run.out.find("\"series\":{"));
+    EXPECT_NE(run.out.find(",\"secondary\":{\"method\":", analysis), std::string::npos);
+    EXPECT_NE(run.out.find(",\"comparison\":{\"heightLayers\":[{", analysis), std::string::npos);
+    for (const char* word : {"nan", "NaN", "inf"})
+        EXPECT_EQ(run.out.find(word, analysis), std::string::npos) << word;
+    const std::string table = output_.Read("series/analysis.csv");
+    EXPECT_THAT(table, ::testing::StartsWith("flight,quantity,value,unit\nprimary,levels,3,\n"));
+    EXPECT_THAT(table, ::testing::HasSubstr("\nsecondary,parcels.surfaceBased.lcl.p,"));
+    EXPECT_THAT(table, ::testing::HasSubstr("\ncomparison,heightLayers.0-1 km.dT.mean,"));
+}
+
 struct UnusableCase {
     std::vector<std::string> arguments;
 };

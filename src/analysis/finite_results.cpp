@@ -1,0 +1,106 @@
+#include "analysis/finite_results.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vkt {
+
+namespace {
+
+class FiniteGuard {
+public:
+    void Check(std::optional<double>& value) {
+        if (value && !std::isfinite(*value)) {
+            value.reset();
+            ++dropped_;
+        }
+    }
+    bool Finite(double value) {
+        if (std::isfinite(value))
+            return true;
+        ++dropped_;
+        return false;
+    }
+    bool Finite(const LevelPoint& point) {
+        return Finite(point.p) & Finite(point.z) & Finite(point.t);
+    }
+    void Check(std::optional<LevelPoint>& point) {
+        if (point && !Finite(*point))
+            point.reset();
+    }
+    template <class Item, class Test> void Keep(std::vector<Item>& items, Test test) {
+        items.erase(
+            std::remove_if(items.begin(), items.end(), [&](Item& item) { return !test(item); }),
+            items.end());
+    }
+    void Check(ParcelResult& parcel) {
+        Check(parcel.lcl);
+        Check(parcel.lfc);
+        Check(parcel.el);
+        Check(parcel.cape);
+        Check(parcel.cin);
+        Check(parcel.liftedIndex);
+        Keep(parcel.path, [&](const std::pair<double, double>& point) {
+            return Finite(point.first) & Finite(point.second);
+        });
+    }
+    void Check(DifferenceStatistics& statistics) {
+        Check(statistics.mean);
+        Check(statistics.std);
+    }
+    void Check(LayerStatistics& layer) {
+        Check(layer.dT);
+        Check(layer.dRH);
+        Check(layer.dSpeed);
+        Check(layer.dDir);
+    }
+    void Report(std::vector<std::string>& notes) const {
+        if (dropped_ > 0)
+            notes.push_back(std::to_string(dropped_) + " value(s) not finite: left out");
+    }
+
+private:
+    int dropped_ = 0;
+};
+
+} // namespace
+
+void DropNonFiniteValues(SoundingAnalysis& analysis) {
+    FiniteGuard guard;
+    if (analysis.surface) {
+        SurfacePoint& s = analysis.surface.value();
+        guard.Check(s.td);
+        if (!(guard.Finite(s.p) & guard.Finite(s.z) & guard.Finite(s.t)))
+            analysis.surface.reset();
+    }
+    guard.Check(analysis.surfaceBased);
+    guard.Check(analysis.mixedLayer);
+    guard.Check(analysis.mostUnstable);
+    guard.Check(analysis.showalter);
+    guard.Keep(analysis.tropopauses, [&](const LevelPoint& point) { return guard.Finite(point); });
+    guard.Keep(analysis.maxWinds, [&](const MaxWind& wind) {
+        return guard.Finite(wind.p) & guard.Finite(wind.z) & guard.Finite(wind.speed) &
+               guard.Finite(wind.dir);
+    });
+    guard.Keep(analysis.freezingLevels, [&](double z) { return guard.Finite(z); });
+    guard.Keep(analysis.wetBulbZero, [&](double z) { return guard.Finite(z); });
+    Indices& i = analysis.indices;
+    for (std::optional<double>* value : {&i.k, &i.verticalTotals, &i.crossTotals, &i.totalTotals,
+                                         &i.sweat, &i.precipitableWater, &i.bulkShear06})
+        guard.Check(*value);
+    guard.Report(analysis.notes);
+}
+
+void DropNonFiniteValues(FlightComparison& comparison) {
+    FiniteGuard guard;
+    for (LayerStatistics& layer : comparison.heightLayers)
+        guard.Check(layer);
+    for (LayerStatistics& layer : comparison.pressureLayers)
+        guard.Check(layer);
+    for (LevelDifference& pair : comparison.pairs)
+        for (std::optional<double>* value : {&pair.dT, &pair.dRH, &pair.dSpeed, &pair.dDir})
+            guard.Check(*value);
+    guard.Report(comparison.notes);
+}
+
+} // namespace vkt
