@@ -65,8 +65,9 @@ DiagramPage::DiagramPage(QWidget* parent) : QWidget(parent) {
     auto* side = new QSplitter(Qt::Vertical);
     side->addWidget(indices_);
     side->addWidget(hodograph_);
-    side->setStretchFactor(0, 3);
-    side->setStretchFactor(1, 2);
+    side->setStretchFactor(0, 1);
+    side->setStretchFactor(1, 0);
+    side->setSizes({500, 240});
     auto* split = new QSplitter(Qt::Horizontal);
     split->addWidget(diagram_);
     split->addWidget(side);

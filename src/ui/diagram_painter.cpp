@@ -28,6 +28,7 @@ constexpr double kFeatherLength = 9;
 constexpr double kFeatherStep = 4;
 constexpr double kMarkTick = 9;
 constexpr double kLowestIsobar = 1050; // hPa
+constexpr double kSkewedViewTop = 100;  // hPa
 
 struct LineLook {
     QColor colour;
@@ -148,6 +149,21 @@ public:
             if (taken.intersects(place))
                 return;
         taken_.push_back(place.adjusted(-2, 0, 2, 0));
+        painter.setPen(colour);
+        painter.drawText(place, Qt::AlignCenter, text);
+    }
+    // A mark's label: moved up or down by whole lines until it covers no other label.
+    void DrawNear(QPainter& painter, QPointF at, const QString& text, const QColor& colour,
+                  Qt::Alignment alignment) {
+        const double line = QFontMetricsF(painter.font()).height();
+        QRectF place = TextRect(painter, at, text, alignment);
+        for (const double shift : {0.0, 1.0, -1.0, 2.0, -2.0, 3.0}) {
+            place = TextRect(painter, at + QPointF(0, shift * line), text, alignment);
+            if (std::none_of(taken_.begin(), taken_.end(),
+                             [&](const QRectF& taken) { return taken.intersects(place); }))
+                break;
+        }
+        taken_.push_back(place);
         painter.setPen(colour);
         painter.drawText(place, Qt::AlignCenter, text);
     }
@@ -285,10 +301,11 @@ void DrawParcelPath(QPainter& painter, const DiagramView& view, DiagramProjectio
     painter.drawPolyline(path);
 }
 
-void DrawPointMark(QPainter& painter, QPointF at, const QString& label, const QColor& colour) {
+void DrawPointMark(QPainter& painter, LabelPlaces& labels, QPointF at, const QString& label,
+                   const QColor& colour) {
     painter.setPen(QPen(colour, 1.5));
     painter.drawLine(at - QPointF(kMarkTick, 0), at + QPointF(kMarkTick, 0));
-    DrawText(painter, at + QPointF(kMarkTick + 2, 0), label, colour,
+    labels.DrawNear(painter, at + QPointF(kMarkTick + 2, 0), label, colour,
              Qt::AlignLeft | Qt::AlignVCenter);
 }
 
@@ -314,11 +331,12 @@ void DrawMarks(QPainter& painter, const DiagramView& view, DiagramProjection pro
                const Sounding& sounding, const SoundingAnalysis& analysis, const QRectF& frame) {
     const ParcelResult& parcel = analysis.surfaceBased;
     const QColor parcelColour(0x20, 0x20, 0x20);
+    LabelPlaces labels;
     const std::pair<const std::optional<LevelPoint>*, const char*> parcelMarks[] = {
         {&parcel.lcl, "LCL"}, {&parcel.lfc, "LFC"}, {&parcel.el, "EL"}};
     for (const auto& [point, name] : parcelMarks)
         if (*point)
-            DrawPointMark(painter, Pixel(view, projection, (*point)->p, (*point)->t),
+            DrawPointMark(painter, labels, Pixel(view, projection, (*point)->p, (*point)->t),
                           QString::fromLatin1(name), parcelColour);
     int number = 1;
     for (const LevelPoint& tropopause : analysis.tropopauses)
@@ -331,7 +349,7 @@ void DrawMarks(QPainter& painter, const DiagramView& view, DiagramProjection pro
                                const QColor& colour) {
         for (double z : heights)
             if (const std::optional<double> p = lookup.PressureAtHeight(z))
-                DrawPointMark(painter, Pixel(view, projection, *p, 0), name, colour);
+                DrawPointMark(painter, labels, Pixel(view, projection, *p, 0), name, colour);
     };
     zeroMarks(analysis.freezingLevels, QStringLiteral("0°C"), QColor(0x00, 0x60, 0xC0));
     zeroMarks(analysis.wetBulbZero, QStringLiteral("Tw 0°C"), QColor(0x00, 0x80, 0x80));
@@ -417,11 +435,16 @@ QRectF DiagramPainter::PlotFrame(QRectF bounds) {
 
 DiagramView DiagramPainter::DefaultView(DiagramProjection projection, const DiagramContent& content,
                                         QRectF frame) const {
+    // The skewed diagrams are read in the troposphere: their first view ends at 100 hPa
+    // (the wheel shows the rest); the emagram shows the whole flight.
+    const double top = projection == DiagramProjection::Emagram ? 0 : kSkewedViewTop;
     std::vector<PressureTemperature> states;
     for (const Sounding* sounding : {content.primary, content.secondary}) {
         if (!sounding)
             continue;
         for (const SoundingLevel& level : sounding->levels) {
+            if (level.p < top)
+                break;
             states.push_back({level.p, level.t});
             if (level.td)
                 states.push_back({level.p, *level.td});

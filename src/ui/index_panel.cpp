@@ -36,6 +36,8 @@ IndexPanel::IndexPanel(QWidget* parent) : QWidget(parent) {
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(18);
     table_->horizontalHeader()->setStretchLastSection(false);
+    table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_->setWordWrap(false);
     method_ = new QLabel(this);
     method_->setObjectName(QStringLiteral("IndexMethod"));
     method_->setWordWrap(true);
@@ -89,6 +91,7 @@ void IndexPanel::SetAnalyses(const SoundingAnalysis* primary, const SoundingAnal
             table_->setItem(r, 3, CellItem(row.secondary));
     }
     table_->resizeColumnsToContents();
+    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     method_->setText(QStringLiteral("Метод: ") + FromUtf8(primary->method));
     text_ = FromUtf8(IndexRowsText(rows, secondary != nullptr));
 }
