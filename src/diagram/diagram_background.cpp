@@ -12,7 +12,7 @@ namespace vkt {
 namespace {
 
 constexpr double kBottomPressure = 1050;
-constexpr double kColdest = -160; // °C, the coldest isotherm drawn
+constexpr double kColdest = -200; // °C: the cold corner of a skewed view has lines too
 // Warmer than any air: a skewed view of a wide window still shows lines in its warm corner.
 constexpr double kWarmest = 100;
 constexpr double kIsothermStep = 10;

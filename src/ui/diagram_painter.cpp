@@ -433,8 +433,8 @@ QRectF DiagramPainter::PlotFrame(QRectF bounds) {
     return bounds.adjusted(kLeftMargin, kTopMargin, -kRightMargin, -kBottomMargin);
 }
 
-DiagramView DiagramPainter::DefaultView(DiagramProjection projection, const DiagramContent& content,
-                                        QRectF frame) const {
+PlaneRect DiagramPainter::DefaultPart(DiagramProjection projection,
+                                     const DiagramContent& content) const {
     // The skewed diagrams are read in the troposphere: their first view ends at 100 hPa
     // (the wheel shows the rest); the emagram shows the whole flight.
     const double top = projection == DiagramProjection::Emagram ? 0 : kSkewedViewTop;
@@ -456,9 +456,15 @@ DiagramView DiagramPainter::DefaultView(DiagramProjection projection, const Diag
         states.push_back({warmest->p, warmest->t + 10});
     }
     PlaneRect part = DefaultVisiblePart(projection, states);
-    // The lowest isobar on the frame's bottom edge, and the view widened upward.
+    // The lowest isobar on the frame's bottom edge.
     part.bottom = std::min(ToPlane(projection, {kLowestIsobar, -40}).y,
                            ToPlane(projection, {kLowestIsobar, 40}).y);
+    return part;
+}
+
+DiagramView DiagramPainter::DefaultView(DiagramProjection projection, const DiagramContent& content,
+                                        QRectF frame) const {
+    const PlaneRect part = DefaultPart(projection, content);
     return DiagramView(part, {frame.left(), frame.top(), frame.width(), frame.height()})
         .WithBottomAt(part.bottom);
 }

@@ -36,7 +36,10 @@ public:
     // scales, on the right for the wind barbs, below for the isotherms' labels.
     static QRectF PlotFrame(QRectF bounds);
 
-    // The view that shows the flights (or the standard part without any) in the frame.
+    // The part of the plane the first view shows: the flights (the skewed projections to
+    // 100 hPa) or the standard part without any, from the lowest isobar up.
+    PlaneRect DefaultPart(DiagramProjection projection, const DiagramContent& content) const;
+    // The view that shows the default part in the frame, widened upward or sideways.
     DiagramView DefaultView(DiagramProjection projection, const DiagramContent& content,
                             QRectF frame) const;
 

@@ -154,8 +154,8 @@ void DrawIndexPanel(QPainter& painter, QRectF area, const SoundingAnalysis& prim
     const QFont font = FontOf(8);
     const QFont bold = FontOf(8, true);
     const double height = QFontMetricsF(font).height() + 1;
-    std::vector<double> widths{area.width() * 0.5, area.width() * 0.14, area.width() * 0.18,
-                               area.width() * 0.18};
+    std::vector<double> widths{area.width() * 0.46, area.width() * 0.12, area.width() * 0.21,
+                               area.width() * 0.21};
     if (!secondary)
         widths = {area.width() * 0.56, area.width() * 0.16, area.width() * 0.28};
     double y = area.top();
@@ -198,13 +198,22 @@ void PaintFirstPage(ReportPages& pages, MainWindow& window) {
     const QRectF area = pages.Area();
     const double top = pages.Row() + 6;
     const FlightAnalyses& analyses = window.CommandSession().Analyses();
-    const QRectF diagramArea(0, top, area.width() * 0.64, area.height() - top);
-    const QRectF panelArea(diagramArea.right() + 8, top, area.width() - diagramArea.right() - 8,
-                           area.height() - top);
+    // The diagram at the left in a shape near a wall chart's, the hodograph under it, the
+    // index panel down the right-hand column.
     const DiagramContent content{Pointer(analyses.primarySounding),
                                  Pointer(analyses.secondarySounding), Pointer(analyses.primary)};
     DiagramPainter diagram;
     const DiagramProjection projection = DiagramPage::RememberedProjection();
+    const double diagramWidth = area.width() * 0.58;
+    const QRectF plotShape = DiagramPainter::PlotFrame(QRectF(0, 0, diagramWidth, diagramWidth));
+    const PlaneRect part = diagram.DefaultPart(projection, content);
+    const double plotHeight = plotShape.width() * part.Height() / part.Width();
+    const QRectF diagramArea(
+        0, top, diagramWidth,
+        std::clamp(plotHeight + diagramWidth - plotShape.height(), diagramWidth,
+                   std::min(area.height() - top, diagramWidth * 1.6)));
+    const QRectF panelArea(diagramArea.right() + 10, top, area.width() - diagramArea.right() - 10,
+                           area.height() - top);
     diagram.Paint(painter, projection,
                   diagram.DefaultView(projection, content, DiagramPainter::PlotFrame(diagramArea)),
                   content);
@@ -212,14 +221,16 @@ void PaintFirstPage(ReportPages& pages, MainWindow& window) {
     const SoundingAnalysis* secondary = Pointer(analyses.secondary);
     if (!primary)
         std::swap(primary, secondary);
-    const double hodographSide = std::min(panelArea.width(), 220.0);
     if (primary)
-        DrawIndexPanel(painter, panelArea.adjusted(0, 0, 0, -hodographSide - 8), *primary,
-                       secondary);
-    HodographView hodograph;
-    hodograph.SetSoundings(content.primary, content.secondary);
-    hodograph.Render(painter, QRectF(panelArea.left(), panelArea.bottom() - hodographSide,
-                                     hodographSide, hodographSide));
+        DrawIndexPanel(painter, panelArea, *primary, secondary);
+    const double hodographSide =
+        std::min(diagramWidth * 0.7, area.height() - diagramArea.bottom() - 10);
+    if (hodographSide > 120) {
+        HodographView hodograph;
+        hodograph.SetSoundings(content.primary, content.secondary);
+        hodograph.Render(painter, QRectF((diagramWidth - hodographSide) / 2,
+                                         diagramArea.bottom() + 10, hodographSide, hodographSide));
+    }
 }
 
 void PaintLevelsTable(ReportPages& pages, const Sounding& sounding, const QString& title) {
