@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <cmath>
 
 namespace vkt {
 namespace {
@@ -26,12 +27,16 @@ const std::array<Difference, 4> kDifferences{{
     {"ΔD, °", &LevelDifference::dDir, &LayerStatistics::dDir, QColor(0x00, 0x00, 0x80)},
 }};
 
+QString Hundredths(double value) {
+    return QString::number(std::abs(value) < 0.005 ? 0.0 : value, 'f', 2); // no "-0.00"
+}
+
 QString MeanAndDeviation(const DifferenceStatistics& statistics) {
     if (!statistics.mean)
         return QStringLiteral("—");
-    QString text = QString::number(*statistics.mean, 'f', 2);
+    QString text = Hundredths(*statistics.mean);
     if (statistics.std)
-        text += QStringLiteral(" ± ") + QString::number(*statistics.std, 'f', 2);
+        text += QStringLiteral(" ± ") + Hundredths(*statistics.std);
     return text;
 }
 
@@ -45,12 +50,13 @@ ComparisonPage::ComparisonPage(QWidget* parent) : QWidget(parent) {
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(18);
+    table_->setMinimumWidth(420);
     BuildChart();
     auto* split = new QSplitter(Qt::Horizontal);
     split->addWidget(chart_);
     split->addWidget(table_);
     split->setStretchFactor(0, 1);
-    split->setSizes({800, 420});
+    split->setSizes({700, 520});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(split);
@@ -66,6 +72,7 @@ void ComparisonPage::BuildChart() {
         QCPAxis* y = rect->axis(QCPAxis::atLeft);
         x->setLabel(QString::fromUtf8(kDifferences[i].title));
         x->setLabelColor(kDifferences[i].colour);
+        x->ticker()->setTickCount(4); // narrow panels: few labels that do not run together
         y->setLabel(i == 0 ? QStringLiteral("H, км") : QString());
         y->grid()->setSubGridVisible(false);
         rect->setRangeZoomAxes(x, y);

@@ -3,9 +3,11 @@
 #include "charts/series_catalogue.h"
 #include "diagram/index_rows.h"
 #include "export/station_info.h"
+#include "ui/analysis_pages.h"
 #include "ui/batch_run.h"
 #include "ui/chart_image_export.h"
 #include "ui/chart_widget.h"
+#include "ui/comparison_page.h"
 #include "ui/diagram_page.h"
 #include "ui/diagram_painter.h"
 #include "ui/hodograph_view.h"
@@ -15,6 +17,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <qcustomplot.h>
 
@@ -208,10 +211,10 @@ void PaintFirstPage(ReportPages& pages, MainWindow& window) {
     const QRectF plotShape = DiagramPainter::PlotFrame(QRectF(0, 0, diagramWidth, diagramWidth));
     const PlaneRect part = diagram.DefaultPart(projection, content);
     const double plotHeight = plotShape.width() * part.Height() / part.Width();
-    const QRectF diagramArea(
-        0, top, diagramWidth,
-        std::clamp(plotHeight + diagramWidth - plotShape.height(), diagramWidth,
-                   std::min(area.height() - top, diagramWidth * 1.6)));
+    const QRectF diagramArea(0, top, diagramWidth,
+                             std::clamp(plotHeight + diagramWidth - plotShape.height(),
+                                        diagramWidth,
+                                        std::min(area.height() - top, diagramWidth * 1.6)));
     const QRectF panelArea(diagramArea.right() + 10, top, area.width() - diagramArea.right() - 10,
                            area.height() - top);
     diagram.Paint(painter, projection,
@@ -319,6 +322,46 @@ void PaintChartPages(ReportPages& pages, MainWindow& window) {
     }
 }
 
+void PaintComparisonPage(ReportPages& pages, MainWindow& window) {
+    if (!ExtraPageShown(ExtraPage::tsCompare, window.CommandSession().Analyses()))
+        return;
+    pages.NewPage();
+    pages.Line(QStringLiteral("Сравнение: вторичный выпуск минус первичный"), FontOf(13, true));
+    const QRectF area = pages.Area();
+    const int width = static_cast<int>(area.width());
+    const int height = static_cast<int>(area.height() * 0.5);
+    QCPPainter& painter = pages.Painter();
+    painter.save();
+    painter.translate(0, pages.Row());
+    window.Analysis().Comparison().Chart().toPainter(&painter, width, height);
+    painter.restore();
+    pages.SetRow(pages.Row() + height + 8);
+    const QTableWidget& table = window.Analysis().Comparison().Table();
+    const QFont font = FontOf(8);
+    const double rowHeight = QFontMetricsF(font).height() + 1;
+    const std::vector<double> widths{area.width() * 0.2,  area.width() * 0.08, area.width() * 0.18,
+                                     area.width() * 0.18, area.width() * 0.18, area.width() * 0.18};
+    const auto cells = [&](int row) {
+        QStringList texts;
+        for (int column = 0; column < table.columnCount(); ++column) {
+            const QTableWidgetItem* item =
+                row < 0 ? table.horizontalHeaderItem(column) : table.item(row, column);
+            texts << (item ? item->text() : QString());
+        }
+        return texts;
+    };
+    for (int row = -1; row < table.rowCount(); ++row) {
+        if (pages.Row() + rowHeight > area.height()) {
+            pages.NewPage();
+            DrawCells(painter, cells(-1), widths, 0, pages.Row(), rowHeight, true);
+            pages.SetRow(pages.Row() + rowHeight);
+        }
+        painter.setFont(row < 0 ? FontOf(8, true) : font);
+        DrawCells(painter, cells(row), widths, 0, pages.Row(), rowHeight, true);
+        pages.SetRow(pages.Row() + rowHeight);
+    }
+}
+
 } // namespace
 
 QStringList ReportHeader(MainWindow& window) {
@@ -364,6 +407,7 @@ bool PaintReport(QPagedPaintDevice& device, MainWindow& window) {
         secondary = true;
     }
     PaintChartPages(pages, window);
+    PaintComparisonPage(pages, window);
     return painter.end();
 }
 
