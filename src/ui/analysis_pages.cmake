@@ -10,3 +10,11 @@ function(vkt_link_diagram_benchmark)
   endif()
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL vkt_link_diagram_benchmark)
+
+# The window tests run the viewer's report from the command line.
+function(vkt_window_tests_need_viewer)
+  if(TARGET test_ui)
+    add_dependencies(test_ui vktarchive)
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL vkt_window_tests_need_viewer)

@@ -21,7 +21,9 @@ SoundingAnalysis Analysis() {
     analysis.surfaceBased.lcl = LevelPoint{912.35, 960.4, 8.04};
     analysis.tropopauses = {{226.3, 11000, -56.5}, {90, 17000, -60}};
     analysis.notes = {"mixed-layer parcel: no dew point in the lowest 100 hPa",
-                      "sweat: the sounding does not reach 500 hPa"};
+                      "surface-based parcel: still warmer than the air at the sounding's top: "
+                      "no EL, CAPE up to the top",
+                      "no wind at 850 or 500 hPa: no SWEAT"};
     return analysis;
 }
 
@@ -38,10 +40,15 @@ TEST(IndexRows, ValuesCarryUnitsAndMissingOnesTheirNote) {
     EXPECT_EQ(Row(rows, "Td")->primary.text, MissingValue);
     const IndexRow* sweat = Row(rows, "SWEAT");
     EXPECT_EQ(sweat->primary.text, MissingValue);
-    EXPECT_EQ(sweat->primary.note, "sweat: the sounding does not reach 500 hPa");
+    EXPECT_EQ(sweat->primary.note, "no wind at 850 or 500 hPa: no SWEAT");
     // The mixed-layer parcel's CAPE is the second CAPE row; its note names that parcel.
     EXPECT_EQ(Row(rows, "CAPE", 1)->primary.note,
               "mixed-layer parcel: no dew point in the lowest 100 hPa");
+    // The surface parcel's missing EL is told by the note that names it, not the others.
+    EXPECT_EQ(Row(rows, "EL: p")->primary.note,
+              "surface-based parcel: still warmer than the air at the sounding's top: no EL, "
+              "CAPE up to the top");
+    EXPECT_EQ(Row(rows, "Уровень 0 °C 1")->primary.note, "температура не переходит через 0 °C");
     EXPECT_EQ(Row(rows, "Тропопауза 2: H")->primary.text, "17000");
 }
 
@@ -49,14 +56,16 @@ TEST(IndexRows, SecondColumnForTheSecondaryAndTabSeparatedCopy) {
     const SoundingAnalysis primary = Analysis();
     SoundingAnalysis secondary;
     secondary.tropopauses = {{250, 10500, -50}};
-    secondary.notes = {"tropopause: only one found"};
+    secondary.notes = {"fewer than two usable levels: nothing to analyse"};
     const auto rows = IndexRows(primary, &secondary);
     // As many tropopause rows as the analysis with the most.
     const IndexRow* second = Row(rows, "Тропопауза 2: p");
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->primary.text, "90.0");
     EXPECT_EQ(second->secondary.text, MissingValue);
-    EXPECT_EQ(second->secondary.note, "tropopause: only one found");
+    EXPECT_EQ(second->secondary.note, "тропопауза не найдена (критерий ВМО)");
+    EXPECT_EQ(Row(rows, "Уровней в анализе")->secondary.text, "0");
+    EXPECT_EQ(Row(rows, "T")->secondary.note, "fewer than two usable levels: nothing to analyse");
     const std::string text = IndexRowsText(rows, true);
     EXPECT_EQ(text.substr(0, text.find('\n')), "Величина\tЕдиницы\tПервичный\tВторичный");
     EXPECT_NE(text.find("\nCAPE\tДж/кг\t1234\t—\n"), std::string::npos) << text;
