@@ -22,17 +22,30 @@ double Virtual(double tCelsius, double mixingRatio) {
     return VirtualTemperature(tCelsius + ZeroCelsius, mixingRatio) - ZeroCelsius;
 }
 
-std::optional<double> PathTemperature(const LiftedParcel& parcel, double p) {
-    const auto& path = parcel.path;
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        const auto [p1, t1] = path[i - 1];
-        const auto [p2, t2] = path[i];
-        if (p > p1 || p < p2 || p1 == p2)
-            continue;
+// The parcel's temperature along its path at falling pressures, linear in ln p: a cursor
+// that moves up the path as the pressures asked for fall.
+class PathCursor {
+public:
+    explicit PathCursor(const std::vector<std::pair<double, double>>& path) : path_(path) {}
+
+    std::optional<double> At(double p) {
+        while (next_ < path_.size() && path_[next_].first > p)
+            ++next_;
+        if (next_ == 0 || next_ >= path_.size())
+            return next_ < path_.size() && path_[next_].first == p
+                       ? std::optional(path_[next_].second)
+                       : std::nullopt;
+        const auto [p1, t1] = path_[next_ - 1];
+        const auto [p2, t2] = path_[next_];
+        if (p1 == p2)
+            return t2;
         return t1 + (t2 - t1) * std::log(p1 / p) / std::log(p1 / p2);
     }
-    return std::nullopt;
-}
+
+private:
+    const std::vector<std::pair<double, double>>& path_;
+    std::size_t next_ = 0;
+};
 
 std::optional<double> EnvironmentVirtual(const ProfileLookup& lookup, double p) {
     const std::optional<double> t = lookup.Temperature(p);
@@ -55,9 +68,10 @@ std::vector<BuoyancySample> Samples(const Sounding& environment, const LiftedPar
     std::sort(pressures.begin(), pressures.end(), std::greater<>());
     pressures.erase(std::unique(pressures.begin(), pressures.end()), pressures.end());
     const ProfileLookup lookup(environment);
+    PathCursor path(parcel.path);
     std::vector<BuoyancySample> samples;
     for (double p : pressures) {
-        const std::optional<double> t = PathTemperature(parcel, p);
+        const std::optional<double> t = path.At(p);
         const std::optional<double> env = EnvironmentVirtual(lookup, p);
         if (t && env)
             samples.push_back({p, ParcelVirtualTemperature(parcel, p, *t), *env});

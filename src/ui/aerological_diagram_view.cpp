@@ -61,7 +61,7 @@ AerologicalDiagramView::AerologicalDiagramView(QWidget* parent) : QWidget(parent
 }
 
 void AerologicalDiagramView::SetContent(const DiagramContent& content) {
-    content_ = content;
+    painter_.SetContent(content);
     ++contentRevision_;
     zoom_.reset();
     update();
@@ -83,7 +83,7 @@ QRectF AerologicalDiagramView::Frame() const {
 DiagramView AerologicalDiagramView::ViewIn(DiagramProjection projection, QRectF frame) const {
     if (projection == projection_ && zoom_)
         return DiagramView(*zoom_, {frame.left(), frame.top(), frame.width(), frame.height()});
-    return painter_.DefaultView(projection, content_, frame);
+    return painter_.DefaultView(projection, frame);
 }
 
 DiagramView AerologicalDiagramView::CurrentView() const {
@@ -127,7 +127,7 @@ QString AerologicalDiagramView::ValuesAt(QPointF position) const {
         return {};
     const double t = state->t + ZeroCelsius;
     QString text = QStringLiteral("p %1 гПа").arg(Number(state->p, 1));
-    const Sounding* sounding = content_.primary ? content_.primary : content_.secondary;
+    const Sounding* sounding = Content().primary ? Content().primary : Content().secondary;
     if (sounding)
         if (const std::optional<double> z = ProfileLookup(*sounding).Height(state->p))
             text += QStringLiteral("   H %1 гпм").arg(Number(*z, 0));
@@ -147,8 +147,8 @@ QString AerologicalDiagramView::VisibleLevelsText() const {
     const DiagramView view = CurrentView();
     const PixelRect& frame = view.Frame();
     QString text = QStringLiteral("Выпуск\tP, гПа\tH, гпм\tT, °C\tTd, °C\tU, %\tD, °\tV, м/с\n");
-    const std::pair<const char*, const Sounding*> flights[] = {{"1", content_.primary},
-                                                               {"2", content_.secondary}};
+    const std::pair<const char*, const Sounding*> flights[] = {{"1", Content().primary},
+                                                               {"2", Content().secondary}};
     for (const auto& [name, sounding] : flights) {
         if (!sounding)
             continue;
@@ -165,7 +165,7 @@ void AerologicalDiagramView::Render(QPainter& painter, QRectF bounds,
                                     std::optional<DiagramProjection> projection) {
     const DiagramProjection drawn = projection.value_or(projection_);
     painter.fillRect(bounds, Qt::white);
-    painter_.Paint(painter, drawn, ViewIn(drawn, DiagramPainter::PlotFrame(bounds)), content_);
+    painter_.Paint(painter, drawn, ViewIn(drawn, DiagramPainter::PlotFrame(bounds)));
 }
 
 bool AerologicalDiagramView::SaveImage(const std::filesystem::path& file, int width, int height,
@@ -181,14 +181,14 @@ bool AerologicalDiagramView::SaveImage(const std::filesystem::path& file, int wi
 
 void AerologicalDiagramView::PaintBackgroundCached(QPainter& painter, const DiagramView& view) {
     const BackgroundKey key{size(),      devicePixelRatioF(), view.Visible(),
-                            projection_, content_.primary,    contentRevision_};
+                            projection_, Content().primary,   contentRevision_};
     backgroundCached_ = backgroundKey_ == key;
     if (!backgroundCached_) {
         background_ = QPixmap(size() * key.pixelRatio);
         background_.setDevicePixelRatio(key.pixelRatio);
         background_.fill(palette().color(QPalette::Window));
         QPainter cache(&background_);
-        painter_.PaintBackground(cache, projection_, view, content_);
+        painter_.PaintBackground(cache, projection_, view);
         backgroundKey_ = key;
     }
     painter.drawPixmap(0, 0, background_);
@@ -198,7 +198,7 @@ void AerologicalDiagramView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const DiagramView view = CurrentView();
     PaintBackgroundCached(painter, view);
-    painter_.PaintForeground(painter, projection_, view, content_);
+    painter_.PaintForeground(painter, projection_, view);
 }
 
 void AerologicalDiagramView::mousePressEvent(QMouseEvent* event) {

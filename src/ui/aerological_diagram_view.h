@@ -28,7 +28,7 @@ public:
 
     // New flights: the zoom is undone.
     void SetContent(const DiagramContent& content);
-    const DiagramContent& Content() const { return content_; }
+    const DiagramContent& Content() const { return painter_.Content(); }
     void SetProjection(DiagramProjection projection);
     DiagramProjection Projection() const { return projection_; }
 
@@ -86,7 +86,6 @@ private:
     void PaintBackgroundCached(QPainter& painter, const DiagramView& view);
 
     DiagramPainter painter_;
-    DiagramContent content_;
     std::uint64_t contentRevision_ = 0;
     DiagramProjection projection_ = DiagramProjection::Emagram;
     std::optional<PlaneRect> zoom_;

@@ -1,7 +1,6 @@
 #include "ui/diagram_painter.h"
 
 #include "analysis/constants.h"
-#include "diagram/buoyancy_areas.h"
 #include "diagram/profile_lookup.h"
 #include "diagram/wind_barbs.h"
 
@@ -28,7 +27,7 @@ constexpr double kFeatherLength = 9;
 constexpr double kFeatherStep = 4;
 constexpr double kMarkTick = 9;
 constexpr double kLowestIsobar = 1050; // hPa
-constexpr double kSkewedViewTop = 100;  // hPa
+constexpr double kSkewedViewTop = 100; // hPa
 
 struct LineLook {
     QColor colour;
@@ -71,6 +70,47 @@ QPolygonF Polyline(const DiagramView& view, const std::vector<PlanePoint>& point
         polygon << QPointF(pixel.x, pixel.y);
     }
     return polygon;
+}
+
+// The polyline without the points that lie within a pixel of the last one kept: a
+// sounding of thousands of levels is drawn with what the screen can show of it.
+QPolygonF Thinned(const QPolygonF& line) {
+    constexpr double kSmallestStep = 0.75; // pixels
+    if (line.size() <= 2)
+        return line;
+    QPolygonF kept;
+    kept.reserve(line.size());
+    kept << line.front();
+    for (qsizetype i = 1; i + 1 < line.size(); ++i) {
+        const QPointF step = line[i] - kept.back();
+        if (std::abs(step.x()) + std::abs(step.y()) >= kSmallestStep)
+            kept << line[i];
+    }
+    kept << line.back();
+    return kept;
+}
+
+// The runs of the polyline that reach into the frame (a point outside stays when a
+// neighbour is inside), each thinned: what lies wholly off the plot is not stroked.
+std::vector<QPolygonF> VisibleRuns(const QPolygonF& line, const QRectF& frame) {
+    const QRectF near = frame.adjusted(-4, -4, 4, 4);
+    const auto inside = [&](qsizetype i) {
+        return i >= 0 && i < line.size() && near.contains(line[i]);
+    };
+    std::vector<QPolygonF> runs;
+    QPolygonF run;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (inside(i - 1) || inside(i) || inside(i + 1)) {
+            run << line[i];
+            continue;
+        }
+        if (run.size() > 1)
+            runs.push_back(Thinned(run));
+        run.clear();
+    }
+    if (run.size() > 1)
+        runs.push_back(Thinned(run));
+    return runs;
 }
 
 // Where the segment a-b enters the rectangle (Liang-Barsky), as the fraction along it.
@@ -258,7 +298,8 @@ void DrawProfile(QPainter& painter, const DiagramView& view, DiagramProjection p
                  const Sounding& sounding, bool dewPoint, const QPen& pen) {
     painter.setPen(pen);
     for (const QPolygonF& piece : Profile(view, projection, sounding, dewPoint))
-        painter.drawPolyline(piece);
+        for (const QPolygonF& run : VisibleRuns(piece, FrameOf(view)))
+            painter.drawPolyline(run);
 }
 
 LiftedParcel SurfaceParcel(const Sounding& sounding, const ParcelResult& result) {
@@ -277,16 +318,14 @@ LiftedParcel SurfaceParcel(const Sounding& sounding, const ParcelResult& result)
 }
 
 void DrawBuoyancy(QPainter& painter, const DiagramView& view, DiagramProjection projection,
-                  const Sounding& sounding, const ParcelResult& parcel) {
-    if (sounding.levels.empty() || parcel.path.size() < 2)
-        return;
+                  const std::vector<BuoyancyArea>& areas) {
     painter.setPen(Qt::NoPen);
-    for (const BuoyancyArea& area : BuoyancyAreas(sounding, SurfaceParcel(sounding, parcel))) {
+    for (const BuoyancyArea& area : areas) {
         QPolygonF polygon;
         for (const PressureTemperature& vertex : area.outline)
             polygon << Pixel(view, projection, vertex.p, vertex.t);
         painter.setBrush(area.positive ? QColor(255, 0, 0, 70) : QColor(0, 80, 255, 70));
-        painter.drawPolygon(polygon);
+        painter.drawPolygon(Thinned(polygon));
     }
     painter.setBrush(Qt::NoBrush);
 }
@@ -296,9 +335,9 @@ void DrawParcelPath(QPainter& painter, const DiagramView& view, DiagramProjectio
     QPolygonF path;
     for (const auto& [p, t] : parcel.path)
         path << Pixel(view, projection, p, t);
-    QPen pen(Qt::black, 1.4, Qt::DashLine);
-    painter.setPen(pen);
-    painter.drawPolyline(path);
+    painter.setPen(QPen(Qt::black, 1.4, Qt::DashLine));
+    for (const QPolygonF& run : VisibleRuns(path, FrameOf(view)))
+        painter.drawPolyline(run);
 }
 
 void DrawPointMark(QPainter& painter, LabelPlaces& labels, QPointF at, const QString& label,
@@ -306,7 +345,7 @@ void DrawPointMark(QPainter& painter, LabelPlaces& labels, QPointF at, const QSt
     painter.setPen(QPen(colour, 1.5));
     painter.drawLine(at - QPointF(kMarkTick, 0), at + QPointF(kMarkTick, 0));
     labels.DrawNear(painter, at + QPointF(kMarkTick + 2, 0), label, colour,
-             Qt::AlignLeft | Qt::AlignVCenter);
+                    Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 // A level across the whole frame (a tropopause): its isobar, with the label at the right.
@@ -429,12 +468,30 @@ double TopPressureOf(const DiagramContent& content) {
     return top;
 }
 
+void DiagramPainter::SetContent(const DiagramContent& content) {
+    content_ = content;
+    defaultParts_.clear();
+    buoyancy_.clear();
+    const Sounding* sounding = content.primary;
+    if (sounding && !sounding->levels.empty() && content.primaryAnalysis &&
+        content.primaryAnalysis->surfaceBased.path.size() >= 2)
+        buoyancy_ = BuoyancyAreas(*sounding,
+                                  SurfaceParcel(*sounding, content.primaryAnalysis->surfaceBased));
+}
+
 QRectF DiagramPainter::PlotFrame(QRectF bounds) {
     return bounds.adjusted(kLeftMargin, kTopMargin, -kRightMargin, -kBottomMargin);
 }
 
-PlaneRect DiagramPainter::DefaultPart(DiagramProjection projection,
-                                     const DiagramContent& content) const {
+PlaneRect DiagramPainter::DefaultPart(DiagramProjection projection) const {
+    const auto known = defaultParts_.find(projection);
+    if (known != defaultParts_.end())
+        return known->second;
+    return defaultParts_[projection] = ComputeDefaultPart(projection);
+}
+
+PlaneRect DiagramPainter::ComputeDefaultPart(DiagramProjection projection) const {
+    const DiagramContent& content = content_;
     // The skewed diagrams are read in the troposphere: their first view ends at 100 hPa
     // (the wheel shows the rest); the emagram shows the whole flight.
     const double top = projection == DiagramProjection::Emagram ? 0 : kSkewedViewTop;
@@ -462,9 +519,8 @@ PlaneRect DiagramPainter::DefaultPart(DiagramProjection projection,
     return part;
 }
 
-DiagramView DiagramPainter::DefaultView(DiagramProjection projection, const DiagramContent& content,
-                                        QRectF frame) const {
-    const PlaneRect part = DefaultPart(projection, content);
+DiagramView DiagramPainter::DefaultView(DiagramProjection projection, QRectF frame) const {
+    const PlaneRect part = DefaultPart(projection);
     return DiagramView(part, {frame.left(), frame.top(), frame.width(), frame.height()})
         .WithBottomAt(part.bottom);
 }
@@ -478,7 +534,8 @@ const std::vector<BackgroundLine>& DiagramPainter::Lines(DiagramProjection proje
 }
 
 void DiagramPainter::PaintBackground(QPainter& painter, DiagramProjection projection,
-                                     const DiagramView& view, const DiagramContent& content) {
+                                     const DiagramView& view) {
+    const DiagramContent& content = content_;
     const QRectF frame = FrameOf(view);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -521,7 +578,8 @@ void DiagramPainter::PaintBackground(QPainter& painter, DiagramProjection projec
 }
 
 void DiagramPainter::PaintForeground(QPainter& painter, DiagramProjection projection,
-                                     const DiagramView& view, const DiagramContent& content) const {
+                                     const DiagramView& view) const {
+    const DiagramContent& content = content_;
     const QRectF frame = FrameOf(view);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -530,9 +588,7 @@ void DiagramPainter::PaintForeground(QPainter& painter, DiagramProjection projec
     painter.setFont(font);
     painter.setClipRect(frame);
     const bool primary = content.primary && !content.primary->levels.empty();
-    if (primary && content.primaryAnalysis)
-        DrawBuoyancy(painter, view, projection, *content.primary,
-                     content.primaryAnalysis->surfaceBased);
+    DrawBuoyancy(painter, view, projection, buoyancy_);
     if (content.secondary) {
         DrawProfile(painter, view, projection, *content.secondary, false,
                     QPen(QColor(0xC0, 0x00, 0xC0), 1.6, Qt::DashLine));
@@ -555,10 +611,10 @@ void DiagramPainter::PaintForeground(QPainter& painter, DiagramProjection projec
     painter.restore();
 }
 
-void DiagramPainter::Paint(QPainter& painter, DiagramProjection projection, const DiagramView& view,
-                           const DiagramContent& content) {
-    PaintBackground(painter, projection, view, content);
-    PaintForeground(painter, projection, view, content);
+void DiagramPainter::Paint(QPainter& painter, DiagramProjection projection,
+                           const DiagramView& view) {
+    PaintBackground(painter, projection, view);
+    PaintForeground(painter, projection, view);
 }
 
 } // namespace vkt

@@ -206,10 +206,11 @@ void PaintFirstPage(ReportPages& pages, MainWindow& window) {
     const DiagramContent content{Pointer(analyses.primarySounding),
                                  Pointer(analyses.secondarySounding), Pointer(analyses.primary)};
     DiagramPainter diagram;
+    diagram.SetContent(content);
     const DiagramProjection projection = DiagramPage::RememberedProjection();
     const double diagramWidth = area.width() * 0.58;
     const QRectF plotShape = DiagramPainter::PlotFrame(QRectF(0, 0, diagramWidth, diagramWidth));
-    const PlaneRect part = diagram.DefaultPart(projection, content);
+    const PlaneRect part = diagram.DefaultPart(projection);
     const double plotHeight = plotShape.width() * part.Height() / part.Width();
     const QRectF diagramArea(0, top, diagramWidth,
                              std::clamp(plotHeight + diagramWidth - plotShape.height(),
@@ -218,8 +219,7 @@ void PaintFirstPage(ReportPages& pages, MainWindow& window) {
     const QRectF panelArea(diagramArea.right() + 10, top, area.width() - diagramArea.right() - 10,
                            area.height() - top);
     diagram.Paint(painter, projection,
-                  diagram.DefaultView(projection, content, DiagramPainter::PlotFrame(diagramArea)),
-                  content);
+                  diagram.DefaultView(projection, DiagramPainter::PlotFrame(diagramArea)));
     const SoundingAnalysis* primary = Pointer(analyses.primary);
     const SoundingAnalysis* secondary = Pointer(analyses.secondary);
     if (!primary)
