@@ -68,13 +68,9 @@ void AddLine(std::vector<BackgroundLine>& lines, BackgroundFamily family, double
 }
 
 void AddIsobars(std::vector<BackgroundLine>& lines, DiagramProjection projection, double top) {
-    for (double p : BackgroundPressures(top)) {
-        std::vector<PlanePoint> points;
-        for (double t = kColdest; t <= kWarmest + 1e-9; t += kIsobarTemperatureStep)
-            points.push_back(ToPlane(projection, {p, t}));
+    for (double p : BackgroundPressures(top))
         AddLine(lines, BackgroundFamily::Isobar, p, IsStandardLevel(p) ? Number(p) : "",
-                std::move(points));
-    }
+                IsobarLine(projection, p));
 }
 
 void AddIsotherms(std::vector<BackgroundLine>& lines, DiagramProjection projection,
@@ -153,6 +149,13 @@ bool IsStandardLevel(double pressure) {
     static constexpr double kStandard[] = {1000, 925, 850, 700, 500, 400, 300, 250, 200, 150, 100,
                                            70,   50,  30,  20,  10,  7,   5,   3,   2,   1};
     return std::find(std::begin(kStandard), std::end(kStandard), pressure) != std::end(kStandard);
+}
+
+std::vector<PlanePoint> IsobarLine(DiagramProjection projection, double p) {
+    std::vector<PlanePoint> points;
+    for (double t = kColdest; t <= kWarmest + 1e-9; t += kIsobarTemperatureStep)
+        points.push_back(ToPlane(projection, {p, t}));
+    return points;
 }
 
 std::vector<double> MixingRatioValues() {

@@ -36,6 +36,9 @@ std::vector<double> BackgroundPressures(double topPressure);
 // 250, 200, 150, 100, 70, 50, 30, 20, 10 ... hPa.
 bool IsStandardLevel(double pressure);
 
+// The isobar of p across every temperature the background draws (a tropopause's line).
+std::vector<PlanePoint> IsobarLine(DiagramProjection projection, double p);
+
 // The saturation mixing ratios drawn (g/kg): 0.1 to 40.
 std::vector<double> MixingRatioValues();
 

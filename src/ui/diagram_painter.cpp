@@ -238,7 +238,7 @@ void DrawLineLabel(QPainter& painter, LabelPlaces& places, const BackgroundLine&
         if (ends->first.y() >= frame.bottom() - 0.5)
             places.Draw(painter, {ends->first.x(), frame.bottom() + 2}, text, colour,
                         Qt::AlignHCenter | Qt::AlignTop);
-        else
+        else if (ends->first.y() > frame.top() + 12) // entering at the left, not the top
             places.Draw(painter, ends->first + QPointF(3, -2), text, colour,
                         Qt::AlignLeft | Qt::AlignBottom);
         break;
@@ -351,15 +351,13 @@ void DrawPointMark(QPainter& painter, LabelPlaces& labels, QPointF at, const QSt
 // A level across the whole frame (a tropopause): its isobar, with the label at the right.
 void DrawLevelLine(QPainter& painter, const DiagramView& view, DiagramProjection projection,
                    double p, const QString& label, const QColor& colour, const QRectF& frame) {
-    QPolygonF isobar;
-    for (double t = -130; t <= 50; t += 2)
-        isobar << Pixel(view, projection, p, t);
+    const QPolygonF isobar = Polyline(view, IsobarLine(projection, p));
     painter.setPen(QPen(colour, 1.5, Qt::DashDotLine));
     painter.drawPolyline(isobar);
-    if (const std::optional<double> row = RowAtColumn(isobar, frame.right() - 2);
-        row && *row > frame.top() && *row < frame.bottom())
-        DrawText(painter, {frame.right() - 4, *row - 1}, label, colour,
-                 Qt::AlignRight | Qt::AlignBottom);
+    if (const auto ends = VisibleEnds(isobar, frame)) {
+        const QPointF right = ends->first.x() > ends->second.x() ? ends->first : ends->second;
+        DrawText(painter, right + QPointF(-4, -1), label, colour, Qt::AlignRight | Qt::AlignBottom);
+    }
 }
 
 QString Kilometres(double z) {
