@@ -5,14 +5,12 @@
 #include "charts/series_catalogue.h"
 #include "ui/chart_interaction.h"
 #include "ui/chart_widget.h"
-#include "ui/viewer_application.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QMouseEvent>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
 namespace vkt {
@@ -81,13 +79,3 @@ BENCHMARK(BM_CoordinateZoomAndUndo)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vkt
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    vkt::ViewerApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,14 +7,12 @@
 #include "ui/batch_run.h"
 #include "ui/flight_report.h"
 #include "ui/main_window.h"
-#include "ui/viewer_application.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QTemporaryDir>
 
-#include <cstdlib>
 
 namespace vkt {
 namespace {
@@ -84,13 +82,3 @@ BENCHMARK(BM_ReportOfRealisticFlight)->Unit(benchmark::kMillisecond)->UseRealTim
 
 } // namespace
 } // namespace vkt
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    vkt::ViewerApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

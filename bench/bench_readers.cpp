@@ -109,11 +109,11 @@ template <class Read> void MeasureRead(benchmark::State& state, ReaderFormat for
 
 void BM_ReadTu(benchmark::State& state) {
     MeasureRead(state, ReaderFormat::Tu,
-                [](auto& s, auto& p, const auto& f) { vkt::ReadTu(s, p, f, true); });
+                [](auto& s, auto& p, const auto& f) { vkt::ReadTu(s.PrimaryTu, p, f); });
 }
 void BM_ReadCrd(benchmark::State& state) {
     MeasureRead(state, ReaderFormat::Crd,
-                [](auto& s, auto& p, const auto& f) { vkt::ReadCrd(s, p, f, true); });
+                [](auto& s, auto& p, const auto& f) { vkt::ReadCrd(s.PrimaryCrd, p, f); });
 }
 void BM_ReadKnTelemetry(benchmark::State& state) {
     MeasureRead(state, ReaderFormat::KnTelemetry,
@@ -124,12 +124,14 @@ void BM_ReadProfile(benchmark::State& state) {
                 [](auto& s, auto& p, const auto& f) { vkt::ReadProfile(s, p, f, true); });
 }
 void BM_ReadTaeAvkAp(benchmark::State& state) {
-    MeasureRead(state, ReaderFormat::TaeAvkAp,
-                [](auto& s, auto& p, const auto& f) { vkt::ReadTaeAvkAp(s, p, f, true); });
+    MeasureRead(state, ReaderFormat::TaeAvkAp, [](auto& s, auto& p, const auto& f) {
+        vkt::ReadTaeAvkAp(s, p, f, vkt::LevelTarget::Primary);
+    });
 }
 void BM_ReadTaeMarlVektor(benchmark::State& state) {
-    MeasureRead(state, ReaderFormat::TaeMarl,
-                [](auto& s, auto& p, const auto& f) { vkt::ReadTaeMarlVektor(s, p, f, true); });
+    MeasureRead(state, ReaderFormat::TaeMarl, [](auto& s, auto& p, const auto& f) {
+        vkt::ReadTaeMarlVektor(s, p, f, vkt::LevelTarget::Primary);
+    });
 }
 void BM_ReadKnLevels(benchmark::State& state) {
     MeasureRead(state, ReaderFormat::KnLevels,

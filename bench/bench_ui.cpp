@@ -5,7 +5,6 @@
 #include "support/flight_generator.h"
 #include "ui/chart_widget.h"
 #include "ui/main_window.h"
-#include "ui/viewer_application.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +14,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
@@ -250,13 +248,3 @@ BENCHMARK(BM_ShowBusiestPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace vkt
-
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    vkt::ViewerApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

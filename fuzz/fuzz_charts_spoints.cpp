@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vkt::fuzz::Require(store.PrimaryLevels.Empty());
     int points = 0;
     for (const char* name : {"Ds1", "Vs1", "Ts1", "Us1"})
-        points += series.Series(name).Count();
+        points += series.SeriesNamed(name).Count();
     vkt::fuzz::Require(points <= static_cast<int>(size)); // no point is made up
     return 0;
 }

@@ -49,17 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     FlightPort port(levelFile);
     vkt::SessionSettings settings;
-    settings.FileKind = 2;
+    settings.FileKind = vkt::FileKind::MarlVektor;
     vkt::Session session(port, settings);
-    session.idPrimaryAroundClick(vkt::MenuItem::idPrimary);
-    vkt::fuzz::Require(!port.Busy());
-    if (session.Enabled(vkt::MenuItem::idSecondary)) {
-        session.idSecondaryClick();
+    for (vkt::Command command : {vkt::Command::Primary, vkt::Command::Secondary,
+                                 vkt::Command::ExportStaticMap, vkt::Command::ExportKml}) {
+        session.Run(command); // a command whose menu item is disabled does not run
         vkt::fuzz::Require(!port.Busy());
-    }
-    if (session.Enabled(vkt::MenuItem::idExportTraj)) {
-        session.idGMStaticClick();
-        session.idKMLClick();
     }
     return 0;
 }

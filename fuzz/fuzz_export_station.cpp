@@ -8,10 +8,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto path = vkt::fuzz::WriteInput(data, size, "20081231-0630.info");
     vkt::fuzz::Tolerating<vkt::ConversionError>([&] {
-        // Kind 1 negates the longitude after the location test; the other kinds keep it.
-        const int kind = 1 + static_cast<int>(size % 4);
+        // АВК-АП negates the longitude after the location test; the other kinds keep it.
+        const vkt::FileKind kind = vkt::AllFileKinds[size % vkt::AllFileKinds.size()];
         const auto station = vkt::StationForExport(path, kind);
-        vkt::fuzz::Require(!station || kind == 1 || station->Located());
+        vkt::fuzz::Require(!station || kind == vkt::FileKind::AvkAp || station->Located());
     });
     return 0;
 }

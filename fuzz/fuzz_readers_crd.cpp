@@ -9,7 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto path = vkt::fuzz::WriteInput(data, size, "20081231-0630.CRD");
     vkt::SoundingStore store;
     vkt::fuzz::SilentPort port;
-    vkt::fuzz::Tolerating<vkt::InOutError>(
-        [&] { vkt::fuzz::Require(vkt::ReadCrd(store, port, path, size % 2 == 0)); });
+    vkt::fuzz::Tolerating<vkt::InOutError>([&] {
+        vkt::fuzz::Require(
+            vkt::ReadCrd((size % 2 == 0) ? store.PrimaryCrd : store.SecondaryCrd, port, path));
+    });
     return 0;
 }

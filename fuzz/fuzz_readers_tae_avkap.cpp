@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vkt::SoundingStore store;
     vkt::fuzz::SilentPort port;
     vkt::fuzz::Tolerating<vkt::ConversionError>([&] {
-        const bool any = vkt::ReadTaeAvkAp(store, port, path, true);
+        const bool any = vkt::ReadTaeAvkAp(store, port, path, vkt::LevelTarget::Primary);
         vkt::fuzz::Require(any == !store.PrimaryLevels.Empty());
     });
     return 0;

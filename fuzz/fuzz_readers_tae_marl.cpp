@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     vkt::SoundingStore store;
     vkt::fuzz::SilentPort port;
     vkt::fuzz::Tolerating<vkt::ConversionError>([&] {
-        const bool any = vkt::ReadTaeMarlVektor(store, port, path, false);
+        const bool any = vkt::ReadTaeMarlVektor(store, port, path, vkt::LevelTarget::Secondary);
         vkt::fuzz::Require(any == !store.SecondaryLevels.Empty());
     });
     return 0;

@@ -8,7 +8,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto path = vkt::fuzz::WriteInput(data, size, "20081231-0630.TU");
     vkt::SoundingStore store;
     vkt::fuzz::SilentPort port;
-    vkt::fuzz::Tolerating<vkt::InOutError>(
-        [&] { vkt::fuzz::Require(vkt::ReadTu(store, port, path, size % 2 == 0)); });
+    vkt::fuzz::Tolerating<vkt::InOutError>([&] {
+        vkt::fuzz::Require(
+            vkt::ReadTu((size % 2 == 0) ? store.PrimaryTu : store.SecondaryTu, port, path));
+    });
     return 0;
 }

@@ -98,7 +98,8 @@ void ShowSpecialPoints(SeriesCatalogue& series, const std::filesystem::path& fil
     if (!std::filesystem::is_regular_file(file, ec))
         return;
     TextStream in(file);
-    for (const char* name : {"Ds1", "Vs1", "Ts1", "Us1"})
+    for (SeriesName name :
+         {SeriesName("Ds1"), SeriesName("Vs1"), SeriesName("Ts1"), SeriesName("Us1")})
         ReadSpecialPointsBlock(in, series.Series(name));
 }
 

@@ -11,12 +11,19 @@ namespace vkt {
 
 namespace {
 
+// The definitions come in the order of SeriesNames from the first index on; a series
+// is then found by its name's index.
 void CreateSeries(std::vector<std::unique_ptr<ChartSeries>>& into,
-                  std::vector<SeriesDefinition> definitions, SeriesOrigin origin) {
+                  std::vector<SeriesDefinition> definitions, SeriesOrigin origin,
+                  std::size_t firstIndex) {
     into.reserve(definitions.size());
-    for (auto& d : definitions)
-        into.push_back(std::make_unique<ChartSeries>(std::move(d.name), std::move(d.title), d.set,
-                                                     origin, d.look));
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        SeriesDefinition& d = definitions[i];
+        if (d.name.Index() != firstIndex + i)
+            throw std::logic_error("Series " + std::string(d.name.Text()) + " out of order");
+        into.push_back(std::make_unique<ChartSeries>(std::string(d.name.Text()), std::move(d.title),
+                                                     d.set, origin, d.look));
+    }
 }
 
 template <class Pointer, class Owners, class Keep>
@@ -29,7 +36,7 @@ void Collect(std::vector<Pointer>& out, const Owners& owners, Keep keep) {
 } // namespace
 
 SeriesCatalogue::SeriesCatalogue() : charts_(MainWindowCharts()) {
-    CreateSeries(designTime_, DesignTimeSeries(), SeriesOrigin::DesignTime);
+    CreateSeries(designTime_, DesignTimeSeries(), SeriesOrigin::DesignTime, 0);
 }
 
 const ChartDefinition& SeriesCatalogue::Chart(ChartId id) const {
@@ -52,14 +59,27 @@ ChartSeries* SeriesCatalogue::FindSeries(std::string_view name) {
     return const_cast<ChartSeries*>(std::as_const(*this).FindSeries(name));
 }
 
-const ChartSeries& SeriesCatalogue::Series(std::string_view name) const {
+const ChartSeries& SeriesCatalogue::Series(SeriesName name) const {
+    if (name.IsDesignTime())
+        return *designTime_[name.Index()];
+    const std::size_t runTimeIndex = name.Index() - DesignTimeSeriesCount;
+    if (runTimeIndex >= runTime_.size())
+        throw std::out_of_range("No chart series named " + std::string(name.Text()));
+    return *runTime_[runTimeIndex];
+}
+
+ChartSeries& SeriesCatalogue::Series(SeriesName name) {
+    return const_cast<ChartSeries&>(std::as_const(*this).Series(name));
+}
+
+const ChartSeries& SeriesCatalogue::SeriesNamed(std::string_view name) const {
     if (const auto* s = FindSeries(name))
         return *s;
     throw std::out_of_range("No chart series named " + std::string(name));
 }
 
-ChartSeries& SeriesCatalogue::Series(std::string_view name) {
-    return const_cast<ChartSeries&>(std::as_const(*this).Series(name));
+ChartSeries& SeriesCatalogue::SeriesNamed(std::string_view name) {
+    return const_cast<ChartSeries&>(std::as_const(*this).SeriesNamed(name));
 }
 
 std::vector<ChartSeries*> SeriesCatalogue::SeriesOfChart(ChartId chart) {
@@ -97,7 +117,7 @@ std::vector<const ChartSeries*> SeriesCatalogue::AllSeries() const {
 void SeriesCatalogue::CreateChartSeries() {
     if (RunTimeSeriesCreated())
         return;
-    CreateSeries(runTime_, RunTimeSeries(), SeriesOrigin::RunTime);
+    CreateSeries(runTime_, RunTimeSeries(), SeriesOrigin::RunTime, DesignTimeSeriesCount);
 }
 
 void SeriesCatalogue::ClearSet(SeriesSet set) {

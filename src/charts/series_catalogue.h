@@ -1,14 +1,15 @@
 // The catalogue of the eleven charts and all their series: the design-time series,
 // which exist as long as the catalogue, and the 33 run-time series, which exist
-// between CreateChartSeries and FreeChartSeries. Series are found by name: the
-// component name of a design-time series, the title of a run-time series, and tlmT1,
-// tlmU1, tlmT2, tlmU2 for the four telemetry point series whose titles repeat T1, U1,
-// T2, U2. References to a series stay valid until FreeChartSeries (run-time series)
-// or the end of the catalogue (design-time series).
+// between CreateChartSeries and FreeChartSeries. Series are found by their SeriesName
+// (series_name.h), checked when the program is compiled; a name known only at run time
+// (a CLI argument, an editor's list) goes through FindSeries or SeriesNamed. References
+// to a series stay valid until FreeChartSeries (run-time series) or the end of the
+// catalogue (design-time series).
 #pragma once
 
 #include "charts/chart_definition.h"
 #include "charts/series.h"
+#include "charts/series_name.h"
 
 #include <memory>
 #include <string_view>
@@ -31,9 +32,12 @@ public:
     const ChartDefinition& Chart(ChartId id) const;
     ChartDefinition& Chart(ChartId id);
 
-    // Throws std::out_of_range for an unknown name (or a run-time series not created).
-    ChartSeries& Series(std::string_view name);
-    const ChartSeries& Series(std::string_view name) const;
+    // Throws std::out_of_range for a run-time series not created.
+    ChartSeries& Series(SeriesName name);
+    const ChartSeries& Series(SeriesName name) const;
+    // The same by a name known at run time; throws std::out_of_range for an unknown name.
+    ChartSeries& SeriesNamed(std::string_view name);
+    const ChartSeries& SeriesNamed(std::string_view name) const;
     // nullptr for an unknown name.
     ChartSeries* FindSeries(std::string_view name);
     const ChartSeries* FindSeries(std::string_view name) const;

@@ -97,14 +97,13 @@ SeriesLook RadarPoints(AxisId vertical, Colour colour) {
     return Points(ChrtCRD, Bottom, vertical, colour, Square(1, 1), SortedByX);
 }
 
-SeriesDefinition Named(std::string name, SeriesLook look, SeriesSet set = Primary) {
-    auto title = name;
-    return {std::move(name), std::move(title), set, look};
+SeriesDefinition Named(SeriesName name, SeriesLook look, SeriesSet set = Primary) {
+    return {name, std::string(name.Text()), set, look};
 }
 
-SeriesDefinition Titled(std::string name, std::string title, SeriesLook look,
+SeriesDefinition Titled(SeriesName name, std::string title, SeriesLook look,
                         SeriesSet set = Primary) {
-    return {std::move(name), std::move(title), set, look};
+    return {name, std::move(title), set, look};
 }
 
 // A level profile: line and markers, 1 wide x 2 high for the primary sounding.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "charts/series_look.h"
+#include "charts/series_name.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +11,7 @@
 namespace vkt {
 
 struct SeriesDefinition {
-    std::string name;  // the key the series is found by
+    SeriesName name;   // the key the series is found by
     std::string title; // the displayed title
     SeriesSet set;
     SeriesLook look;

@@ -51,15 +51,18 @@ int NearestInHeight(const ChartSeries& raw, double height) {
     return nearest;
 }
 
+constexpr SeriesName RawTemperature("rawTH");
+constexpr SeriesName TemperatureDeviation("dTH");
+
 } // namespace
 
 int DesignatedRawTemperature(const SeriesCatalogue& catalogue, std::string_view series, int index) {
-    const ChartSeries& raw = catalogue.Series("rawTH");
-    if (series == "rawTH")
+    const ChartSeries& raw = catalogue.Series(RawTemperature);
+    if (series == RawTemperature.Text())
         return index >= 0 && index < raw.Count() ? index : -1;
-    if (series != "dTH")
+    if (series != TemperatureDeviation.Text())
         return -1;
-    const ChartSeries& deviation = catalogue.Series("dTH");
+    const ChartSeries& deviation = catalogue.Series(TemperatureDeviation);
     if (index < 0 || index >= deviation.Count() || deviation.IsNull(index))
         return -1;
     return NearestInHeight(raw, deviation.YValue(index));
@@ -72,7 +75,7 @@ bool dTHClick(SeriesCatalogue& catalogue, const PointClick& click,
     const int index = DesignatedRawTemperature(catalogue, click.series, click.index);
     if (index < 0)
         return false;
-    const ChartSeries& raw = catalogue.Series("rawTH");
+    const ChartSeries& raw = catalogue.Series(RawTemperature);
     const double x = raw.XValue(index);
     const double y = raw.YValue(index);
     if (click.modifiers.ctrl)

@@ -14,27 +14,27 @@ namespace {
 
 struct CommandOption {
     const char* name;
-    CliCommandKind kind;
+    Command command;
     bool takesFile;
     const char* help;
 };
 
 constexpr CommandOption CommandOptions[] = {
-    {"--primary", CliCommandKind::Primary, true, "\"&Первичный\" with PATH chosen"},
-    {"--primary-prev", CliCommandKind::PrimaryPrev, true, "\"Предыдущий день\", PATH chosen"},
-    {"--primary-same", CliCommandKind::PrimarySame, true, "\"Тот же день\", PATH chosen"},
-    {"--primary-next", CliCommandKind::PrimaryNext, true, "\"Следующий день\", PATH chosen"},
-    {"--secondary", CliCommandKind::Secondary, true, "\"Вторичный\" with PATH chosen"},
-    {"--secondary-m", CliCommandKind::SecondaryM, true, "\"Вторичный(АВК-М)\""},
-    {"--secondary-lot", CliCommandKind::SecondaryLot, true, "\"Вторичный(АВК-ЛОТ)\""},
-    {"--clear-secondary", CliCommandKind::ClearSecondary, false, "\"Очистить вторичный\""},
-    {"--export-htm", CliCommandKind::ExportHtm, false, "\"Карты Гугл-статика\""},
-    {"--export-kml", CliCommandKind::ExportKml, false, "\"Гугл Планета Земля\""},
+    {"--primary", Command::Primary, true, "\"&Первичный\" with PATH chosen"},
+    {"--primary-prev", Command::PrimaryPrev, true, "\"Предыдущий день\", PATH chosen"},
+    {"--primary-same", Command::PrimarySame, true, "\"Тот же день\", PATH chosen"},
+    {"--primary-next", Command::PrimaryNext, true, "\"Следующий день\", PATH chosen"},
+    {"--secondary", Command::Secondary, true, "\"Вторичный\" with PATH chosen"},
+    {"--secondary-m", Command::SecondaryM, true, "\"Вторичный(АВК-М)\""},
+    {"--secondary-lot", Command::SecondaryLot, true, "\"Вторичный(АВК-ЛОТ)\""},
+    {"--clear-secondary", Command::ClearSecondary, false, "\"Очистить вторичный\""},
+    {"--export-htm", Command::ExportStaticMap, false, "\"Карты Гугл-статика\""},
+    {"--export-kml", Command::ExportKml, false, "\"Гугл Планета Земля\""},
 };
 
-bool IsPrimaryLoad(CliCommandKind kind) {
-    return kind == CliCommandKind::Primary || kind == CliCommandKind::PrimaryPrev ||
-           kind == CliCommandKind::PrimarySame || kind == CliCommandKind::PrimaryNext;
+bool IsPrimaryLoad(Command kind) {
+    return kind == Command::Primary || kind == Command::PrimaryPrev ||
+           kind == Command::PrimarySame || kind == Command::PrimaryNext;
 }
 
 // A file that a dialog can choose: it must exist and be a file. Kept absolute, so the
@@ -60,7 +60,7 @@ public:
         const std::string value = occurrence < results.size() ? results[occurrence] : "";
         for (const CommandOption& command : CommandOptions)
             if (name == command.name) {
-                CliCommand next{command.kind, {}, {}, {}};
+                CliCommand next{command.command, {}, {}, {}};
                 if (command.takesFile)
                     next.file = ChosenFile(name, value);
                 arguments_.commands.push_back(std::move(next));
@@ -70,13 +70,11 @@ public:
             Answer(name, IsPrimaryLoad, "a --primary command").second = ChosenFile(name, value);
         else if (name == "--cr")
             Answer(
-                name, [](CliCommandKind k) { return k == CliCommandKind::SecondaryLot; },
-                "--secondary-lot")
+                name, [](Command k) { return k == Command::SecondaryLot; }, "--secondary-lot")
                 .second = ChosenFile(name, value);
         else if (name == "--entry")
             Answer(
-                name, [](CliCommandKind k) { return k == CliCommandKind::Secondary; },
-                "--secondary")
+                name, [](Command k) { return k == Command::Secondary; }, "--secondary")
                 .entry = Entry(value);
         else if (name == "--td-request" || name == "--no-td-request")
             arguments_.tdRequest = name == "--td-request";
@@ -85,7 +83,7 @@ public:
 private:
     template <class Fits>
     CliCommand& Answer(const std::string& name, Fits fits, const char* owner) {
-        if (arguments_.commands.empty() || !fits(arguments_.commands.back().kind))
+        if (arguments_.commands.empty() || !fits(arguments_.commands.back().command))
             throw std::invalid_argument(name + " must follow " + owner);
         CliCommand& command = arguments_.commands.back();
         if ((name == "--entry" && command.entry) || (name != "--entry" && command.second))
@@ -104,31 +102,6 @@ private:
 };
 
 } // namespace
-
-MenuItem CommandMenuItem(CliCommandKind kind) {
-    switch (kind) {
-    case CliCommandKind::Primary:
-        return MenuItem::idPrimary;
-    case CliCommandKind::PrimaryPrev:
-        return MenuItem::idPrimaryPrev;
-    case CliCommandKind::PrimarySame:
-        return MenuItem::idPrimaryAround;
-    case CliCommandKind::PrimaryNext:
-        return MenuItem::idPrimaryNext;
-    case CliCommandKind::Secondary:
-        return MenuItem::idSecondary;
-    case CliCommandKind::SecondaryM:
-        return MenuItem::idSecondaryM;
-    case CliCommandKind::SecondaryLot:
-        return MenuItem::idSecondaryLOT;
-    case CliCommandKind::ClearSecondary:
-        return MenuItem::idClearSecondary;
-    case CliCommandKind::ExportHtm:
-    case CliCommandKind::ExportKml:
-        return MenuItem::idExportTraj;
-    }
-    return MenuItem::idPrimary;
-}
 
 CliParse ParseCliArguments(int argc, const char* const* argv) {
     CLI::App app{"Runs the sounding archive viewer's menu commands without a window.",

@@ -2,7 +2,7 @@
 // of their dialogs, and outputs.
 #pragma once
 
-#include "commands/menu_state.h"
+#include "commands/command.h"
 
 #include <filesystem>
 #include <optional>
@@ -11,21 +11,8 @@
 
 namespace vkt {
 
-enum class CliCommandKind {
-    Primary,
-    PrimaryPrev,
-    PrimarySame,
-    PrimaryNext,
-    Secondary,
-    SecondaryM,
-    SecondaryLot,
-    ClearSecondary,
-    ExportHtm,
-    ExportKml,
-};
-
 struct CliCommand {
-    CliCommandKind kind = CliCommandKind::Primary;
+    Command command = Command::Primary;
     std::filesystem::path file;                  // the flight chosen in its dialog
     std::optional<std::filesystem::path> second; // --td or --cr: the command's second dialog
     std::optional<int> entry;                    // --entry of --secondary
@@ -51,9 +38,5 @@ struct CliParse {
 };
 
 CliParse ParseCliArguments(int argc, const char* const* argv);
-
-// The menu item whose enabled state decides whether the command runs: the command's
-// own item, and idExportTraj for both exports.
-MenuItem CommandMenuItem(CliCommandKind kind);
 
 } // namespace vkt

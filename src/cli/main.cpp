@@ -25,46 +25,11 @@ std::vector<DialogAnswer> DialogAnswers(const CliCommand& command) {
     return answers;
 }
 
-void RunCommand(Session& session, CliCommandKind kind) {
-    switch (kind) {
-    case CliCommandKind::Primary:
-        session.idPrimaryAroundClick(MenuItem::idPrimary);
-        break;
-    case CliCommandKind::PrimaryPrev:
-        session.idPrimaryAroundClick(MenuItem::idPrimaryPrev);
-        break;
-    case CliCommandKind::PrimarySame:
-        session.idPrimaryAroundClick(MenuItem::idPrimaryAround);
-        break;
-    case CliCommandKind::PrimaryNext:
-        session.idPrimaryAroundClick(MenuItem::idPrimaryNext);
-        break;
-    case CliCommandKind::Secondary:
-        session.idSecondaryClick();
-        break;
-    case CliCommandKind::SecondaryM:
-        session.idSecondaryMClick();
-        break;
-    case CliCommandKind::SecondaryLot:
-        session.idSecondaryLOTClick();
-        break;
-    case CliCommandKind::ClearSecondary:
-        session.idClearSecondaryClick();
-        break;
-    case CliCommandKind::ExportHtm:
-        session.idGMStaticClick();
-        break;
-    case CliCommandKind::ExportKml:
-        session.idKMLClick();
-        break;
-    }
-}
-
 SessionSettings StartSettings(const CliArguments& arguments) {
     SessionSettings settings =
         arguments.config ? ReadConfiguration(*arguments.config) : SessionSettings{};
     if (arguments.kind)
-        settings.FileKind = NormaliseFileKind(*arguments.kind);
+        settings.FileKind = FileKindOfConfigurationValue(*arguments.kind);
     if (arguments.vasc)
         settings.SmoothVAscDelay = NormaliseSmoothVAscDelay(*arguments.vasc);
     if (arguments.tdRequest)
@@ -111,14 +76,13 @@ int Run(int argc, const char* const* argv) {
     Session session(port, StartSettings(arguments));
     bool skipped = false;
     for (const CliCommand& command : arguments.commands) {
-        const MenuItem item = CommandMenuItem(command.kind);
-        if (!session.Enabled(item)) {
-            port.Note("skipped: " + std::string(MenuItemName(item)));
+        if (!session.CanRun(command.command)) {
+            port.Note("skipped: " + std::string(MenuItemName(*EnablingItem(command.command))));
             skipped = true;
             continue;
         }
         port.SetAnswers(DialogAnswers(command));
-        RunCommand(session, command.kind);
+        session.Run(command.command);
     }
     // Like the window's close: a configuration that cannot be written is lost, no more.
     if (arguments.saveConfig && !WriteConfiguration(*arguments.config, session.Settings()))

@@ -135,7 +135,7 @@ std::string StateJson(const Session& session, const ScriptedPort& port) {
     json.Member(first, "caption");
     json.String(session.Caption());
     json.Member(first, "kind");
-    json.Integer(session.FileKind());
+    json.Integer(FilterIndexOf(session.FileKind()));
     json.Member(first, "smoothVAscDelay");
     json.Integer(session.SmoothVAscDelay());
     json.Member(first, "messages");

@@ -59,10 +59,10 @@ std::vector<FileFilter> ParseFilterList(std::string_view filters) {
     return list;
 }
 
-FileDialogRequest PrimaryFlightDialog(int fileKind, std::string_view pattern,
+FileDialogRequest PrimaryFlightDialog(FileKind kind, std::string_view pattern,
                                       const std::string& dataFolder) {
-    return Dialog(FlightDialogTitle, PrimaryFilters, fileKind, std::string(pattern), "TAE3",
-                  dataFolder);
+    return Dialog(FlightDialogTitle, PrimaryFilters, FilterIndexOf(kind), std::string(pattern),
+                  "TAE3", dataFolder);
 }
 
 FileDialogRequest TelemetryPeriodDialog(std::string_view crdName, const std::string& dataFolder) {

@@ -2,6 +2,7 @@
 // extension and initial folder of each, as the operator sees them.
 #pragma once
 
+#include "store/file_kind.h"
 #include "store/operator_port.h"
 
 #include <filesystem>
@@ -18,7 +19,7 @@ std::vector<FileFilter> ParseFilterList(std::string_view filters);
 
 // The flight dialog of "&Первичный" and the neighbour-day items, on the entry of the
 // file kind, preset with the neighbour pattern (empty for a free choice).
-FileDialogRequest PrimaryFlightDialog(int fileKind, std::string_view pattern,
+FileDialogRequest PrimaryFlightDialog(FileKind kind, std::string_view pattern,
                                       const std::string& dataFolder);
 
 // The telemetry-period dialog of a primary load; crdName is the flight's ".CRD" name.

@@ -104,6 +104,17 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
     return MatchFrom(name, mask);
 }
 
+FileKind FileKindOfFlight(const fs::path& flight, FileKind remembered) {
+    const std::string extension = UpperAscii(flight.extension().string());
+    if (extension == ".TAE03")
+        return FileKind::MarlVektor;
+    if (extension == ".RAW" || extension == ".RAWDATA")
+        return FileKind::Raw;
+    if (extension == ".TU" || extension == ".CRD")
+        return FileKind::TuCrd;
+    return remembered == FileKind::MarlVektor ? FileKind::MarlVektor : FileKind::AvkAp;
+}
+
 std::optional<fs::path> FindFlightFile(const fs::path& folder, std::string_view name) {
     return FindEntry(folder, name, false);
 }

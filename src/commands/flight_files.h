@@ -5,6 +5,8 @@
 // "characters" count code points, so a Cyrillic letter is never cut in two.
 #pragma once
 
+#include "store/file_kind.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -30,6 +32,12 @@ std::string WithLastCharacterReplaced(std::string_view text, std::string_view by
 // Whether a name matches a file mask with "*" (any run) and "?" (one character);
 // ASCII letters compare without regard to case.
 bool MatchesMask(std::string_view name, std::string_view mask);
+
+// The file kind a flight named on the viewer's command line is opened with: its
+// extension's kind (".TAE03" МАРЛ and Вектор, ".RAW" and ".RAWDATA" RAW, ".TU" and ".CRD"
+// TU and CRD), a ".TAE3" file with the remembered kind when that is МАРЛ and Вектор, else
+// АВК-АП. Extensions compare without regard to letter case.
+FileKind FileKindOfFlight(const std::filesystem::path& flight, FileKind remembered);
 
 // The file (not a folder) of that name in the folder, compared without regard to ASCII
 // letter case; the exact spelling is preferred when several files differ only by case.

@@ -88,19 +88,21 @@ std::string DayPattern(std::string_view primaryFileName, MenuItem item) {
 
 } // namespace
 
-std::string NeighbourPattern(std::string_view primaryFileName, MenuItem item, int fileKind) {
+std::string NeighbourPattern(std::string_view primaryFileName, MenuItem item, FileKind kind) {
     if (item != MenuItem::idPrimaryPrev && item != MenuItem::idPrimaryAround &&
         item != MenuItem::idPrimaryNext)
         return {};
     const std::string day = DayPattern(primaryFileName, item);
-    switch (fileKind) {
-    case 3:
+    switch (kind) {
+    case FileKind::Raw:
         return day + ".RAW*";
-    case 4:
+    case FileKind::TuCrd:
         return day + ".TU*;" + day + "*.CRD";
-    default:
-        return day + ".TAE*";
+    case FileKind::AvkAp:
+    case FileKind::MarlVektor:
+        break;
     }
+    return day + ".TAE*";
 }
 
 } // namespace vkt

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "commands/menu_state.h"
+#include "store/file_kind.h"
 
 #include <string>
 #include <string_view>
@@ -15,6 +16,6 @@ namespace vkt {
 // a date that does not convert gives the first eight characters of the date part and "*".
 // The file kind adds the extensions: ".TAE*" (kinds 1, 2), ".RAW*" (3), or the pair
 // "<p>.TU*;<p>*.CRD" (4). Empty for idPrimary.
-std::string NeighbourPattern(std::string_view primaryFileName, MenuItem item, int fileKind);
+std::string NeighbourPattern(std::string_view primaryFileName, MenuItem item, FileKind kind);
 
 } // namespace vkt

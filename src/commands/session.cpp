@@ -34,17 +34,23 @@ namespace {
 
 constexpr std::string_view MissingSuffix = " отсутствует!";
 
-constexpr std::array<std::string_view, 11> ChartsInResetOrder{
-    "ChrtTemp", "ChrtWind", "ChrtSigTemp", "chrtSigDV", "chrtSigWind", "ChrtTLM",
-    "ChrtCRD",  "ChrtXY",   "ChrtZ",       "ChrtTD",    "Chrt3D"};
-
-bool IsLevelKind(int kind) {
-    return kind == 1 || kind == 2;
-}
+constexpr std::array<ChartId, ChartCount> ChartsInResetOrder{
+    ChartId::ChrtTemp,    ChartId::ChrtWind, ChartId::ChrtSigTemp, ChartId::chrtSigDV,
+    ChartId::chrtSigWind, ChartId::ChrtTLM,  ChartId::ChrtCRD,     ChartId::ChrtXY,
+    ChartId::ChrtZ,       ChartId::ChrtTD,   ChartId::Chrt3D};
 
 bool IsTaeName(std::string_view name) {
     const std::string_view extension = ExtensionOf(name);
     return extension == ".TAE3" || extension == ".TAE03";
+}
+
+// The level file of an АВК-М flight.
+bool IsKnLevelName(std::string_view name) {
+    return MatchesMask(name, "KN*.*") || MatchesMask(name, "*.KN");
+}
+
+bool IsEdtName(std::string_view name) {
+    return MatchesMask(name, "*.EDT");
 }
 
 // The companion text of a level file: ".KN04" beside a ".TAE03", ".KN4" beside the others.
@@ -63,8 +69,9 @@ std::string BareUpperName(const fs::path& file) {
     return UpperAscii(file.filename().string());
 }
 
+// The lines of a file decoded with one conversion for the whole file.
 std::vector<std::string> DecodedLines(const std::vector<std::string>& lines,
-                                      std::string (*decode)(std::string_view)) {
+                                      TextConversion decode) {
     std::vector<std::string> decoded;
     decoded.reserve(lines.size());
     for (const std::string& line : lines)
@@ -109,7 +116,7 @@ struct Session::PrimaryChoice {
     fs::path file;    // as chosen
     fs::path folder;  // the folder of the chosen file: every derived file is looked up here
     std::string name; // bare, upper-cased
-    int kind = DefaultFileKind;
+    vkt::FileKind kind = DefaultFileKind;
 };
 
 Session::Session(OperatorPort& port, const SessionSettings& settings)
@@ -134,6 +141,46 @@ template <class Steps> bool Session::RunGuarded(Steps&& steps) {
     return false;
 }
 
+bool Session::CanRun(Command command) const {
+    const std::optional<MenuItem> item = EnablingItem(command);
+    return !item || menu_.Enabled(*item);
+}
+
+bool Session::Run(Command command) {
+    if (!CanRun(command))
+        return false;
+    switch (command) {
+    case Command::Primary:
+    case Command::PrimaryPrev:
+    case Command::PrimarySame:
+    case Command::PrimaryNext:
+        idPrimaryAroundClick(*EnablingItem(command));
+        break;
+    case Command::Secondary:
+        idSecondaryClick();
+        break;
+    case Command::SecondaryM:
+        idSecondaryMClick();
+        break;
+    case Command::SecondaryLot:
+        idSecondaryLOTClick();
+        break;
+    case Command::ClearSecondary:
+        idClearSecondaryClick();
+        break;
+    case Command::ExportStaticMap:
+        idGMStaticClick();
+        break;
+    case Command::ExportKml:
+        idKMLClick();
+        break;
+    case Command::TdRequest:
+        mniTDRequestClick();
+        break;
+    }
+    return true;
+}
+
 // --- Primary load ------------------------------------------------------------------
 
 void Session::idPrimaryAroundClick(MenuItem item) {
@@ -147,17 +194,30 @@ void Session::idPrimaryAroundClick(MenuItem item) {
         const auto file = ChosenFile(answer);
         if (!file)
             return;
-        if (answer->filterIndex >= 1 && answer->filterIndex <= 4)
-            settings_.FileKind = answer->filterIndex;
-        const PrimaryChoice choice{*file, FolderOf(*file), BareUpperName(*file), FileKind()};
-        if (IsLevelKind(choice.kind) && !IsTaeName(choice.name))
-            return;
-        if (LoadPrimary(choice) && item == MenuItem::idPrimary) {
-            menu_.Enable(MenuItem::idPrimaryPrev);
-            menu_.Enable(MenuItem::idPrimaryAround);
-            menu_.Enable(MenuItem::idPrimaryNext);
-        }
+        if (const auto kind = FileKindOfFilterIndex(answer->filterIndex))
+            settings_.FileKind = *kind;
+        OpenChosenPrimary(*file, item);
     });
+}
+
+void Session::OpenPrimary(const fs::path& flight, vkt::FileKind kind) {
+    RunGuarded([&] {
+        settings_.FileKind = kind;
+        std::error_code ec;
+        const fs::path file = fs::absolute(flight, ec); // as the dialog answers
+        OpenChosenPrimary(ec ? flight : file, MenuItem::idPrimary);
+    });
+}
+
+void Session::OpenChosenPrimary(const fs::path& flight, MenuItem item) {
+    const PrimaryChoice choice{flight, FolderOf(flight), BareUpperName(flight), FileKind()};
+    if (IsLevelKind(choice.kind) && !IsTaeName(choice.name))
+        return;
+    if (LoadPrimary(choice) && item == MenuItem::idPrimary) {
+        menu_.Enable(MenuItem::idPrimaryPrev);
+        menu_.Enable(MenuItem::idPrimaryAround);
+        menu_.Enable(MenuItem::idPrimaryNext);
+    }
 }
 
 bool Session::LoadPrimary(const PrimaryChoice& choice) {
@@ -186,7 +246,7 @@ bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
     if (IsLevelKind(choice.kind) && !LoadPrimaryLevels(choice))
         return false;
     // A chosen TU file is the telemetry file itself; otherwise the flight's ".tu".
-    const bool chosenTu = choice.kind == 4 && ExtensionOf(choice.name) != ".CRD";
+    const bool chosenTu = choice.kind == vkt::FileKind::TuCrd && ExtensionOf(choice.name) != ".CRD";
     const std::string tuName = chosenTu ? choice.name : ReplaceExtension(choice.name, ".tu");
     const std::string crdName = ReplaceExtension(tuName, ".CRD");
     HeldError readError;
@@ -196,14 +256,14 @@ bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
         const auto tuFile =
             chosenTu ? std::optional<fs::path>(choice.file) : FindFlightFile(choice.folder, tuName);
         if (tuFile && fs::is_regular_file(*tuFile))
-            ReadTu(store_, port_, *tuFile, true);
+            ReadTu(store_.PrimaryTu, port_, *tuFile);
         else
             port_.message(tuName + std::string(MissingSuffix));
         if (const auto crdFile = FindFlightFile(choice.folder, crdName))
-            ReadCrd(store_, port_, *crdFile, true);
+            ReadCrd(store_.PrimaryCrd, port_, *crdFile);
         else
             port_.message(crdName + std::string(MissingSuffix));
-        if (choice.kind != 1 && settings_.TdRequest)
+        if (choice.kind != vkt::FileKind::AvkAp && settings_.TdRequest)
             ReadTelemetryPeriods(crdName);
     });
     if (!IsLevelKind(choice.kind))
@@ -226,10 +286,10 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
     // as МАРЛ and Вектор levels.
     HeldError readError;
     readError.Run([&] {
-        if (choice.kind == 1)
-            ReadTaeAvkAp(store_, port_, choice.file, true);
+        if (choice.kind == vkt::FileKind::AvkAp)
+            ReadTaeAvkAp(store_, port_, choice.file, LevelTarget::Primary);
         else
-            ReadTaeMarlVektor(store_, port_, choice.file, true);
+            ReadTaeMarlVektor(store_, port_, choice.file, LevelTarget::Primary);
     });
     ResetPrimaryViews();
     analyses_.primarySounding = BuildSounding(store_.PrimaryLevels.Records());
@@ -238,10 +298,11 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
         store_, *series_,
         FindFlightFile(choice.folder, specialPoints).value_or(choice.folder / specialPoints));
     readError.Rethrow();
-    primaryLines_ = DecodedLines(ReadTextLines(choice.file), Cp1251ToUtf8);
+    primaryLines_ = DecodedLines(ReadTextLines(choice.file), TextConversion::Cp1251ToUtf8());
     const std::string knName = KnTextName(choice.name);
     if (const auto knFile = FindFlightFile(choice.folder, knName)) {
-        for (std::string& line : DecodedLines(ReadTextLines(*knFile), Cp1251ToUtf8))
+        for (std::string& line :
+             DecodedLines(ReadTextLines(*knFile), TextConversion::Cp1251ToUtf8()))
             primaryLines_.push_back(std::move(line));
     } else {
         port_.message(knName + std::string(MissingSuffix));
@@ -257,8 +318,9 @@ void Session::ReadPrimaryProfile(const PrimaryChoice& choice) {
     static constexpr std::array<ProfileFile, 1> AvkApProfile{{{".RAWDATA", false}}};
     static constexpr std::array<ProfileFile, 3> MarlVektorProfiles{
         {{".prof.1", true}, {".prof", true}, {".RAW", false}}};
-    const auto candidates = choice.kind == 1 ? std::span<const ProfileFile>(AvkApProfile)
-                                             : std::span<const ProfileFile>(MarlVektorProfiles);
+    const auto candidates = choice.kind == vkt::FileKind::AvkAp
+                                ? std::span<const ProfileFile>(AvkApProfile)
+                                : std::span<const ProfileFile>(MarlVektorProfiles);
     for (const ProfileFile& candidate : candidates) {
         const auto file =
             FindFlightFile(choice.folder, ReplaceExtension(choice.name, candidate.extension));
@@ -290,7 +352,7 @@ void Session::ReadTelemetryPeriods(const std::string& crdName) {
 }
 
 void Session::ResetPrimaryViews() {
-    for (std::string_view chart : ChartsInResetOrder)
+    for (ChartId chart : ChartsInResetOrder)
         ResetZoom(chart);
     primaryLines_.clear();
     series_->ClearPrimarySeries();
@@ -300,8 +362,8 @@ void Session::ResetPrimaryViews() {
 // --- Secondary load and clear --------------------------------------------------------
 
 void Session::ResetSecondaryViews() {
-    ResetZoom("ChrtTemp");
-    ResetZoom("ChrtWind");
+    ResetZoom(ChartId::ChrtTemp);
+    ResetZoom(ChartId::ChrtWind);
     secondaryLines_.clear();
     series_->ClearSecondarySeries();
     analyses_.secondarySounding.reset();
@@ -313,23 +375,20 @@ std::string Session::SecondaryCaption() const {
 
 void Session::idSecondaryClick() {
     RunGuarded([&] {
-        const int kind = FileKind();
-        const auto answer =
-            port_.chooseFile(SecondaryFlightDialog(kind >= 3 ? 3 : kind, store_.DataFolder));
+        const int openedEntry = SecondaryEntryOf(FileKind());
+        const auto answer = port_.chooseFile(SecondaryFlightDialog(openedEntry, store_.DataFolder));
         const auto file = ChosenFile(answer);
         if (!file)
             return;
-        const int entry = answer->filterIndex >= 1 && answer->filterIndex <= 3
-                              ? answer->filterIndex
-                              : (kind >= 3 ? 3 : kind);
-        const int chosenKind = entry == 3 ? 4 : entry;
+        const vkt::FileKind chosenKind = FileKindOfSecondaryEntry(answer->filterIndex)
+                                             .value_or(*FileKindOfSecondaryEntry(openedEntry));
         const std::string name = BareUpperName(*file);
-        if (entry != 3 && !IsTaeName(name)) {
+        if (IsLevelKind(chosenKind) && !IsTaeName(name)) {
             settings_.FileKind = chosenKind;
             return;
         }
         port_.busy(true);
-        RunGuarded([&] { LoadSecondaryFlight(*file, name, entry); });
+        RunGuarded([&] { LoadSecondaryFlight(*file, name, chosenKind); });
         AnalyseFlights(analyses_);
         port_.busy(false);
         UpdateTabVisibility();
@@ -337,27 +396,29 @@ void Session::idSecondaryClick() {
     });
 }
 
-void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name, int entry) {
+void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
+                                  vkt::FileKind kind) {
     const fs::path folder = FolderOf(file);
     store_.SecondaryFileName = name;
     HeldError readError;
     readError.Run([&] {
-        if (entry == 1)
-            ReadTaeAvkAp(store_, port_, file, false);
-        else if (entry == 2)
-            ReadTaeMarlVektor(store_, port_, file, false);
+        if (kind == vkt::FileKind::AvkAp)
+            ReadTaeAvkAp(store_, port_, file, LevelTarget::Secondary);
+        else if (kind == vkt::FileKind::MarlVektor)
+            ReadTaeMarlVektor(store_, port_, file, LevelTarget::Secondary);
     });
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
     std::string current = name;
-    if (entry != 3) {
+    if (IsLevelKind(kind)) {
         analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
         ShowSecondaryLevels(store_, *series_);
         readError.Rethrow();
-        secondaryLines_ = DecodedLines(ReadTextLines(file), Cp1251ToUtf8);
+        secondaryLines_ = DecodedLines(ReadTextLines(file), TextConversion::Cp1251ToUtf8());
         current = KnTextName(name);
         if (const auto knFile = FindFlightFile(folder, current)) {
-            for (std::string& line : DecodedLines(ReadTextLines(*knFile), Cp1251ToUtf8))
+            for (std::string& line :
+                 DecodedLines(ReadTextLines(*knFile), TextConversion::Cp1251ToUtf8()))
                 secondaryLines_.push_back(std::move(line));
         } else {
             port_.message(current + std::string(MissingSuffix));
@@ -368,12 +429,12 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
     readError.Run([&] {
         const std::string tuName = ReplaceExtension(current, ".tu");
         if (const auto tuFile = FindFlightFile(folder, tuName))
-            ReadTu(store_, port_, *tuFile, false);
+            ReadTu(store_.SecondaryTu, port_, *tuFile);
         else
             port_.message(tuName + std::string(MissingSuffix));
         const std::string crdName = ReplaceExtension(tuName, ".CRD");
         if (const auto crdFile = FindFlightFile(folder, crdName))
-            ReadCrd(store_, port_, *crdFile, false);
+            ReadCrd(store_.SecondaryCrd, port_, *crdFile);
         else
             port_.message(crdName + std::string(MissingSuffix));
     });
@@ -384,22 +445,30 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
     caption_ = SecondaryCaption();
 }
 
-void Session::idSecondaryMClick() {
+// The АВК-М and АВК-ЛОТ loads: the primary page, the flight dialog, a name the load
+// accepts, then the load under the busy cursor and the tabs refreshed.
+void Session::ChooseAndLoadSecondary(const FileDialogRequest& dialog,
+                                     bool (*accepted)(std::string_view name), SecondaryLoad load) {
     RunGuarded([&] {
         SelectPage(TabPage::tsPrimary);
-        const auto file = ChosenFile(port_.chooseFile(KnFlightDialog(store_.SecondaryDataFolder)));
+        const auto file = ChosenFile(port_.chooseFile(dialog));
         if (!file)
             return;
         const std::string name = BareUpperName(*file);
-        if (!MatchesMask(name, "KN*.*") && !MatchesMask(name, "*.KN"))
+        if (!accepted(name))
             return;
         store_.SecondaryDataFolder = FolderWithSeparator(FolderOf(*file));
         port_.busy(true);
-        RunGuarded([&] { LoadKnFlight(*file, name); });
+        RunGuarded([&] { (this->*load)(*file, name); });
         AnalyseFlights(analyses_);
         port_.busy(false);
         UpdateTabVisibility();
     });
+}
+
+void Session::idSecondaryMClick() {
+    ChooseAndLoadSecondary(KnFlightDialog(store_.SecondaryDataFolder), IsKnLevelName,
+                           &Session::LoadKnFlight);
 }
 
 void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
@@ -413,7 +482,7 @@ void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
     ShowSecondaryLevels(store_, *series_);
     readError.Rethrow();
     // The АВК-М text is written in the DOS code page 866.
-    secondaryLines_ = DecodedLines(ReadTextLines(file), Cp866ToUtf8);
+    secondaryLines_ = DecodedLines(ReadTextLines(file), TextConversion::Cp866ToUtf8());
     store_.SecondaryTu.Clear();
     store_.SecondaryCrd.Clear();
     // The telemetry file is the level file's name without its extension (KN123456.789
@@ -429,21 +498,8 @@ void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
 }
 
 void Session::idSecondaryLOTClick() {
-    RunGuarded([&] {
-        SelectPage(TabPage::tsPrimary);
-        const auto file = ChosenFile(port_.chooseFile(EdtFlightDialog(store_.SecondaryDataFolder)));
-        if (!file)
-            return;
-        const std::string name = BareUpperName(*file);
-        if (!MatchesMask(name, "*.EDT"))
-            return;
-        store_.SecondaryDataFolder = FolderWithSeparator(FolderOf(*file));
-        port_.busy(true);
-        RunGuarded([&] { LoadEdtFlight(*file, name); });
-        AnalyseFlights(analyses_);
-        port_.busy(false);
-        UpdateTabVisibility();
-    });
+    ChooseAndLoadSecondary(EdtFlightDialog(store_.SecondaryDataFolder), IsEdtName,
+                           &Session::LoadEdtFlight);
 }
 
 void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
@@ -459,7 +515,7 @@ void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
     if (!resFile)
         throw InOutError("Cannot open file \"" + (FolderOf(file) / resName).string() +
                          "\". No such file or directory");
-    secondaryLines_ = DecodedLines(ReadTextLines(*resFile), Cp1251ToUtf8);
+    secondaryLines_ = DecodedLines(ReadTextLines(*resFile), TextConversion::Cp1251ToUtf8());
     store_.SecondaryTu.Clear();
     store_.SecondaryCrd.Clear();
     const auto coordinates = ChosenFile(port_.chooseFile(CoordinateDialog(file)));
@@ -547,8 +603,9 @@ void Session::SelectPage(TabPage page) {
 }
 
 void Session::UpdateTabVisibility() {
-    tabs_ = VisibleTabs(TabContents{[this](std::string_view name) {
-                                        const ChartSeries* series = series_->FindSeries(name);
+    tabs_ = VisibleTabs(TabContents{[this](SeriesName name) {
+                                        const ChartSeries* series =
+                                            series_->FindSeries(name.Text());
                                         return series ? series->Count() : 0;
                                     },
                                     !primaryLines_.empty(), !secondaryLines_.empty()});
@@ -560,16 +617,12 @@ void Session::ChooseActivePage(std::optional<TabPage> remembered) {
     activePage_ = remembered && tabs_.Shown(*remembered) ? remembered : tabs_.FirstShown();
 }
 
-void Session::ResetZoom(std::string_view chart) {
-    auto it = zoomResets_.find(chart);
-    if (it == zoomResets_.end())
-        it = zoomResets_.emplace(std::string(chart), 0).first;
-    ++it->second;
+void Session::ResetZoom(ChartId chart) {
+    ++zoomResets_[static_cast<std::size_t>(chart)];
 }
 
-std::uint64_t Session::ZoomResets(std::string_view chart) const {
-    const auto it = zoomResets_.find(chart);
-    return it == zoomResets_.end() ? 0 : it->second;
+std::uint64_t Session::ZoomResets(ChartId chart) const {
+    return zoomResets_[static_cast<std::size_t>(chart)];
 }
 
 } // namespace vkt

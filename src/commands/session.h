@@ -6,14 +6,15 @@
 //
 // Use from a front end:
 //   Session session(port, ReadConfiguration(file));    // settings as read at start
-//   if (session.Enabled(MenuItem::idPrimary)) session.idPrimaryAroundClick(MenuItem::idPrimary);
+//   session.Run(Command::Primary);                       // when CanRun(Command::Primary)
 //   ... read Caption(), PrimaryLines(), TabShown(), ActivePage(), Series() and redraw ...
 //   WriteConfiguration(file, session.Settings());      // at close
 //
 // Commands never throw: an error that a command does not handle itself is shown through
 // port.error() and the command's final steps (normal cursor, tab visibility, active page)
-// still run. A front end calls a command only while its menu item is enabled (the two
-// exports while idExportTraj is); the session does not check that again.
+// still run. Run(command) runs a command only while CanRun(command) holds: its menu item
+// is enabled (the two exports while idExportTraj is); the named command methods below
+// are what Run dispatches to and do not check that again.
 //
 // The active page is always a shown page or none: a primary load keeps the page that was
 // active if its tab is still shown, else takes the first shown page; any command that
@@ -26,7 +27,9 @@
 #pragma once
 
 #include "analysis/flight_analyses.h"
+#include "charts/series_look.h"
 #include "commands/caption.h"
+#include "commands/command.h"
 #include "commands/extra_pages.h"
 #include "commands/menu_state.h"
 #include "commands/session_settings.h"
@@ -34,9 +37,9 @@
 #include "store/operator_port.h"
 #include "store/sounding_store.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,10 +58,19 @@ public:
     Session& operator=(const Session&) = delete;
 
     // --- Menu commands -------------------------------------------------------------
+    // Runs the command when it may run and reports whether it ran.
+    bool Run(Command command);
+    // Whether the command may run now: the enabled state of its menu item.
+    bool CanRun(Command command) const;
+
     // "&Первичный" (item idPrimary) and the three neighbour-day items (idPrimaryPrev,
     // idPrimaryAround, idPrimaryNext): the flight dialog, then the load of the chosen
     // flight. Any other item does nothing.
     void idPrimaryAroundClick(MenuItem item);
+    // The load of "&Первичный" once its dialog chose the flight with that file kind: a
+    // flight named on the command line, a recent flight, a flight dropped onto the
+    // window. No dialog but the load's own (the telemetry periods) is asked.
+    void OpenPrimary(const std::filesystem::path& flight, vkt::FileKind kind);
     void idSecondaryClick();    // "Вторичный": TAE3 / TAE03, or TU and CRD
     void idSecondaryMClick();   // "Вторичный(АВК-М)": KN level file and its telemetry
     void idSecondaryLOTClick(); // "Вторичный(АВК-ЛОТ)": EDT, RES text, CR? coordinates
@@ -74,7 +86,7 @@ public:
     const std::string& Caption() const { return caption_; }
     bool Enabled(MenuItem item) const { return menu_.Enabled(item); }
     bool TdRequest() const { return settings_.TdRequest; } // check mark of mniTDRequest
-    int FileKind() const { return settings_.FileKind; }    // 1 to 4
+    vkt::FileKind FileKind() const { return settings_.FileKind; }
     int SmoothVAscDelay() const { return settings_.SmoothVAscDelay; }
     // The settings to write to the configuration file at close.
     const SessionSettings& Settings() const { return settings_; }
@@ -93,10 +105,10 @@ public:
     SeriesCatalogue& Series() { return *series_; }
     const SoundingStore& Store() const { return store_; }
 
-    // Counts the times a command asked to undo the zoom of a chart ("ChrtTemp",
-    // "ChrtWind", ..., "Chrt3D"); the window restores automatic axis ranges whenever the
-    // count differs from the one it last applied. 0 for a chart never reset.
-    std::uint64_t ZoomResets(std::string_view chart) const;
+    // Counts the times a command asked to undo the zoom of a chart; the window restores
+    // automatic axis ranges whenever the count differs from the one it last applied. 0
+    // for a chart never reset.
+    std::uint64_t ZoomResets(ChartId chart) const;
 
     // True after a ".TD" period file was read: the x values of Tr, Tt1, Tu and Tt2 are
     // times of day (fractions of a day); false after a ".CD" file: plain numbers.
@@ -111,13 +123,18 @@ public:
 private:
     struct PrimaryChoice;
     template <class Steps> bool RunGuarded(Steps&& steps);
+    using SecondaryLoad = void (Session::*)(const std::filesystem::path&, const std::string&);
+    void ChooseAndLoadSecondary(const FileDialogRequest& dialog,
+                                bool (*accepted)(std::string_view name), SecondaryLoad load);
+    void OpenChosenPrimary(const std::filesystem::path& flight, MenuItem item);
     bool LoadPrimary(const PrimaryChoice& choice);
     bool LoadPrimaryFiles(const PrimaryChoice& choice);
     bool LoadPrimaryLevels(const PrimaryChoice& choice);
     void ReadPrimaryProfile(const PrimaryChoice& choice);
     void ReadTelemetryPeriods(const std::string& crdName);
     void ResetPrimaryViews();
-    void LoadSecondaryFlight(const std::filesystem::path& file, const std::string& name, int entry);
+    void LoadSecondaryFlight(const std::filesystem::path& file, const std::string& name,
+                             vkt::FileKind kind);
     void LoadKnFlight(const std::filesystem::path& file, const std::string& name);
     void LoadEdtFlight(const std::filesystem::path& file, const std::string& name);
     void ResetSecondaryViews();
@@ -127,7 +144,7 @@ private:
                           std::string_view failedMessage, Writer&& write);
     void UpdateTabVisibility();
     void ChooseActivePage(std::optional<TabPage> remembered);
-    void ResetZoom(std::string_view chart);
+    void ResetZoom(ChartId chart);
 
     OperatorPort& port_;
     SessionSettings settings_;
@@ -139,7 +156,7 @@ private:
     std::vector<std::string> secondaryLines_;
     TabVisibility tabs_;
     std::optional<TabPage> activePage_;
-    std::map<std::string, std::uint64_t, std::less<>> zoomResets_;
+    std::array<std::uint64_t, ChartCount> zoomResets_{};
     bool periodTimesOfDay_ = false;
     FlightAnalyses analyses_;
 };

@@ -4,10 +4,6 @@
 
 namespace vkt {
 
-int NormaliseFileKind(std::int64_t raw) {
-    return raw >= 1 && raw <= 4 ? static_cast<int>(raw) : DefaultFileKind;
-}
-
 int NormaliseSmoothVAscDelay(std::int64_t raw) {
     constexpr std::int64_t span = 600;
     constexpr int shortest = 20;
@@ -54,7 +50,6 @@ std::string NormaliseStaticMapEndpoint(std::string_view raw) {
 }
 
 SessionSettings NormaliseSettings(SessionSettings settings) {
-    settings.FileKind = NormaliseFileKind(settings.FileKind);
     settings.SmoothVAscDelay = NormaliseSmoothVAscDelay(settings.SmoothVAscDelay);
     settings.StaticMapEndpoint = NormaliseStaticMapEndpoint(settings.StaticMapEndpoint);
     return settings;

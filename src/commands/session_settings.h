@@ -3,25 +3,23 @@
 // request and the static-map endpoint of the page export.
 #pragma once
 
+#include "store/file_kind.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace vkt {
 
-inline constexpr int DefaultFileKind = 1;
 inline constexpr int DefaultSmoothVAscDelay = 180;
 inline constexpr std::string_view DefaultStaticMapEndpoint = "https://maps.googleapis.com";
 
 struct SessionSettings {
-    int FileKind = DefaultFileKind;               // 1 to 4
+    vkt::FileKind FileKind = DefaultFileKind;
     int SmoothVAscDelay = DefaultSmoothVAscDelay; // seconds, 20 to 599
     bool TdRequest = false; // check mark of "Периоды телеметрии(Вектор-М)"
     std::string StaticMapEndpoint{DefaultStaticMapEndpoint}; // scheme and host
 };
-
-// A kind outside 1 to 4 becomes 1.
-int NormaliseFileKind(std::int64_t raw);
 
 // |raw| modulo 600, then at least 20: 600 gives 20, -250 gives 250, 1180 gives 580.
 int NormaliseSmoothVAscDelay(std::int64_t raw);
@@ -31,7 +29,7 @@ int NormaliseSmoothVAscDelay(std::int64_t raw);
 // is taken; anything else gives the default endpoint.
 std::string NormaliseStaticMapEndpoint(std::string_view raw);
 
-// Every field brought into its range as above.
+// Every field brought into its range as above (the file kind is typed).
 SessionSettings NormaliseSettings(SessionSettings settings);
 
 } // namespace vkt

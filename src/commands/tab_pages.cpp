@@ -46,8 +46,8 @@ std::optional<TabPage> TabVisibility::FirstShown() const {
 }
 
 TabVisibility VisibleTabs(const TabContents& contents) {
-    const auto anyPoints = [&](std::initializer_list<std::string_view> series) {
-        for (std::string_view name : series)
+    const auto anyPoints = [&](std::initializer_list<SeriesName> series) {
+        for (SeriesName name : series)
             if (contents.pointCount(name) > 0)
                 return true;
         return false;

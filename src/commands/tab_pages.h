@@ -2,6 +2,8 @@
 // page's tab exactly when the page has something to show.
 #pragma once
 
+#include "charts/series_name.h"
+
 #include <array>
 #include <bitset>
 #include <functional>
@@ -32,10 +34,10 @@ private:
     std::bitset<AllTabPages.size()> shown_;
 };
 
-// What the rule looks at: the number of points of a series (by its catalogue name)
-// and whether the two list boxes hold lines.
+// What the rule looks at: the number of points of a series and whether the two list
+// boxes hold lines.
 struct TabContents {
-    std::function<int(std::string_view series)> pointCount;
+    std::function<int(SeriesName series)> pointCount;
     bool primaryLines = false;
     bool secondaryLines = false;
 };

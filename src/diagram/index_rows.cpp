@@ -21,6 +21,10 @@ struct NoteRule {
     std::string absent;
 };
 
+NoteRule NotesNaming(std::vector<std::string> words) {
+    return {std::move(words), {}, {}};
+}
+
 // What a row reads from an analysis: the value (none when missing) and its note.
 struct RowSource {
     std::string quantity;
@@ -93,8 +97,8 @@ void AddLevelRows(std::vector<RowSource>& rows, const std::string& name, const N
                     }});
 }
 
-void AddParcelRows(std::vector<RowSource>& rows, const std::string& title,
-                   const std::string& scope, ParcelResult SoundingAnalysis::*parcel) {
+void AddParcelRows(std::vector<RowSource>& rows, const std::string& title, const std::string& scope,
+                   ParcelResult SoundingAnalysis::*parcel) {
     rows.push_back({title, "", 0, {}, nullptr}); // heading
     const auto words = [&](std::vector<std::string> quantity) {
         return NoteRule{std::move(quantity), scope, {}};
@@ -136,28 +140,22 @@ std::vector<RowSource> Sources(const SoundingAnalysis& primary, const SoundingAn
         return std::max<std::size_t>({1, n, secondary ? (secondary->*list).size() : 0});
     };
     std::vector<RowSource> rows;
-    rows.push_back({"Уровней в анализе", "", 0, {{"usable level"}}, [](const SoundingAnalysis& a) {
-                        return std::optional<double>(a.levels);
-                    }});
+    rows.push_back({"Уровней в анализе", "", 0, NotesNaming({"usable level"}),
+                    [](const SoundingAnalysis& a) { return std::optional<double>(a.levels); }});
     rows.push_back({"Первый уровень", "", 0, {}, nullptr});
     const auto surface = [](auto member) {
         return [member](const SoundingAnalysis& a) -> std::optional<double> {
             return a.surface ? member(*a.surface) : std::nullopt;
         };
     };
-    rows.push_back({"p", "гПа", 1, {{"usable level"}}, surface([](const SurfacePoint& s) {
-                        return std::optional(s.p);
-                    })});
-    rows.push_back({"H", "гпм", 0, {{"usable level"}}, surface([](const SurfacePoint& s) {
-                        return std::optional(s.z);
-                    })});
-    rows.push_back({"T", "°C", 1, {{"usable level"}}, surface([](const SurfacePoint& s) {
-                        return std::optional(s.t);
-                    })});
-    rows.push_back(
-        {"Td", "°C", 1, {{"dew point at the first level"}}, surface([](const SurfacePoint& s) {
-             return s.td;
-         })});
+    rows.push_back({"p", "гПа", 1, NotesNaming({"usable level"}),
+                    surface([](const SurfacePoint& s) { return std::optional(s.p); })});
+    rows.push_back({"H", "гпм", 0, NotesNaming({"usable level"}),
+                    surface([](const SurfacePoint& s) { return std::optional(s.z); })});
+    rows.push_back({"T", "°C", 1, NotesNaming({"usable level"}),
+                    surface([](const SurfacePoint& s) { return std::optional(s.t); })});
+    rows.push_back({"Td", "°C", 1, NotesNaming({"dew point at the first level"}),
+                    surface([](const SurfacePoint& s) { return s.td; })});
     AddParcelRows(rows, "Приземная частица", "surface-based parcel",
                   &SoundingAnalysis::surfaceBased);
     AddParcelRows(rows, "Частица перемешанного слоя", "mixed-layer parcel",
@@ -165,34 +163,26 @@ std::vector<RowSource> Sources(const SoundingAnalysis& primary, const SoundingAn
     AddParcelRows(rows, "Наиболее неустойчивая частица", "most-unstable parcel",
                   &SoundingAnalysis::mostUnstable);
     rows.push_back({"Индексы", "", 0, {}, nullptr});
-    rows.push_back({"Индекс Showalter", "K", 1, {{"Showalter"}}, [](const SoundingAnalysis& a) {
-                        return a.showalter;
-                    }});
-    const NoteRule levelsMissing{{"no index using it"}};
-    const NoteRule dewPointMissing{{"no index using it", "no dew point at 850"}};
+    rows.push_back({"Индекс Showalter", "K", 1, NotesNaming({"Showalter"}),
+                    [](const SoundingAnalysis& a) { return a.showalter; }});
+    const NoteRule levelsMissing = NotesNaming({"no index using it"});
+    const NoteRule dewPointMissing = NotesNaming({"no index using it", "no dew point at 850"});
     const std::tuple<const char*, std::optional<double> Indices::*, NoteRule> indices[] = {
-        {"Индекс K",
-         &Indices::k,
-         {{"no index using it", "no dew point at 850", "no dew point at 700"}}},
+        {"Индекс K", &Indices::k,
+         NotesNaming({"no index using it", "no dew point at 850", "no dew point at 700"})},
         {"Vertical Totals", &Indices::verticalTotals, levelsMissing},
         {"Cross Totals", &Indices::crossTotals, dewPointMissing},
         {"Total Totals", &Indices::totalTotals, dewPointMissing}};
     for (const auto& [name, member, rule] : indices)
         rows.push_back({name, "°C", 1, rule,
                         [member](const SoundingAnalysis& a) { return a.indices.*member; }});
-    rows.push_back({"SWEAT",
-                    "",
-                    0,
-                    {{"SWEAT", "no index using it", "no dew point at 850"}},
+    rows.push_back({"SWEAT", "", 0,
+                    NotesNaming({"SWEAT", "no index using it", "no dew point at 850"}),
                     [](const SoundingAnalysis& a) { return a.indices.sweat; }});
-    rows.push_back(
-        {"Осаждённая вода", "мм", 1, {{"precipitable water"}}, [](const SoundingAnalysis& a) {
-             return a.indices.precipitableWater;
-         }});
-    rows.push_back(
-        {"Сдвиг ветра 0–6 км", "м/с", 1, {{"bulk shear"}}, [](const SoundingAnalysis& a) {
-             return a.indices.bulkShear06;
-         }});
+    rows.push_back({"Осаждённая вода", "мм", 1, NotesNaming({"precipitable water"}),
+                    [](const SoundingAnalysis& a) { return a.indices.precipitableWater; }});
+    rows.push_back({"Сдвиг ветра 0–6 км", "м/с", 1, NotesNaming({"bulk shear"}),
+                    [](const SoundingAnalysis& a) { return a.indices.bulkShear06; }});
     rows.push_back({"Уровни", "", 0, {}, nullptr});
     for (std::size_t i = 0; i < largest(&SoundingAnalysis::tropopauses); ++i) {
         const std::string name = "Тропопауза " + std::to_string(i + 1);

@@ -82,12 +82,12 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-bool InCp1251(char32_t cp) {
+bool InCp1251(char32_t cp, TextConversion& toCp1251) {
     if (cp < 0x80)
         return true;
     std::string utf8;
     AppendUtf8(utf8, cp);
-    return Utf8ToCp1251(utf8) != "?"; // the conversion's mark of a missing character
+    return toCp1251(utf8) != "?"; // the conversion's mark of a missing character
 }
 
 // Walks the text and appends each character escaped; keep(cp) tells whether a character
@@ -117,7 +117,8 @@ std::string XmlText(std::string_view utf8) {
 }
 
 std::string HtmlTextForCp1251(std::string_view utf8) {
-    return Escaped(utf8, InCp1251);
+    TextConversion toCp1251 = TextConversion::Utf8ToCp1251();
+    return Escaped(utf8, [&toCp1251](char32_t cp) { return InCp1251(cp, toCp1251); });
 }
 
 } // namespace vkt

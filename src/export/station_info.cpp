@@ -9,8 +9,6 @@ namespace vkt {
 
 namespace {
 
-constexpr int AvkApTae3FileKind = 1;
-
 // The value after the key when the line starts with it.
 std::optional<std::string_view> EntryValue(std::string_view line, std::string_view key) {
     if (!line.starts_with(key))
@@ -44,11 +42,11 @@ std::optional<StationInfo> ReadStationInfo(const std::filesystem::path& file) {
     return station;
 }
 
-std::optional<StationInfo> StationForExport(const std::filesystem::path& file, int fileKind) {
+std::optional<StationInfo> StationForExport(const std::filesystem::path& file, FileKind kind) {
     std::optional<StationInfo> station = ReadStationInfo(file);
     if (!station || !station->Located())
         return std::nullopt;
-    if (fileKind == AvkApTae3FileKind)
+    if (kind == FileKind::AvkAp)
         station->Longitude = -station->Longitude;
     return station;
 }

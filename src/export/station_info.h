@@ -4,6 +4,8 @@
 // a key that occurs again replaces the earlier value.
 #pragma once
 
+#include "store/file_kind.h"
+
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -29,8 +31,8 @@ std::optional<StationInfo> ReadStationInfo(const std::filesystem::path& file);
 
 // The station as both trajectory exports use it: no value when the file is missing or
 // the station is not located, and so the export ends without a word. The АВК-АП TAE3
-// flights (file kind 1) count longitudes the other way, so their longitude is negated.
+// flights (FileKind::AvkAp) count longitudes the other way, so their longitude is negated.
 // Throws as ReadStationInfo does.
-std::optional<StationInfo> StationForExport(const std::filesystem::path& file, int fileKind);
+std::optional<StationInfo> StationForExport(const std::filesystem::path& file, FileKind kind);
 
 } // namespace vkt

@@ -40,16 +40,17 @@ float IntegerOrMissing(std::string_view value) {
     return value.empty() ? NoValue : static_cast<float>(StrToInt(value));
 }
 
-tMyBaseArray<LevelRecord>& Levels(SoundingStore& store, bool primary) {
-    return primary ? store.PrimaryLevels : store.SecondaryLevels;
+tMyBaseArray<LevelRecord>& Levels(SoundingStore& store, LevelTarget target) {
+    return target == LevelTarget::Primary ? store.PrimaryLevels : store.SecondaryLevels;
 }
 
 // The levels of one sounding as they are stored; the last wind level is tracked.
 class LevelSink {
 public:
-    LevelSink(SoundingStore& store, bool primary, const RecordRoom& room)
-        : levels_(Levels(store, primary)),
-          lastWindLevel_(primary ? store.PrimaryLastWindLevel : store.SecondaryLastWindLevel),
+    LevelSink(SoundingStore& store, LevelTarget target, const RecordRoom& room)
+        : levels_(Levels(store, target)),
+          lastWindLevel_(target == LevelTarget::Primary ? store.PrimaryLastWindLevel
+                                                        : store.SecondaryLastWindLevel),
           room_(room) {}
     void Add(const LevelRecord& level) {
         room_.Add(levels_, level);
@@ -230,10 +231,10 @@ private:
 } // namespace
 
 bool ReadTaeAvkAp(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
-                  bool primary) {
-    Levels(store, primary).Clear();
+                  LevelTarget target) {
+    Levels(store, target).Clear();
     TextStream text(file);
-    LevelSink sink(store, primary, RecordRoom(file, text));
+    LevelSink sink(store, target, RecordRoom(file, text));
     if (!FindHeader(text, AvkApHeader)) {
         port.message(NoHeaderMessage); // the last-wind-level index keeps its value
         return false;
@@ -242,10 +243,10 @@ bool ReadTaeAvkAp(SoundingStore& store, OperatorPort& port, const std::filesyste
 }
 
 bool ReadTaeMarlVektor(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
-                       bool primary) {
-    Levels(store, primary).Clear();
+                       LevelTarget target) {
+    Levels(store, target).Clear();
     TextStream text(file);
-    LevelSink sink(store, primary, RecordRoom(file, text));
+    LevelSink sink(store, target, RecordRoom(file, text));
     if (!FindHeader(text, MarlVektorHeader)) {
         port.message(NoHeaderMessage);
         sink.Finish();

@@ -9,12 +9,18 @@
 
 namespace vkt {
 
+// The flight whose levels (and last-wind-level index) a reader fills.
+enum class LevelTarget {
+    Primary,   // PrimaryLevels, PrimaryLastWindLevel
+    Secondary, // SecondaryLevels, SecondaryLastWindLevel
+};
+
 // Both return true when at least one level was stored. A missing header is reported
 // ("Заголовок ТАЭ?!"); a humidity, wind or temperature part that does not convert
 // throws ConversionError after the index was set and the levels kept.
 bool ReadTaeAvkAp(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
-                  bool primary);
+                  LevelTarget target);
 bool ReadTaeMarlVektor(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
-                       bool primary);
+                       LevelTarget target);
 
 } // namespace vkt

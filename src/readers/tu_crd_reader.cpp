@@ -16,8 +16,7 @@ float RadiansToDegrees(double radians) {
 
 } // namespace
 
-bool ReadTu(SoundingStore& store, OperatorPort&, const std::filesystem::path& file, bool primary) {
-    auto& samples = primary ? store.PrimaryTu : store.SecondaryTu;
+bool ReadTu(tMyBaseArray<TuSample>& samples, OperatorPort&, const std::filesystem::path& file) {
     samples.Clear();
     TextStream text(file);
     RecordRoom room(file, text);
@@ -33,8 +32,7 @@ bool ReadTu(SoundingStore& store, OperatorPort&, const std::filesystem::path& fi
 }
 
 // The file gives azimuth before elevation, in radians.
-bool ReadCrd(SoundingStore& store, OperatorPort&, const std::filesystem::path& file, bool primary) {
-    auto& samples = primary ? store.PrimaryCrd : store.SecondaryCrd;
+bool ReadCrd(tMyBaseArray<CrdSample>& samples, OperatorPort&, const std::filesystem::path& file) {
     samples.Clear();
     TextStream text(file);
     RecordRoom room(file, text);

@@ -9,14 +9,13 @@
 
 namespace vkt {
 
-// Empty PrimaryTu (primary) or SecondaryTu and fill it; true whenever it returns.
-// A token that is not a number throws InOutError; the samples before it stay.
-bool ReadTu(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
-            bool primary);
+// Empty the list (the store's PrimaryTu or SecondaryTu) and fill it; true whenever it
+// returns. A token that is not a number throws InOutError; the samples before it stay.
+bool ReadTu(tMyBaseArray<TuSample>& samples, OperatorPort& port, const std::filesystem::path& file);
 
-// Empty PrimaryCrd (primary) or SecondaryCrd and fill it, angles in degrees; true
+// Empty the list (PrimaryCrd or SecondaryCrd) and fill it, angles in degrees; true
 // whenever it returns. A token that is not a number throws InOutError.
-bool ReadCrd(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
-             bool primary);
+bool ReadCrd(tMyBaseArray<CrdSample>& samples, OperatorPort& port,
+             const std::filesystem::path& file);
 
 } // namespace vkt

@@ -78,7 +78,7 @@ SessionSettings ReadConfiguration(const fs::path& file) {
         return settings;
     const QSettings ini(ToQString(file), QSettings::IniFormat);
     if (const auto kind = ReadInteger(ini, FileKindKey))
-        settings.FileKind = NormaliseFileKind(*kind);
+        settings.FileKind = FileKindOfConfigurationValue(*kind);
     if (const auto delay = ReadInteger(ini, SmoothVAscDelayKey))
         settings.SmoothVAscDelay = NormaliseSmoothVAscDelay(*delay);
     if (const auto request = ReadInteger(ini, TdRequestKey))
@@ -97,7 +97,7 @@ bool WriteConfiguration(const fs::path& file, const SessionSettings& settings) {
     QSettings ini(ToQString(file), QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
         return false;
-    ini.setValue(KeyAsStored(ini, FileKindKey), NormaliseFileKind(settings.FileKind));
+    ini.setValue(KeyAsStored(ini, FileKindKey), ConfigurationValueOf(settings.FileKind));
     ini.setValue(KeyAsStored(ini, TdRequestKey), settings.TdRequest ? 1 : 0);
     ini.sync();
     return ini.status() == QSettings::NoError;

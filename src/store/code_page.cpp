@@ -8,10 +8,43 @@ namespace vkt {
 
 namespace {
 
-std::string Convert(std::string_view text, const char* to, const char* from, char substitute) {
-    iconv_t cd = iconv_open(to, from);
+constexpr char Substitute = '?';
+
+bool IsContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+iconv_t Open(const char* to, const char* from) {
+    const iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
         throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+    return cd;
+}
+
+} // namespace
+
+TextConversion::TextConversion(const char* to, const char* from)
+    : handle_(Open(to, from)), fromUtf8_(std::string_view(from) == "UTF-8") {}
+
+void TextConversion::Close::operator()(void* handle) const {
+    iconv_close(static_cast<iconv_t>(handle));
+}
+
+TextConversion TextConversion::Cp1251ToUtf8() {
+    return {"UTF-8", "CP1251"};
+}
+
+TextConversion TextConversion::Cp866ToUtf8() {
+    return {"UTF-8", "CP866"};
+}
+
+TextConversion TextConversion::Utf8ToCp1251() {
+    return {"CP1251", "UTF-8"};
+}
+
+std::string TextConversion::operator()(std::string_view text) {
+    const auto cd = static_cast<iconv_t>(handle_.get());
+    iconv(cd, nullptr, nullptr, nullptr, nullptr); // the initial state for every text
     std::string out;
     out.reserve(text.size() * 2);
     char* in = const_cast<char*>(text.data());
@@ -24,26 +57,31 @@ std::string Convert(std::string_view text, const char* to, const char* from, cha
         out.append(chunk, sizeof chunk - outLeft);
         if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
             // An unmappable or broken sequence: substitute one byte and go on.
-            out += substitute;
+            out += Substitute;
             if (errno == EILSEQ || errno == EINVAL) {
                 ++in;
                 --inLeft;
             }
-            if (from[0] == 'U') // skip the rest of a broken UTF-8 sequence
-                while (inLeft > 0 && (static_cast<unsigned char>(*in) & 0xC0) == 0x80) {
+            if (fromUtf8_) // skip the rest of a broken UTF-8 sequence
+                while (inLeft > 0 && IsContinuationByte(*in)) {
                     ++in;
                     --inLeft;
                 }
         }
     }
-    iconv_close(cd);
     return out;
 }
 
-} // namespace
+std::string Cp1251ToUtf8(std::string_view text) {
+    return TextConversion::Cp1251ToUtf8()(text);
+}
 
-std::string Cp1251ToUtf8(std::string_view text) { return Convert(text, "UTF-8", "CP1251", '?'); }
-std::string Cp866ToUtf8(std::string_view text) { return Convert(text, "UTF-8", "CP866", '?'); }
-std::string Utf8ToCp1251(std::string_view text) { return Convert(text, "CP1251", "UTF-8", '?'); }
+std::string Cp866ToUtf8(std::string_view text) {
+    return TextConversion::Cp866ToUtf8()(text);
+}
+
+std::string Utf8ToCp1251(std::string_view text) {
+    return TextConversion::Utf8ToCp1251()(text);
+}
 
 } // namespace vkt

@@ -45,7 +45,9 @@ std::unique_ptr<t_Dat_File> t_Dat_File::Create(const std::string& fileName) {
     return f;
 }
 
-t_Dat_File::~t_Dat_File() { Close(); }
+t_Dat_File::~t_Dat_File() {
+    Close();
+}
 
 void t_Dat_File::Close() {
     if (fd_ >= 0)

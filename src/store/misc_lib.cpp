@@ -2,8 +2,8 @@
 
 #include "store/errors.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -59,7 +59,9 @@ std::string FloatToStrTrim(int width, int decimals, long double value) {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 } // namespace
 
@@ -106,7 +108,8 @@ bool ParseDecimalToken(const char* first, const char* last, double& value) {
         const double m = static_cast<double>(mantissa);
         value = power < 0 ? m / Pow10[-power] : m * Pow10[power];
     } else {
-        const auto [end, ec] = std::from_chars(unsignedStart, last, value, std::chars_format::general);
+        const auto [end, ec] =
+            std::from_chars(unsignedStart, last, value, std::chars_format::general);
         if (end != last)
             return false;
         if (ec == std::errc::result_out_of_range) // keep the platform's overflow to infinity / 0

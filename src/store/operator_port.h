@@ -19,10 +19,10 @@ struct FileFilter {
 struct FileDialogRequest {
     std::string title;
     std::vector<FileFilter> filters;
-    int filterIndex = 1;            // 1-based, as the open dialog counts
-    std::string fileName;           // initial name; wildcards filter the list
+    int filterIndex = 1;  // 1-based, as the open dialog counts
+    std::string fileName; // initial name; wildcards filter the list
     std::string defaultExt;
-    std::filesystem::path folder;   // initial folder
+    std::filesystem::path folder; // initial folder
     bool multiSelect = false;
 };
 

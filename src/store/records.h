@@ -10,7 +10,9 @@ inline constexpr float NoValue = -999.0f;      // missing value in levels, TU an
 inline constexpr float NoProfValue = -9999.0f; // missing value in raw-profile samples
 
 // A value is present when it lies above -99; telemetry values also below 900.
-inline bool IsPresent(double v) { return v > -99.0; }
+inline bool IsPresent(double v) {
+    return v > -99.0;
+}
 
 #pragma pack(push, 1)
 
@@ -31,7 +33,9 @@ struct LevelRecord {
 };
 
 // A level with both wind fields different from 0 is a wind level (NoValue counts).
-inline bool IsWindLevel(const LevelRecord& r) { return r.WindDir != 0 && r.WindSpeed != 0; }
+inline bool IsWindLevel(const LevelRecord& r) {
+    return r.WindDir != 0 && r.WindSpeed != 0;
+}
 
 struct TuSample {
     float Time = 0;        // s since launch
@@ -69,11 +73,11 @@ struct ProfSample {
 };
 
 struct PeriodSample {
-    double Time = 0;      // TD: fraction of a day; CD: as the file gives it
-    float PeriodRef = 0;  // µs
-    float PeriodT1 = 0;   // µs
-    float PeriodT2 = 0;   // µs
-    float PeriodU = 0;    // µs
+    double Time = 0;     // TD: fraction of a day; CD: as the file gives it
+    float PeriodRef = 0; // µs
+    float PeriodT1 = 0;  // µs
+    float PeriodT2 = 0;  // µs
+    float PeriodU = 0;   // µs
     std::uint8_t PeriodSpare[18] = {};
 };
 

@@ -19,9 +19,15 @@ constexpr char CtrlZ = 26;
 // without buffering it whole.
 constexpr std::size_t MaxNumberToken = 512;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsLineEnd(char c) { return c == CR || c == LF; }
-bool EndsToken(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsLineEnd(char c) {
+    return c == CR || c == LF;
+}
+bool EndsToken(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
 std::string Quoted(std::string_view token) {
     std::string out = "'";
@@ -140,7 +146,9 @@ std::string TextStream::ReadChars(std::size_t n) {
     return out;
 }
 
-char TextStream::ReadChar() { return Available(1) ? buf_[pos_++] : CtrlZ; }
+char TextStream::ReadChar() {
+    return Available(1) ? buf_[pos_++] : CtrlZ;
+}
 
 std::string TextStream::ReadRestOfLine() {
     std::string out;
@@ -199,7 +207,9 @@ void TextStream::ReadTextLine(std::string& line) {
     }
 }
 
-bool TextStream::AtEnd() { return !Available(1); }
+bool TextStream::AtEnd() {
+    return !Available(1);
+}
 
 bool TextStream::AtEndIgnoringBlanks() {
     SkipBlanks(true);

@@ -39,11 +39,7 @@ void OpenPrimaryForBatch(MainWindow& window, const std::filesystem::path& flight
         window.OpenPrimary(flight); // the kind of the flight's extension
         return;
     }
-    FileDialogAnswer answer;
-    answer.files.push_back(std::filesystem::absolute(flight));
-    answer.filterIndex = window.CommandSession().FileKind();
-    window.Port().AnswerNextDialog(answer);
-    window.RunMenuCommand("idPrimary");
+    window.OpenPrimary(flight, window.CommandSession().FileKind());
 }
 
 } // namespace vkt

@@ -62,17 +62,18 @@ QString LaunchTime(const std::string& flightName) {
              FromUtf8(match[5]));
 }
 
-QString GroundSystemOfKind(int fileKind) {
+QString GroundSystemOfKind(FileKind fileKind) {
     switch (fileKind) {
-    case 1:
+    case FileKind::AvkAp:
         return QStringLiteral("АВК-АП (TAE3)");
-    case 2:
+    case FileKind::MarlVektor:
         return QStringLiteral("МАРЛ / Вектор (TAE03)");
-    case 3:
+    case FileKind::Raw:
         return QStringLiteral("RAW");
-    default:
-        return QStringLiteral("TU / CRD");
+    case FileKind::TuCrd:
+        break;
     }
+    return QStringLiteral("TU / CRD");
 }
 
 QString GroundSystemOfFile(const std::string& file) {
@@ -473,17 +474,16 @@ int RunReport(const QStringList& arguments, const std::filesystem::path& configF
     };
     if (parser.isSet(secondary)) {
         answer(parser.value(secondary), parser.value(entry).toInt());
-        window.RunMenuCommand("idSecondary");
+        window.RunMenuCommand(Command::Secondary);
     } else if (parser.isSet(secondaryM)) {
         answer(parser.value(secondaryM), 1);
-        window.RunMenuCommand("idSecondaryM");
+        window.RunMenuCommand(Command::SecondaryM);
     } else if (parser.isSet(secondaryLot)) {
         answer(parser.value(secondaryLot), 1);
         if (parser.isSet(cr))
             answer(parser.value(cr), 1);
-        window.RunMenuCommand("idSecondaryLOT");
+        window.RunMenuCommand(Command::SecondaryLot);
     }
-    window.Port().ForgetPresetAnswers();
     const std::filesystem::path file(parser.value(report).toStdString());
     if (!SaveReportPdf(file, window)) {
         std::cerr << "Не удалось записать " << file.string() << '\n';

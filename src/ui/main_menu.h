@@ -1,7 +1,10 @@
 // The menu tree of the main window: captions with their access letters, shortcuts,
-// hints (shown in the status bar) and the state at start. Items are known by the
-// ids the command layer uses for them ("idPrimary", "mniTDRequest", ...).
+// hints (shown in the status bar) and the state at start. Items are known by their
+// component names ("idPrimary", "mniTDRequest", ...); choosing an item gives the
+// session's Command it stands for, or the window's own action.
 #pragma once
+
+#include "commands/command.h"
 
 #include <QObject>
 #include <QString>
@@ -14,6 +17,12 @@ class QAction;
 class QMenuBar;
 
 namespace vkt {
+
+// The items that the window answers itself.
+enum class WindowAction {
+    Exit,  // "Вы&ход"
+    About, // "О программе"
+};
 
 class MainMenu : public QObject {
     Q_OBJECT
@@ -28,8 +37,10 @@ public:
     const std::vector<std::string>& Ids() const { return order_; }
 
 signals:
-    // A command item was chosen (not a submenu).
-    void Triggered(const std::string& id);
+    // An item of a session command was chosen.
+    void CommandChosen(vkt::Command command);
+    // An item of the window's own was chosen.
+    void WindowActionChosen(vkt::WindowAction action);
 
 private:
     std::map<std::string, QAction*> items_;

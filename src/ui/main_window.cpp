@@ -1,8 +1,8 @@
 #include "ui/main_window.h"
 
 #include "charts/series_catalogue.h"
+#include "commands/flight_files.h"
 #include "settings/configuration_file.h"
-#include "store/misc_lib.h"
 #include "ui/analysis_pages.h"
 #include "ui/chart_widget.h"
 #include "ui/level_list_box.h"
@@ -23,7 +23,6 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <map>
 
 namespace vkt {
 namespace {
@@ -54,33 +53,7 @@ constexpr int kMinimumWidth = 640;
 constexpr int kMinimumHeight = 776;
 constexpr int kSplitterWidth = 2;
 
-// Menu ids of the session's commands.
-const std::map<std::string, MenuItem>& CommandItems() {
-    static const std::map<std::string, MenuItem> items = [] {
-        std::map<std::string, MenuItem> byName;
-        for (MenuItem item : AllMenuItems)
-            byName.emplace(std::string(MenuItemName(item)), item);
-        return byName;
-    }();
-    return items;
-}
-
-std::string Extension(const std::filesystem::path& file) {
-    return UpperAscii(file.extension().string());
-}
-
 } // namespace
-
-int FileKindOfFlight(const std::filesystem::path& flight, int remembered) {
-    const std::string extension = Extension(flight);
-    if (extension == ".TAE03")
-        return 2;
-    if (extension == ".RAW" || extension == ".RAWDATA")
-        return 3;
-    if (extension == ".TU" || extension == ".CRD")
-        return 4;
-    return remembered == 2 ? 2 : 1;
-}
 
 MainWindow::MainWindow(std::filesystem::path configFile, std::optional<int> fileKind,
                        QWidget* parent)
@@ -93,11 +66,12 @@ MainWindow::MainWindow(std::filesystem::path configFile, std::optional<int> file
 
     SessionSettings settings = ReadConfiguration(configFile_);
     if (fileKind)
-        settings.FileKind = NormaliseFileKind(*fileKind);
+        settings.FileKind = FileKindOfConfigurationValue(*fileKind);
     session_ = std::make_unique<Session>(port_, settings);
 
     menu_ = new MainMenu(*menuBar(), this);
-    connect(menu_, &MainMenu::Triggered, this, &MainWindow::RunMenuCommand);
+    connect(menu_, &MainMenu::CommandChosen, this, &MainWindow::RunMenuCommand);
+    connect(menu_, &MainMenu::WindowActionChosen, this, &MainWindow::RunWindowAction);
     statusBar();
     BuildPages();
     zoomResets_.assign(ChartCount, 0);
@@ -187,16 +161,20 @@ QWidget* MainWindow::ChartView(ChartId id) const {
 }
 
 void MainWindow::OpenPrimary(const std::filesystem::path& flight) {
-    FileDialogAnswer answer;
-    answer.files.push_back(std::filesystem::absolute(flight));
-    answer.filterIndex = FileKindOfFlight(flight, session_->FileKind());
-    port_.AnswerNextDialog(answer);
-    RunMenuCommand("idPrimary");
-    port_.ForgetPresetAnswers(); // a load that stopped before its dialog leaves none behind
+    OpenPrimary(flight, FileKindOfFlight(flight, session_->FileKind()));
 }
 
-void MainWindow::RunMenuCommand(const std::string& id) {
-    RunCommand(id);
+void MainWindow::OpenPrimary(const std::filesystem::path& flight, FileKind kind) {
+    session_->OpenPrimary(flight, kind);
+    ShowStateAfterCommand();
+}
+
+void MainWindow::RunMenuCommand(Command command) {
+    session_->Run(command);
+    ShowStateAfterCommand();
+}
+
+void MainWindow::ShowStateAfterCommand() {
     ShowSessionState();
 #ifdef __GLIBC__
     // A load frees the readers' and charts' buffers of a long flight; give that memory
@@ -205,46 +183,15 @@ void MainWindow::RunMenuCommand(const std::string& id) {
 #endif
 }
 
-void MainWindow::RunCommand(const std::string& id) {
-    const auto command = CommandItems().find(id);
-    if (command != CommandItems().end()) {
-        const MenuItem item = command->second;
-        if (!session_->Enabled(item))
-            return;
-        switch (item) {
-        case MenuItem::idPrimary:
-        case MenuItem::idPrimaryPrev:
-        case MenuItem::idPrimaryAround:
-        case MenuItem::idPrimaryNext:
-            session_->idPrimaryAroundClick(item);
-            return;
-        case MenuItem::idSecondary:
-            session_->idSecondaryClick();
-            return;
-        case MenuItem::idSecondaryM:
-            session_->idSecondaryMClick();
-            return;
-        case MenuItem::idSecondaryLOT:
-            session_->idSecondaryLOTClick();
-            return;
-        case MenuItem::idClearSecondary:
-            session_->idClearSecondaryClick();
-            return;
-        case MenuItem::idExportTraj:
-            return;
-        }
-    }
-    const bool exportsEnabled = session_->Enabled(MenuItem::idExportTraj);
-    if (id == "idGMStatic" && exportsEnabled)
-        session_->idGMStaticClick();
-    else if (id == "idKML" && exportsEnabled)
-        session_->idKMLClick();
-    else if (id == "mniTDRequest")
-        session_->mniTDRequestClick();
-    else if (id == "idExit1")
+void MainWindow::RunWindowAction(WindowAction action) {
+    switch (action) {
+    case WindowAction::Exit:
         close();
-    else if (id == "About1")
+        return;
+    case WindowAction::About:
         emit AboutRequested();
+        return;
+    }
 }
 
 void MainWindow::ShowSessionState() {
@@ -281,7 +228,7 @@ void MainWindow::ShowTabs() {
 void MainWindow::ShowCharts() {
     for (const ChartDefinition& definition : session_->Series().Charts()) {
         const auto index = static_cast<std::size_t>(definition.id);
-        const std::uint64_t resets = session_->ZoomResets(definition.name);
+        const std::uint64_t resets = session_->ZoomResets(definition.id);
         const bool undoZoom = resets != zoomResets_[index];
         zoomResets_[index] = resets;
         if (ChartWidget* chart = Chart(definition.id)) {

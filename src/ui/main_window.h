@@ -10,6 +10,7 @@
 
 #include "charts/series_look.h"
 #include "commands/session.h"
+#include "ui/main_menu.h"
 #include "ui/page_order.h"
 #include "ui/qt_operator_port.h"
 
@@ -28,7 +29,6 @@ namespace vkt {
 class AnalysisPages;
 class ChartWidget;
 class LevelListBox;
-class MainMenu;
 class TrackView3D;
 
 class MainWindow : public QMainWindow {
@@ -40,12 +40,12 @@ public:
                         std::optional<int> fileKind = std::nullopt, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Opens the flight as the menu's "&Первичный" does, the file chosen without the
-    // dialog.
+    // Opens the flight as the menu's "&Первичный" does once its dialog chose the file:
+    // with the kind of its extension (FileKindOfFlight), or with the kind given.
     void OpenPrimary(const std::filesystem::path& flight);
-    // Runs the command of a menu item by its id ("idPrimary", "mniTDRequest" ...) when
-    // the item is enabled, then shows the new state.
-    void RunMenuCommand(const std::string& id);
+    void OpenPrimary(const std::filesystem::path& flight, FileKind kind);
+    // Runs the command when its menu item is enabled, then shows the new state.
+    void RunMenuCommand(Command command);
 
     Session& CommandSession() { return *session_; }
     QtOperatorPort& Port() { return port_; }
@@ -78,7 +78,8 @@ private:
     void BuildPages();
     QWidget* BuildChartPage(const std::string& caption);
     void ConnectChart(QObject* chart);
-    void RunCommand(const std::string& id);
+    void RunWindowAction(WindowAction action);
+    void ShowStateAfterCommand();
     void ShowSessionState();
     void ShowMenuState();
     void ShowTabs();
@@ -100,10 +101,5 @@ private:
     bool showingState_ = false;
     bool closed_ = false;
 };
-
-// The file kind that opens a flight given on the command line: its extension's kind
-// (".TAE03" 2, ".RAW" and ".RAWDATA" 3, ".TU" and ".CRD" 4), a ".TAE3" file with the
-// remembered kind when that is 1 or 2, else 1.
-int FileKindOfFlight(const std::filesystem::path& flight, int remembered);
 
 } // namespace vkt

@@ -28,10 +28,9 @@ public:
     void busy(bool on) override;
 
     OpenDialog& Dialog() { return dialog_; }
-    // The next file dialog is answered with this choice instead of being shown (a
-    // flight named on the command line); several calls answer the dialogs in turn.
+    // The next file dialog is answered with this choice instead of being shown (the
+    // window tests' operator); several calls answer the dialogs in turn.
     void AnswerNextDialog(FileDialogAnswer answer) { presets_.push_back(std::move(answer)); }
-    void ForgetPresetAnswers() { presets_.clear(); }
 
 private:
     // A modal box or dialog shows the normal pointer even in the middle of a load.

@@ -27,8 +27,8 @@ std::vector<RecentFlight> ReadRecentFlights(const std::filesystem::path& configF
             continue;
         bool ok = false;
         const int kind = ini.value(QStringLiteral("Kind%1").arg(i)).toString().toInt(&ok);
-        flights.push_back(
-            {std::filesystem::path(file.toStdString()), ok && kind >= 1 && kind <= 4 ? kind : 1});
+        flights.push_back({std::filesystem::path(file.toStdString()),
+                           ok ? FileKindOfConfigurationValue(kind) : DefaultFileKind});
     }
     return flights;
 }
@@ -43,7 +43,7 @@ void WriteRecentFlights(const std::filesystem::path& configFile,
         if (++i > RecentFlightsKept)
             break;
         ini.setValue(QStringLiteral("File%1").arg(i), PathText(flight.file));
-        ini.setValue(QStringLiteral("Kind%1").arg(i), flight.fileKind);
+        ini.setValue(QStringLiteral("Kind%1").arg(i), ConfigurationValueOf(flight.fileKind));
     }
     ini.endGroup();
     ini.sync();

@@ -4,6 +4,8 @@
 // flight was opened with.
 #pragma once
 
+#include "store/file_kind.h"
+
 #include <QObject>
 
 #include <filesystem>
@@ -15,7 +17,7 @@ namespace vkt {
 
 struct RecentFlight {
     std::filesystem::path file;
-    int fileKind = 1;
+    FileKind fileKind = DefaultFileKind;
     bool operator==(const RecentFlight&) const = default;
 };
 

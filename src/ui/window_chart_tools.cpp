@@ -1,6 +1,6 @@
 #include "ui/window_chart_tools.h"
 
-#include "store/misc_lib.h"
+#include "commands/flight_files.h"
 #include "ui/about_box.h"
 #include "ui/chart_editor.h"
 #include "ui/chart_image_export.h"
@@ -31,17 +31,6 @@ const QString kGeometryKey = QStringLiteral("WINDOW/Geometry");
 
 QString PathText(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
-}
-
-// The file of the folder whose upper-cased name is the given one (archive files come
-// with mixed-case names).
-std::optional<std::filesystem::path> FileNamed(const std::filesystem::path& folder,
-                                               const std::string& upperName) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
-        if (UpperAscii(entry.path().filename().string()) == upperName)
-            return entry.path();
-    return std::nullopt;
 }
 
 std::optional<std::filesystem::path> DroppedFlight(const QMimeData* data) {
@@ -116,8 +105,8 @@ WindowChartTools::WindowChartTools(MainWindow& window, std::filesystem::path con
     recent_ = new RecentFlightsMenu(*flights, configFile_);
     connect(recent_, &RecentFlightsMenu::FlightChosen, this,
             [this](const RecentFlight& flight) { OpenPrimary(flight.file, flight.fileKind); });
-    connect(&window_.Menu(), &MainMenu::Triggered, this, &WindowChartTools::AfterCommand);
-    temperatureZoomResets_ = window_.CommandSession().ZoomResets("ChrtTemp");
+    connect(&window_.Menu(), &MainMenu::CommandChosen, this, &WindowChartTools::AfterCommand);
+    temperatureZoomResets_ = window_.CommandSession().ZoomResets(ChartId::ChrtTemp);
     connect(Interaction(ChartId::ChrtTemp), &ChartInteraction::ZoomUndone, this,
             &WindowChartTools::ReleaseTemperatureAxis);
 
@@ -169,7 +158,7 @@ void WindowChartTools::TemperaturePointClicked(const std::string& series, int in
 
 void WindowChartTools::AfterCommand() {
     RememberPrimaryFlight();
-    const std::uint64_t resets = window_.CommandSession().ZoomResets("ChrtTemp");
+    const std::uint64_t resets = window_.CommandSession().ZoomResets(ChartId::ChrtTemp);
     if (resets != temperatureZoomResets_) {
         temperatureZoomResets_ = resets;
         ReleaseTemperatureAxis();
@@ -184,13 +173,8 @@ void WindowChartTools::ReleaseTemperatureAxis() {
     window_.Chart(ChartId::ChrtTemp)->UndoZoom();
 }
 
-void WindowChartTools::OpenPrimary(const std::filesystem::path& flight, int fileKind) {
-    FileDialogAnswer answer;
-    answer.files.push_back(std::filesystem::absolute(flight));
-    answer.filterIndex = fileKind;
-    window_.Port().AnswerNextDialog(answer);
-    window_.RunMenuCommand("idPrimary");
-    window_.Port().ForgetPresetAnswers(); // a load that stopped before its dialog leaves none
+void WindowChartTools::OpenPrimary(const std::filesystem::path& flight, FileKind kind) {
+    window_.OpenPrimary(flight, kind);
     AfterCommand();
 }
 
@@ -200,7 +184,7 @@ void WindowChartTools::RememberPrimaryFlight() {
     if (store.PrimaryFileName.empty() || flight == lastPrimary_)
         return;
     lastPrimary_ = flight;
-    if (const auto file = FileNamed(store.DataFolder, store.PrimaryFileName))
+    if (const auto file = FindFlightFile(store.DataFolder, store.PrimaryFileName))
         recent_->Add({*file, window_.CommandSession().FileKind()});
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "charts/temperature_tolerance.h"
+#include "store/file_kind.h"
 #include "ui/chart_part.h"
 
 #include <QObject>
@@ -44,7 +45,7 @@ public:
     void chtDblClick(ChartId chart);
     // Opens a flight as the primary flight with the given file kind, as the open dialog
     // would.
-    void OpenPrimary(const std::filesystem::path& flight, int fileKind);
+    void OpenPrimary(const std::filesystem::path& flight, FileKind kind);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

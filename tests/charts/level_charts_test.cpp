@@ -56,7 +56,7 @@ protected:
         ShowPrimaryLevels(store, catalogue, specialPoints);
     }
 
-    const ChartSeries& S(const char* name) { return catalogue.Series(name); }
+    const ChartSeries& S(const char* name) { return catalogue.SeriesNamed(name); }
 
     SoundingStore store;
     SeriesCatalogue catalogue;
@@ -171,8 +171,7 @@ TEST_F(PrimaryLevels, TruncatedFileGivesOnlyThePointsItHolds) {
 }
 
 TEST_F(PrimaryLevels, BadNumberStopsWithInOutErrorKeepingWhatWasDrawn) {
-    EXPECT_THROW(Show({Level(100, 15)}, 0, Fixtures / "spoints_bad_number.SPoints"),
-                 InOutError);
+    EXPECT_THROW(Show({Level(100, 15)}, 0, Fixtures / "spoints_bad_number.SPoints"), InOutError);
     EXPECT_EQ(store.PrimaryLevels.Count(), 0);
     EXPECT_EQ(S("T1").Count(), 1);
     EXPECT_EQ(Points(S("Ds1")), (XY{{270, 1}}));

@@ -12,7 +12,7 @@ class SecondaryCharts : public testing::Test {
 protected:
     SecondaryCharts() { catalogue.CreateChartSeries(); }
 
-    const ChartSeries& S(const char* name) { return catalogue.Series(name); }
+    const ChartSeries& S(const char* name) { return catalogue.SeriesNamed(name); }
 
     void ShowCrd(const std::vector<CrdSample>& samples) {
         for (const auto& s : samples)

@@ -64,8 +64,22 @@ TEST(CatalogueLifecycle, RunTimeSeriesExistOnlyBetweenCreateAndFree) {
 }
 
 TEST_F(Catalogue, UnknownNameThrows) {
-    EXPECT_THROW(catalogue.Series("T3"), std::out_of_range);
-    EXPECT_THROW(constCatalogue.Series(""), std::out_of_range);
+    EXPECT_THROW(catalogue.SeriesNamed("T3"), std::out_of_range);
+    EXPECT_THROW(constCatalogue.SeriesNamed(""), std::out_of_range);
+}
+
+TEST_F(Catalogue, TheNamesOfTheSeriesAreTheCataloguesOrder) {
+    const std::vector<const ChartSeries*> all = constCatalogue.AllSeries();
+    ASSERT_EQ(all.size(), SeriesNames.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(all[i]->Name(), SeriesNames[i]);
+        EXPECT_EQ(&constCatalogue.SeriesNamed(SeriesNames[i]), all[i]) << SeriesNames[i];
+        EXPECT_EQ(all[i]->Origin() == SeriesOrigin::DesignTime, i < DesignTimeSeriesCount)
+            << SeriesNames[i];
+    }
+    constexpr SeriesName profile("T1");
+    static_assert(profile.Text() == "T1" && !profile.IsDesignTime());
+    EXPECT_EQ(&constCatalogue.Series(profile), all[profile.Index()]);
 }
 
 TEST_F(Catalogue, SeriesAreFoundByKeyNotByTitle) {
@@ -76,8 +90,8 @@ TEST_F(Catalogue, SeriesAreFoundByKeyNotByTitle) {
     };
     for (const auto& c :
          {Case{"T1", "tlmT1"}, Case{"U1", "tlmU1"}, Case{"T2", "tlmT2"}, Case{"U2", "tlmU2"}}) {
-        auto& profile = catalogue.Series(c.profile);
-        auto& telemetry = catalogue.Series(c.telemetry);
+        auto& profile = catalogue.SeriesNamed(c.profile);
+        auto& telemetry = catalogue.SeriesNamed(c.telemetry);
         ASSERT_NE(&profile, &telemetry) << c.telemetry;
         EXPECT_EQ(telemetry.Title(), profile.Title());
         telemetry.AddXY(10, 20);

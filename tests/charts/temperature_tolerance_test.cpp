@@ -35,7 +35,7 @@ protected:
         return dTHClick(catalogue, {series, index, MouseButton::Right, modifiers}, kShown);
     }
 
-    const ChartSeries& Series(const char* name) const { return catalogue.Series(name); }
+    const ChartSeries& Series(const char* name) const { return catalogue.SeriesNamed(name); }
     const AxisDefinition& TemperatureAxis() const {
         return catalogue.Chart(ChartId::ChrtTemp).Axis(AxisId::Bottom);
     }

@@ -15,7 +15,7 @@ TEST(FlightDialogs, FilterListSplitsIntoDescriptionsAndMasks) {
     EXPECT_EQ(filters[0].description, "Периоды телеметрии Вектор");
     EXPECT_EQ(filters[0].patterns, "*.TD;*.CD");
     EXPECT_EQ(filters[1].patterns, "*.*");
-    EXPECT_EQ(PrimaryFlightDialog(3, "", "/a/").filters.size(), 4u);
+    EXPECT_EQ(PrimaryFlightDialog(FileKind::Raw, "", "/a/").filters.size(), 4u);
     EXPECT_EQ(SecondaryFlightDialog(3, "/a/").filters.at(2).patterns, "*.TU;*.CRD");
 }
 

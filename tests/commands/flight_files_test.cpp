@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace vkt {
 namespace {
 
@@ -93,6 +95,20 @@ TEST(FlightFileNames, CharactersAreCodePoints) {
     EXPECT_EQ(FirstCharacters("AB", 8), "AB");
     EXPECT_EQ(FolderWithSeparator("/data/ARCH"), "/data/ARCH/");
     EXPECT_EQ(FolderWithSeparator("/data/ARCH/"), "/data/ARCH/");
+}
+
+TEST(FlightOnTheCommandLine, OpensWithTheKindOfItsExtension) {
+    const std::tuple<const char*, FileKind, FileKind> cases[] = {
+        {"a/20081231-0630.TAE03", FileKind::AvkAp, FileKind::MarlVektor},
+        {"20081231-0630.tae3", FileKind::MarlVektor, FileKind::MarlVektor},
+        {"20081231-0630.TAE3", FileKind::TuCrd, FileKind::AvkAp},
+        {"x.RAWDATA", FileKind::AvkAp, FileKind::Raw},
+        {"x.raw", FileKind::MarlVektor, FileKind::Raw},
+        {"20081231-0630.tu", FileKind::AvkAp, FileKind::TuCrd},
+        {"20081231-0630.CRD", FileKind::MarlVektor, FileKind::TuCrd},
+    };
+    for (const auto& [file, remembered, kind] : cases)
+        EXPECT_EQ(FileKindOfFlight(file, remembered), kind) << file;
 }
 
 } // namespace

@@ -26,7 +26,7 @@ protected:
     std::string Folder(const std::string& relative) const {
         return (archive_.Path() / relative).string() + "/";
     }
-    int Points(const char* series) const { return session_->Series().Series(series).Count(); }
+    int Points(const char* series) const { return session_->Series().SeriesNamed(series).Count(); }
 
     // Chooses the file in the dialog of "&Первичный" (with the kind's filter entry).
     void LoadPrimary(const std::string& relative, int kind);

@@ -8,7 +8,7 @@ namespace {
 struct PatternCase {
     const char* primary;
     MenuItem item;
-    int kind;
+    FileKind kind;
     const char* pattern;
 };
 
@@ -27,43 +27,45 @@ INSTANTIATE_TEST_SUITE_P(
     Dates, NeighbourPatternTest,
     ::testing::Values(
         // compact layout, year roll-over both ways
-        PatternCase{"20081231-0630.TAE03", Next, 2, "20090101-????.TAE*"},
-        PatternCase{"20090101-0630.TAE03", Prev, 2, "20081231-????.TAE*"},
-        PatternCase{"20081231-0630.TAE03", Same, 2, "20081231*.TAE*"},
-        PatternCase{"20080229-0630.TAE3", Next, 1, "20080301-????.TAE*"},
-        PatternCase{"20080301-0630.TAE3", Prev, 1, "20080229-????.TAE*"},
-        PatternCase{"20070301-0630.TAE3", Prev, 1, "20070228-????.TAE*"},
+        PatternCase{"20081231-0630.TAE03", Next, FileKind::MarlVektor, "20090101-????.TAE*"},
+        PatternCase{"20090101-0630.TAE03", Prev, FileKind::MarlVektor, "20081231-????.TAE*"},
+        PatternCase{"20081231-0630.TAE03", Same, FileKind::MarlVektor, "20081231*.TAE*"},
+        PatternCase{"20080229-0630.TAE3", Next, FileKind::AvkAp, "20080301-????.TAE*"},
+        PatternCase{"20080301-0630.TAE3", Prev, FileKind::AvkAp, "20080229-????.TAE*"},
+        PatternCase{"20070301-0630.TAE3", Prev, FileKind::AvkAp, "20070228-????.TAE*"},
         // dotted layout: no leading zeros written, any read
-        PatternCase{"1.3.2008-0630.TAE03", Prev, 2, "29.2.2008-*.TAE*"},
-        PatternCase{"31.12.2008-0630.TAE03", Next, 2, "1.1.2009-*.TAE*"},
-        PatternCase{"09.05.2010-1200.TAE03", Next, 2, "10.5.2010-*.TAE*"},
-        PatternCase{"31.12.2008-0630.TAE03", Same, 2, "31.12.2008*.TAE*"},
+        PatternCase{"1.3.2008-0630.TAE03", Prev, FileKind::MarlVektor, "29.2.2008-*.TAE*"},
+        PatternCase{"31.12.2008-0630.TAE03", Next, FileKind::MarlVektor, "1.1.2009-*.TAE*"},
+        PatternCase{"09.05.2010-1200.TAE03", Next, FileKind::MarlVektor, "10.5.2010-*.TAE*"},
+        PatternCase{"31.12.2008-0630.TAE03", Same, FileKind::MarlVektor, "31.12.2008*.TAE*"},
         // the extensions of the other file kinds
-        PatternCase{"20081231-0630.RAW", Next, 3, "20090101-????.RAW*"},
-        PatternCase{"20081231-0630.TU", Next, 4, "20090101-????.TU*;20090101-????*.CRD"},
-        PatternCase{"20081231-0630.CRD", Same, 4, "20081231*.TU*;20081231**.CRD"}));
+        PatternCase{"20081231-0630.RAW", Next, FileKind::Raw, "20090101-????.RAW*"},
+        PatternCase{"20081231-0630.TU", Next, FileKind::TuCrd,
+                    "20090101-????.TU*;20090101-????*.CRD"},
+        PatternCase{"20081231-0630.CRD", Same, FileKind::TuCrd, "20081231*.TU*;20081231**.CRD"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Fallbacks, NeighbourPatternTest,
     ::testing::Values(
         // a date that does not exist or does not convert: first eight characters
-        PatternCase{"20081341-0630.TAE03", Next, 2, "20081341*.TAE*"},
-        PatternCase{"20080230-0630.TAE03", Prev, 2, "20080230*.TAE*"},
-        PatternCase{"2008AB31-0630.TAE03", Next, 2, "2008AB31*.TAE*"},
-        PatternCase{"32.1.2008-0630.TAE03", Next, 2, "32.1.200*.TAE*"},
-        PatternCase{"1.2008-0630.TAE03", Next, 2, "1.2008*.TAE*"},
-        PatternCase{"FLIGHT-0630.TAE03", Prev, 2, "FLIGHT*.TAE*"},
-        PatternCase{"-0630.TAE03", Next, 2, "*.TAE*"},
+        PatternCase{"20081341-0630.TAE03", Next, FileKind::MarlVektor, "20081341*.TAE*"},
+        PatternCase{"20080230-0630.TAE03", Prev, FileKind::MarlVektor, "20080230*.TAE*"},
+        PatternCase{"2008AB31-0630.TAE03", Next, FileKind::MarlVektor, "2008AB31*.TAE*"},
+        PatternCase{"32.1.2008-0630.TAE03", Next, FileKind::MarlVektor, "32.1.200*.TAE*"},
+        PatternCase{"1.2008-0630.TAE03", Next, FileKind::MarlVektor, "1.2008*.TAE*"},
+        PatternCase{"FLIGHT-0630.TAE03", Prev, FileKind::MarlVektor, "FLIGHT*.TAE*"},
+        PatternCase{"-0630.TAE03", Next, FileKind::MarlVektor, "*.TAE*"},
         // no "-" at all: whatever the item
-        PatternCase{"ABCDEFGHIJ.TAE3", Prev, 1, "ABCDEFGH*.TAE*"},
-        PatternCase{"ABCDEFGHIJ.TAE3", Same, 1, "ABCDEFGH*.TAE*"},
-        PatternCase{"ABCDEFGHIJ.TAE3", Next, 1, "ABCDEFGH*.TAE*"},
+        PatternCase{"ABCDEFGHIJ.TAE3", Prev, FileKind::AvkAp, "ABCDEFGH*.TAE*"},
+        PatternCase{"ABCDEFGHIJ.TAE3", Same, FileKind::AvkAp, "ABCDEFGH*.TAE*"},
+        PatternCase{"ABCDEFGHIJ.TAE3", Next, FileKind::AvkAp, "ABCDEFGH*.TAE*"},
         // Cyrillic names are cut by characters, never inside a letter
-        PatternCase{"ВЫПУСКМОСКВА.TAE3", Next, 1, "ВЫПУСКМО*.TAE*"},
-        PatternCase{"ДЕНЬЯНВАРЯ-0630.TAE3", Next, 1, "ДЕНЬЯНВА*.TAE*"}));
+        PatternCase{"ВЫПУСКМОСКВА.TAE3", Next, FileKind::AvkAp, "ВЫПУСКМО*.TAE*"},
+        PatternCase{"ДЕНЬЯНВАРЯ-0630.TAE3", Next, FileKind::AvkAp, "ДЕНЬЯНВА*.TAE*"}));
 
 TEST(NeighbourPattern, FreeChoiceHasNoPattern) {
-    EXPECT_EQ(NeighbourPattern("20081231-0630.TAE03", MenuItem::idPrimary, 2), "");
+    EXPECT_EQ(NeighbourPattern("20081231-0630.TAE03", MenuItem::idPrimary, FileKind::MarlVektor),
+              "");
 }
 
 } // namespace

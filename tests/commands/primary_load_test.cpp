@@ -32,7 +32,7 @@ TEST_F(PrimaryLoad, MarlVektorFlightReadsEveryFileWhateverItsLetterCase) {
     EXPECT_EQ(session_->Caption(), "Архив ЛОТ Vavazida(АП-версия)-20081231-0630");
     EXPECT_EQ(session_->Store().DataFolder, Folder("marl"));
     EXPECT_EQ(session_->Store().PrimaryFileName, "20081231-0630.TAE03");
-    EXPECT_EQ(session_->FileKind(), 2);
+    EXPECT_EQ(session_->FileKind(), FileKind::MarlVektor);
     // the level text, then the KN04 text, decoded from code page 1251
     ASSERT_EQ(session_->PrimaryLines().size(), 7u);
     EXPECT_EQ(session_->PrimaryLines().front(), "ЗОНДИРОВАНИЕ АТМОСФЕРЫ 31.12.2008 06:30");
@@ -113,7 +113,7 @@ TEST_F(PrimaryLoad, CancelledOrWrongFileChangesNothing) {
     EXPECT_TRUE(session_->Store().PrimaryFileName.empty());
     EXPECT_FALSE(session_->Enabled(MenuItem::idPrimaryNext));
     // the kind of the entry the file was chosen in is kept, even for a wrong file
-    EXPECT_EQ(session_->FileKind(), 2);
+    EXPECT_EQ(session_->FileKind(), FileKind::MarlVektor);
 }
 
 TEST_F(PrimaryLoad, EmptyLevelFileStopsTheLoadAfterResettingTheViews) {
@@ -221,7 +221,7 @@ TEST_F(TelemetryPeriods, TdFileGivesTimesOfDayAndKeepsTheKind) {
     EXPECT_EQ(periods.fileName, "20081231-????.TD;20081231-????.CD");
     EXPECT_EQ(periods.folder, Folder("marl"));
     EXPECT_EQ(periods.filterIndex, 1);
-    EXPECT_EQ(session_->FileKind(), 2);
+    EXPECT_EQ(session_->FileKind(), FileKind::MarlVektor);
     EXPECT_TRUE(session_->PeriodTimesAreTimeOfDay());
     EXPECT_EQ(session_->Series().Chart(ChartId::ChrtTD).Axis(AxisId::Bottom).labelFormat,
               AxisLabelFormat::DateTime);
@@ -235,7 +235,7 @@ TEST_F(TelemetryPeriods, CdFileGivesPlainNumbers) {
     session_->idPrimaryAroundClick(MenuItem::idPrimary);
     EXPECT_FALSE(session_->PeriodTimesAreTimeOfDay());
     EXPECT_EQ(Points("Tt1"), 2);
-    EXPECT_EQ(session_->FileKind(), 4);
+    EXPECT_EQ(session_->FileKind(), FileKind::TuCrd);
 }
 
 TEST_F(TelemetryPeriods, KindOneNeverAsksAndCancelGoesOn) {
@@ -244,7 +244,7 @@ TEST_F(TelemetryPeriods, KindOneNeverAsksAndCancelGoesOn) {
     port_.Reset();
     LoadPrimary("raw/20081231-0630.RAW", 3); // period dialog cancelled
     EXPECT_EQ(port_.dialogs.size(), 2u);
-    EXPECT_EQ(session_->FileKind(), 3);
+    EXPECT_EQ(session_->FileKind(), FileKind::Raw);
     EXPECT_EQ(session_->Caption(), "Архив ЛОТ Vavazida(АП-версия)-20081231-0630");
 }
 
@@ -270,20 +270,19 @@ TEST_F(ActivePage, KeptWhenStillShownOtherwiseTheFirstShown) {
 
 TEST_F(ActivePage, PrimaryLoadAsksToUndoTheZoomOfEveryChart) {
     LoadPrimary("raw/20081231-0630.RAW", 3);
-    for (const char* chart : {"ChrtTemp", "ChrtWind", "ChrtSigTemp", "chrtSigDV", "chrtSigWind",
-                              "ChrtTLM", "ChrtCRD", "ChrtXY", "ChrtZ", "ChrtTD", "Chrt3D"})
-        EXPECT_EQ(session_->ZoomResets(chart), 1u) << chart;
+    for (const ChartDefinition& chart : session_->Series().Charts())
+        EXPECT_EQ(session_->ZoomResets(chart.id), 1u) << chart.name;
 }
 
 TEST(SessionSettings, AreNormalisedWhenTheSessionStarts) {
     class SilentPort : public RecordingPort {
     } port;
     SessionSettings settings;
-    settings.FileKind = 7;
+    settings.FileKind = FileKindOfConfigurationValue(7);
     settings.SmoothVAscDelay = 1180;
     settings.StaticMapEndpoint = "https://a.org\" onload=\"x";
     const Session session(port, settings);
-    EXPECT_EQ(session.FileKind(), 1);
+    EXPECT_EQ(session.FileKind(), FileKind::AvkAp);
     EXPECT_EQ(session.SmoothVAscDelay(), 580);
     EXPECT_EQ(session.Settings().StaticMapEndpoint, DefaultStaticMapEndpoint);
 }

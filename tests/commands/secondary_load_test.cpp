@@ -43,7 +43,7 @@ TEST_F(SecondaryLoad, TaeFlightShowsItsTextBesideThePrimary) {
     EXPECT_EQ(session_->Store().DataFolder, dataFolder);
     EXPECT_EQ(session_->Store().PrimaryFileName, "20081231-0630.TAE03");
     EXPECT_EQ(Points("T1"), primaryPoints);
-    EXPECT_EQ(session_->FileKind(), 2);
+    EXPECT_EQ(session_->FileKind(), FileKind::MarlVektor);
     EXPECT_THAT(port_.busyChanges, ElementsAre(true, false));
 
     // a later primary load keeps the secondary flight and its part of the caption
@@ -60,7 +60,7 @@ TEST_F(SecondaryLoad, TaeThreeWithoutKnTextReportsIt) {
     EXPECT_THAT(port_.messages,
                 ElementsAre("20081229-0630.KN4 отсутствует!", "20081229-0630.tu отсутствует!",
                             "20081229-0630.CRD отсутствует!"));
-    EXPECT_EQ(session_->FileKind(), 1);
+    EXPECT_EQ(session_->FileKind(), FileKind::AvkAp);
     EXPECT_EQ(Points("tlmT2"), 0);
 }
 
@@ -82,7 +82,7 @@ TEST_P(SecondaryEntries, FileKindFollowsTheChosenEntry) {
     session_->idSecondaryClick();
     ASSERT_FALSE(port_.dialogs.empty());
     EXPECT_EQ(port_.dialogs[0].filterIndex, c.openedEntry);
-    EXPECT_EQ(session_->FileKind(), c.kindAfter);
+    EXPECT_EQ(FilterIndexOf(session_->FileKind()), c.kindAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SecondaryEntries,
@@ -104,7 +104,7 @@ TEST_F(SecondaryLoad, TelemetryEntryChartsNoLevels) {
     EXPECT_GT(Points("tlmT2"), 0);
     EXPECT_GT(Points("Z2"), 0);
     EXPECT_FALSE(session_->TabShown(TabPage::tsSec));
-    EXPECT_EQ(session_->FileKind(), 4);
+    EXPECT_EQ(session_->FileKind(), FileKind::TuCrd);
 }
 
 TEST_F(SecondaryLoad, AvkMFlightReadsItsCompanionTelemetry) {
@@ -124,7 +124,7 @@ TEST_F(SecondaryLoad, AvkMFlightReadsItsCompanionTelemetry) {
     EXPECT_EQ(Points("T2"), 2);
     EXPECT_EQ(Points("R2"), 1);
     EXPECT_EQ(Points("tlmT2"), 1);
-    EXPECT_EQ(session_->FileKind(), 2);
+    EXPECT_EQ(session_->FileKind(), FileKind::MarlVektor);
     // the pages are refreshed as after the other secondary loads, so the text is reachable
     EXPECT_TRUE(session_->TabShown(TabPage::tsSec));
     EXPECT_EQ(session_->ActivePage(), TabPage::tsPrimary);
@@ -179,7 +179,7 @@ TEST_F(SecondaryLoad, AvkLotFlightWithoutResTextStopsWithAnError) {
     EXPECT_EQ(Points("T2"), 1);
     EXPECT_TRUE(session_->Enabled(MenuItem::idClearSecondary));
     EXPECT_THAT(port_.busyChanges, ElementsAre(true, false));
-    EXPECT_EQ(session_->FileKind(), 2);
+    EXPECT_EQ(session_->FileKind(), FileKind::MarlVektor);
 }
 
 TEST_F(SecondaryLoad, ClearLeavesThePrimaryOnly) {

@@ -30,9 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FileKind, OutOfRangeGivesTheFirstKind) {
     for (std::int64_t raw : {0, 5, -1, 1000})
-        EXPECT_EQ(NormaliseFileKind(raw), 1) << raw;
+        EXPECT_EQ(FileKindOfConfigurationValue(raw), FileKind::AvkAp) << raw;
     for (int kind = 1; kind <= 4; ++kind)
-        EXPECT_EQ(NormaliseFileKind(kind), kind);
+        EXPECT_EQ(ConfigurationValueOf(FileKindOfConfigurationValue(kind)), kind);
 }
 
 struct EndpointCase {

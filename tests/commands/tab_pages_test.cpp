@@ -20,7 +20,7 @@ class TabVisibilityTest : public ::testing::TestWithParam<VisibilityCase> {};
 TEST_P(TabVisibilityTest, ShowsExactlyThePagesWithData) {
     const VisibilityCase& c = GetParam();
     const TabContents contents{
-        [&](std::string_view name) { return c.seriesWithPoints.count(std::string(name)) ? 3 : 0; },
+        [&](SeriesName name) { return c.seriesWithPoints.count(std::string(name.Text())) ? 3 : 0; },
         c.primaryLines, c.secondaryLines};
     EXPECT_EQ(VisibleTabs(contents).ShownPages(), c.shown);
 }

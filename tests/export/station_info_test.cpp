@@ -79,22 +79,26 @@ TEST(StationLocated, NeedsBothCoordinatesAboveTheirMissingMarks) {
 
 TEST(StationForExport, NegatesTheLongitudeOfAvkApFlightsOnly) {
     const std::filesystem::path file = Fixtures / "station_complete.info";
-    for (int kind = 1; kind <= 4; ++kind) {
+    for (FileKind kind : AllFileKinds) {
         const std::optional<StationInfo> station = StationForExport(file, kind);
         ASSERT_TRUE(station.has_value());
-        EXPECT_DOUBLE_EQ(station->Longitude, kind == 1 ? -37.61667 : 37.61667) << kind;
+        EXPECT_DOUBLE_EQ(station->Longitude, kind == FileKind::AvkAp ? -37.61667 : 37.61667)
+            << FilterIndexOf(kind);
         EXPECT_DOUBLE_EQ(station->Latitude, 55.75);
     }
 }
 
 TEST(StationForExport, MissingFileOrUnlocatedStationEndsTheExport) {
-    EXPECT_FALSE(StationForExport(Fixtures / "no_such_station.info", 2).has_value());
-    EXPECT_FALSE(StationForExport(Fixtures / "station_longitude_blank_after_colon.info", 2));
-    EXPECT_FALSE(StationForExport(Fixtures / "station_empty.info", 1));
+    EXPECT_FALSE(
+        StationForExport(Fixtures / "no_such_station.info", FileKind::MarlVektor).has_value());
+    EXPECT_FALSE(StationForExport(Fixtures / "station_longitude_blank_after_colon.info",
+                                  FileKind::MarlVektor));
+    EXPECT_FALSE(StationForExport(Fixtures / "station_empty.info", FileKind::AvkAp));
 }
 
 TEST(StationForExport, BadNumberPassesToTheCaller) {
-    EXPECT_THROW(StationForExport(Fixtures / "station_height_with_unit.info", 2), ConversionError);
+    EXPECT_THROW(StationForExport(Fixtures / "station_height_with_unit.info", FileKind::MarlVektor),
+                 ConversionError);
 }
 
 } // namespace

@@ -88,7 +88,7 @@ TEST_P(FaultMatrix, IntactFlightChartsEveryRecordWithoutComplaint) {
     EXPECT_EQ(baseline_.errors, std::vector<std::string>{});
     for (std::size_t i = 0; i < family_.script.size(); ++i) {
         const Command command = family_.script[i].command;
-        const bool export_ = command == Command::ExportPage || command == Command::ExportKml;
+        const bool export_ = command == Command::ExportStaticMap || command == Command::ExportKml;
         EXPECT_EQ(baseline_.steps[i].ran, !export_ || family_.Exportable()) << "step " << i;
     }
     const std::vector<std::string> exported{"Google статика  OK!", "KML OK!"};

@@ -58,12 +58,12 @@ std::string LongSingleLine(std::string_view bytes) {
 
 ReplacedFile::ReplacedFile(const ScratchArchive& archive, const std::string& file,
                            std::string_view bytes)
-    : path_(archive / file), original_(ReadBytes(path_)) {
-    WriteBytes(path_, bytes);
+    : path_(archive / file), original_(ReadFileBytes(path_)) {
+    WriteFileBytes(path_, bytes);
 }
 
 ReplacedFile::~ReplacedFile() {
-    WriteBytes(path_, original_);
+    WriteFileBytes(path_, original_);
 }
 
 const char* Describe(Unusable fault) {
@@ -80,7 +80,8 @@ const char* Describe(Unusable fault) {
 
 UnusableFile::UnusableFile(const ScratchArchive& archive, const std::string& file, Unusable fault,
                            bool chosenInDialog)
-    : path_(archive / file), original_(ReadBytes(path_)), fault_(fault), chosen_(chosenInDialog) {
+    : path_(archive / file), original_(ReadFileBytes(path_)), fault_(fault),
+      chosen_(chosenInDialog) {
     if (fault_ == Unusable::NoReadPermission) {
         fs::permissions(path_, fs::perms::none);
     } else if (fault_ == Unusable::FolderInItsPlace) {
@@ -99,7 +100,7 @@ UnusableFile::~UnusableFile() {
                             fs::perms::others_read,
                         ec);
     else
-        WriteBytes(path_, original_);
+        WriteFileBytes(path_, original_);
 }
 
 AnswerHook UnusableFile::Hook() const {

@@ -116,23 +116,23 @@ std::vector<Step> FlightScript(const Step& otherPrimary, std::vector<std::string
     return {otherPrimary,
             {Command::Secondary, {std::move(secondaryAnswer)}, entry},
             {Command::Primary, std::move(primaryAnswers), kind},
-            {Command::ExportPage, {}},
+            {Command::ExportStaticMap, {}},
             {Command::ExportKml, {}},
-            {Command::Clear, {}}};
+            {Command::ClearSecondary, {}}};
 }
 
 // A primary АВК-АП flight, then the secondary command of another family.
 std::vector<Step> SecondaryFlightScript(Command secondary, std::vector<std::string> answers) {
     return {AvkApPrimary,
             {secondary, std::move(answers)},
-            {Command::ExportPage, {}},
+            {Command::ExportStaticMap, {}},
             {Command::ExportKml, {}},
-            {Command::Clear, {}}};
+            {Command::ClearSecondary, {}}};
 }
 
 SessionSettings Settings(int kind, bool periods) {
     SessionSettings settings;
-    settings.FileKind = kind;
+    settings.FileKind = FileKindOfConfigurationValue(kind);
     settings.TdRequest = periods;
     return settings;
 }

@@ -3,6 +3,7 @@
 // cannot be used and which series chart one point per record of the file.
 #pragma once
 
+#include "commands/command.h"
 #include "commands/session_settings.h"
 
 #include <cstddef>
@@ -12,8 +13,6 @@
 #include <vector>
 
 namespace vkt::pipeline {
-
-enum class Command { Primary, Secondary, SecondaryM, SecondaryLot, ExportPage, ExportKml, Clear };
 
 struct Step {
     Command command;

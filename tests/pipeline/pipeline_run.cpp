@@ -2,7 +2,7 @@
 
 #include "charts/series_catalogue.h"
 #include "commands/session.h"
-#include "scripted_operator.h"
+#include "recording_port.h"
 
 #include <algorithm>
 
@@ -10,79 +10,16 @@ namespace vkt::pipeline {
 
 namespace {
 
-const char* CommandName(Command command) {
-    switch (command) {
-    case Command::Primary:
-        return "idPrimary";
-    case Command::Secondary:
-        return "idSecondary";
-    case Command::SecondaryM:
-        return "idSecondaryM";
-    case Command::SecondaryLot:
-        return "idSecondaryLOT";
-    case Command::ExportPage:
-        return "idGMStatic";
-    case Command::ExportKml:
-        return "idKML";
-    case Command::Clear:
-        return "idClearSecondary";
-    }
-    return "?";
-}
-
-MenuItem ItemOf(Command command) {
-    switch (command) {
-    case Command::Primary:
-        return MenuItem::idPrimary;
-    case Command::Secondary:
-        return MenuItem::idSecondary;
-    case Command::SecondaryM:
-        return MenuItem::idSecondaryM;
-    case Command::SecondaryLot:
-        return MenuItem::idSecondaryLOT;
-    case Command::ExportPage:
-    case Command::ExportKml:
-        return MenuItem::idExportTraj;
-    case Command::Clear:
-        return MenuItem::idClearSecondary;
-    }
-    return MenuItem::idPrimary;
-}
-
-void Run(Session& session, Command command) {
-    switch (command) {
-    case Command::Primary:
-        session.idPrimaryAroundClick(MenuItem::idPrimary);
-        break;
-    case Command::Secondary:
-        session.idSecondaryClick();
-        break;
-    case Command::SecondaryM:
-        session.idSecondaryMClick();
-        break;
-    case Command::SecondaryLot:
-        session.idSecondaryLOTClick();
-        break;
-    case Command::ExportPage:
-        session.idGMStaticClick();
-        break;
-    case Command::ExportKml:
-        session.idKMLClick();
-        break;
-    case Command::Clear:
-        session.idClearSecondaryClick();
-        break;
-    }
-}
-
 // The commands that end by refreshing the tabs from the data present.
 bool UpdatesTabs(Command command) {
     return command == Command::Primary || command == Command::Secondary ||
-           command == Command::Clear;
+           command == Command::ClearSecondary;
 }
 
 std::vector<std::string> TabFaults(const Session& session) {
-    const auto points = [&](const char* name) { return session.Series().Series(name).Count(); };
+    const auto points = [&](const char* name) {
+        return session.Series().SeriesNamed(name).Count();
+    };
     const struct {
         TabPage page;
         bool hasData;
@@ -120,7 +57,7 @@ std::vector<std::string> FinalStepFaults(const Session& session, Command command
 }
 
 // Answers the step's dialogs, runs its command and records the points it left.
-std::vector<std::string> RunStep(Session& session, ScriptedOperator& port,
+std::vector<std::string> RunStep(Session& session, RecordingPort& port,
                                  const ScratchArchive& archive, const Step& step,
                                  StepRecord& record) {
     port.ForgetAnswers();
@@ -128,7 +65,7 @@ std::vector<std::string> RunStep(Session& session, ScriptedOperator& port,
         port.Answer(archive / step.answers[a], a == 0 ? step.entry : 0);
     const std::size_t errorsBefore = port.errors.size();
     const std::size_t busyBefore = port.busyChanges.size();
-    Run(session, step.command);
+    session.Run(step.command);
     record.ran = true;
     for (const ChartSeries* series : session.Series().AllSeries())
         record.points[series->Name()] = series->Count();
@@ -149,17 +86,17 @@ int StepRecord::Points(const std::vector<std::string>& series) const {
 
 PipelineRun RunFamily(const FlightFamily& family, const ScratchArchive& archive,
                       const AnswerHook& onAnswer, const StepHook& afterStep) {
-    ScriptedOperator port;
+    RecordingPort port;
     port.onAnswer = onAnswer;
     Session session(port, family.settings);
     PipelineRun run;
     for (std::size_t i = 0; i < family.script.size(); ++i) {
         const Step& step = family.script[i];
         StepRecord& record = run.steps.emplace_back();
-        if (session.Enabled(ItemOf(step.command))) {
+        if (session.CanRun(step.command)) {
             for (std::string& fault : RunStep(session, port, archive, step, record))
-                run.faults.push_back("step " + std::to_string(i) + " " + CommandName(step.command) +
-                                     ": " + fault);
+                run.faults.push_back("step " + std::to_string(i) + " " +
+                                     std::string(CommandName(step.command)) + ": " + fault);
         }
         if (afterStep)
             afterStep(i);

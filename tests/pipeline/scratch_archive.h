@@ -3,38 +3,32 @@
 // Removed with everything in it afterwards, whatever permissions a test left behind.
 #pragma once
 
+#include "temp_folder.h"
+
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
 
 namespace vkt::pipeline {
 
-// Every regular file under a folder, by its path relative to the folder, with its bytes.
-using FolderContents = std::map<std::string, std::string>;
-
 class ScratchArchive {
 public:
     ScratchArchive();
-    ~ScratchArchive();
-    ScratchArchive(const ScratchArchive&) = delete;
-    ScratchArchive& operator=(const ScratchArchive&) = delete;
 
-    const std::filesystem::path& Root() const { return root_; }
-    std::filesystem::path operator/(std::string_view relative) const { return root_ / relative; }
+    const std::filesystem::path& Root() const { return folder_.Path(); }
+    std::filesystem::path operator/(std::string_view relative) const { return Root() / relative; }
 
-    std::string Read(std::string_view relative) const;
-    void Write(std::string_view relative, std::string_view bytes) const;
-    FolderContents Contents() const;
+    std::string Read(std::string_view relative) const { return folder_.Read(relative); }
+    void Write(std::string_view relative, std::string_view bytes) const {
+        folder_.Write(relative, bytes);
+    }
+    FolderContents Contents() const { return folder_.Contents(); }
     // Lets another user traverse, read and write every folder of the archive (the runs
     // that drop root privileges still read the flights and write the exports).
     void OpenToEveryone() const;
 
 private:
-    std::filesystem::path root_;
+    TempFolder folder_{TempFolder::Medium::MemoryWhenAvailable};
 };
-
-std::string ReadBytes(const std::filesystem::path& file);
-void WriteBytes(const std::filesystem::path& file, std::string_view bytes);
 
 } // namespace vkt::pipeline

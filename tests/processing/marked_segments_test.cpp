@@ -26,7 +26,7 @@ protected:
         for (int i = 0; i < samples.Count(); ++i)
             checks.CheckMarkedSegments(i);
     }
-    const ChartSeries& S(std::string_view name) { return series.Series(name); }
+    const ChartSeries& S(std::string_view name) { return series.SeriesNamed(name); }
     void ExpectEmpty(std::initializer_list<const char*> names) {
         for (const char* name : names)
             EXPECT_EQ(S(name).Count(), 0) << name;

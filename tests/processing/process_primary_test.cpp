@@ -51,7 +51,7 @@ TEST(ProcessPrimary, RawProfileAloneFillsOnlyItsOwnSeries) {
     ProcessPrimary(store, series, {});
     ExpectListsEmpty(store);
     for (const char* name : {"tlmT1", "tlmU1", "Tr", "Tt1", "Tu", "Tt2", "SRSeries", "XY"})
-        EXPECT_EQ(series.Series(name).Count(), 0) << name;
+        EXPECT_EQ(series.SeriesNamed(name).Count(), 0) << name;
     EXPECT_EQ(series.Series("rT1").Count(), 2);
     EXPECT_EQ(series.Series("rawTH").Count(), 1);
     EXPECT_EQ(series.Series("rXY1").Count(), 2);
@@ -68,7 +68,7 @@ TEST(ProcessPrimary, LeavesLevelSeriesAndSecondarySoundingAlone) {
     EXPECT_TRUE(PointsNear(series.Series("T2"), {{1, 2}}));
     EXPECT_TRUE(PointsNear(series.Series("Ts1"), {{-10, 3}, {-5, 2}}));
     for (const char* name : {"T1", "U1", "D1", "V1", "rawTHsig1", "rawTHsig2", "rawTHtrop"})
-        EXPECT_EQ(series.Series(name).Count(), 0) << name;
+        EXPECT_EQ(series.SeriesNamed(name).Count(), 0) << name;
 }
 
 // One hour of a sounding sampled every second: the balloon rises 5 m/s from a station
@@ -142,10 +142,10 @@ protected:
         ProcessPrimary(store, series, {});
     }
 
-    int Count(const char* name) const { return series.Series(name).Count(); }
+    int Count(const char* name) const { return series.SeriesNamed(name).Count(); }
     double MaxAbsX(const char* name) const {
         double m = 0;
-        for (double x : series.Series(name).XValues())
+        for (double x : series.SeriesNamed(name).XValues())
             m = std::max(m, std::fabs(x));
         return m;
     }

@@ -25,7 +25,7 @@ protected:
             Add(static_cast<float>(t), height(t), 90, 0);
     }
     void Run(int delay = 180) { ProcessRadarTrack(crd, series, delay); }
-    const ChartSeries& S(std::string_view name) { return series.Series(name); }
+    const ChartSeries& S(std::string_view name) { return series.SeriesNamed(name); }
 
     SeriesCatalogue series = CatalogueWithSeries();
     tMyBaseArray<CrdSample> crd{16};

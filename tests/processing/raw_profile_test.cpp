@@ -23,7 +23,7 @@ class RawProfile : public testing::Test {
 protected:
     void Add(const ProfSample& s) { samples.AddRecord(s); }
     void Run(int delay = 180) { ProcessRawProfile(samples, series, delay); }
-    const ChartSeries& S(std::string_view name) { return series.Series(name); }
+    const ChartSeries& S(std::string_view name) { return series.SeriesNamed(name); }
     std::vector<std::string> Labels(const char* name) {
         std::vector<std::string> out;
         for (int i = 0; i < S(name).Count(); ++i)

@@ -32,7 +32,7 @@ struct TaeRead : ::testing::Test {
 
 TEST_F(TaeRead, AvkApLevelsUnderTheExactHeader) {
     store.PrimaryLevels.AddRecord({});
-    EXPECT_TRUE(ReadTaeAvkAp(store, port, Fixture("tae_avkap.TAE3"), true));
+    EXPECT_TRUE(ReadTaeAvkAp(store, port, Fixture("tae_avkap.TAE3"), LevelTarget::Primary));
     ExpectLevels(store.PrimaryLevels.Records(), {
                                                     {152, 1000, 15.3f, 85, 180, 12},
                                                     {1500, 850, 5.5f, 100, 190, 15},
@@ -44,7 +44,7 @@ TEST_F(TaeRead, AvkApLevelsUnderTheExactHeader) {
 }
 
 TEST_F(TaeRead, MarlVektorLevelsUnderAnyHeaderWithTd) {
-    EXPECT_TRUE(ReadTaeMarlVektor(store, port, Fixture("tae_marl.TAE03"), false));
+    EXPECT_TRUE(ReadTaeMarlVektor(store, port, Fixture("tae_marl.TAE03"), LevelTarget::Secondary));
     ExpectLevels(store.SecondaryLevels.Records(),
                  {
                      {152, 1000, 15.3f, 85, 180, 12},
@@ -63,9 +63,9 @@ TEST_F(TaeRead, NoHeader) {
     const auto file =
         folder.Write("a.TAE3", CrLfLines({"H  P  T  U  D  V  T D", " 1 0.1 1000.0 10.0"}));
     store.PrimaryLastWindLevel = 7;
-    EXPECT_FALSE(ReadTaeAvkAp(store, port, file, true));
+    EXPECT_FALSE(ReadTaeAvkAp(store, port, file, LevelTarget::Primary));
     EXPECT_EQ(store.PrimaryLastWindLevel, 7) << "АВК-АП keeps the index";
-    EXPECT_FALSE(ReadTaeMarlVektor(store, port, file, true));
+    EXPECT_FALSE(ReadTaeMarlVektor(store, port, file, LevelTarget::Primary));
     EXPECT_EQ(store.PrimaryLastWindLevel, 0) << "МАРЛ / Вектор resets it";
     EXPECT_EQ(port.messages, (std::vector<std::string>{"Заголовок ТАЭ?!", "Заголовок ТАЭ?!"}));
     EXPECT_EQ(store.PrimaryLevels.Count(), 0);
@@ -93,9 +93,10 @@ TEST_F(TaeRead, AvkApFaults) {
         const auto file =
             folder.Write("a.TAE3", CrLfLines({AvkApHeader, AvkApLevel, c.badLine, AvkApLevel}));
         if (c.throwsConversion)
-            EXPECT_THROW(ReadTaeAvkAp(store, port, file, true), ConversionError) << c.name;
+            EXPECT_THROW(ReadTaeAvkAp(store, port, file, LevelTarget::Primary), ConversionError)
+                << c.name;
         else
-            EXPECT_TRUE(ReadTaeAvkAp(store, port, file, true)) << c.name;
+            EXPECT_TRUE(ReadTaeAvkAp(store, port, file, LevelTarget::Primary)) << c.name;
         EXPECT_EQ(store.PrimaryLevels.Count(), 1) << c.name << ": reading stops, levels kept";
         EXPECT_EQ(store.PrimaryLastWindLevel, 0) << c.name << ": the index is set";
         EXPECT_EQ(port.messages, c.messages) << c.name;
@@ -104,9 +105,11 @@ TEST_F(TaeRead, AvkApFaults) {
 
 TEST_F(TaeRead, AvkApBadHeightIsReportedUnlessItEndsTheFile) {
     const std::string levels = AvkApHeader + std::string("\r\n") + AvkApLevel + "\r\n";
-    EXPECT_TRUE(ReadTaeAvkAp(store, port, folder.Write("a.TAE3", levels + "    x.3x0"), true));
+    EXPECT_TRUE(ReadTaeAvkAp(store, port, folder.Write("a.TAE3", levels + "    x.3x0"),
+                             LevelTarget::Primary));
     EXPECT_TRUE(port.messages.empty());
-    EXPECT_TRUE(ReadTaeAvkAp(store, port, folder.Write("b.TAE3", levels + "    x.3x0\r\n"), true));
+    EXPECT_TRUE(ReadTaeAvkAp(store, port, folder.Write("b.TAE3", levels + "    x.3x0\r\n"),
+                             LevelTarget::Primary));
     EXPECT_EQ(port.messages, std::vector<std::string>{"!Ошибка чтения!"});
     EXPECT_EQ(store.PrimaryLevels.Count(), 1);
 }
@@ -118,7 +121,7 @@ TEST_F(TaeRead, MarlVektorBadHeightIsReportedAndTheNextLineReadInPlace) {
     const auto file = folder.Write(
         "a.TAE03", CrLfLines({MarlHeader, MarlLevel, "     2  0.x00  990.0   14.0  85 180  12",
                               "        1.000  900.0   10.0  80 190  15", "     3  x"}));
-    EXPECT_TRUE(ReadTaeMarlVektor(store, port, file, true));
+    EXPECT_TRUE(ReadTaeMarlVektor(store, port, file, LevelTarget::Primary));
     ExpectLevels(store.PrimaryLevels.Records(),
                  {{152, 1000, 15.3f, 85, 180, 12}, {1000, 900, 10, 80, 190, 15}});
     EXPECT_EQ(port.messages, std::vector<std::string>{"!Ошибка чтения!"})
@@ -131,14 +134,15 @@ TEST_F(TaeRead, MarlVektorFaults) {
     const auto badWind = folder.Write(
         "w.TAE03",
         CrLfLines({MarlHeader, MarlLevel, "     1  0.300  990.0   14.0  8x 180  12", MarlLevel}));
-    EXPECT_TRUE(ReadTaeMarlVektor(store, port, badWind, true));
+    EXPECT_TRUE(ReadTaeMarlVektor(store, port, badWind, LevelTarget::Primary));
     EXPECT_EQ(store.PrimaryLevels.Count(), 1);
     EXPECT_TRUE(port.messages.empty());
 
     const auto badTemperature = folder.Write(
         "t.TAE03", CrLfLines({MarlHeader, MarlLevel, "     1  0.300  990.0   1a.0  85 180  12"}));
     store.PrimaryLastWindLevel = 9;
-    EXPECT_THROW(ReadTaeMarlVektor(store, port, badTemperature, true), ConversionError);
+    EXPECT_THROW(ReadTaeMarlVektor(store, port, badTemperature, LevelTarget::Primary),
+                 ConversionError);
     EXPECT_EQ(store.PrimaryLevels.Count(), 1);
     EXPECT_EQ(store.PrimaryLastWindLevel, 0);
 }

@@ -38,7 +38,7 @@ TEST_F(TuCrdRead, TuSamplesWhateverTheLineLayout) {
     };
     for (const Case& c : cases) {
         store.PrimaryTu.AddRecord({9, 9, 9}); // an older sounding's sample goes first
-        EXPECT_TRUE(ReadTu(store, port, folder.Write("a.tu", c.text), true));
+        EXPECT_TRUE(ReadTu(store.PrimaryTu, port, folder.Write("a.tu", c.text)));
         const auto& got = store.PrimaryTu.Records();
         ASSERT_EQ(got.size(), c.samples.size()) << c.name;
         for (std::size_t i = 0; i < got.size(); ++i) {
@@ -53,7 +53,7 @@ TEST_F(TuCrdRead, CrdAnglesFromRadiansElevationStoredBeforeAzimuth) {
     const std::string text = "125 1843 3.141592653589793 0.5235987755982988\r\n"
                              "0 0 0 0\r\n"
                              "7 10 6.283185307179586 -0.1 extra\r\n";
-    EXPECT_TRUE(ReadCrd(store, port, folder.Write("a.CRD", text), true));
+    EXPECT_TRUE(ReadCrd(store.PrimaryCrd, port, folder.Write("a.CRD", text)));
     const auto& s = store.PrimaryCrd.Records();
     ASSERT_EQ(s.size(), 3u);
     EXPECT_FLOAT_EQ(s[0].Time, 125);
@@ -71,8 +71,8 @@ TEST_F(TuCrdRead, ThePrimaryFlagChoosesTheList) {
     const auto crd = folder.Write("a.CRD", "1 2 0 0\r\n");
     store.PrimaryTu.AddRecord({});
     store.PrimaryCrd.AddRecord({});
-    ReadTu(store, port, tu, false);
-    ReadCrd(store, port, crd, false);
+    ReadTu(store.SecondaryTu, port, tu);
+    ReadCrd(store.SecondaryCrd, port, crd);
     EXPECT_EQ(store.SecondaryTu.Count(), 1);
     EXPECT_EQ(store.SecondaryCrd.Count(), 1);
     EXPECT_EQ(store.PrimaryTu.Count(), 1) << "untouched";
@@ -100,7 +100,7 @@ TEST_F(TuCrdRead, LargeFilesKeepEverySampleInRoomNearTheirSize) {
         for (int i = 0; i < samples; ++i)
             text += std::to_string(i) + (i < samples / 2 ? c.early : c.late) + "\r\n";
         SoundingStore fresh;
-        EXPECT_TRUE(ReadTu(fresh, port, folder.Write("big.tu", text), true));
+        EXPECT_TRUE(ReadTu(fresh.PrimaryTu, port, folder.Write("big.tu", text)));
         ASSERT_EQ(fresh.PrimaryTu.Count(), samples) << c.name;
         for (int i = 0; i < samples; i += 997)
             EXPECT_FLOAT_EQ(fresh.PrimaryTu.GetRecord(i).Time, static_cast<float>(i)) << c.name;
@@ -110,12 +110,12 @@ TEST_F(TuCrdRead, LargeFilesKeepEverySampleInRoomNearTheirSize) {
 
 TEST_F(TuCrdRead, ATokenThatIsNoNumberPassesToTheCallerWithTheSamplesBefore) {
     const auto tu = folder.Write("bad.tu", "1 2 3\r\n4 5 6\r\nEND\r\n7 8 9\r\n");
-    EXPECT_THROW(ReadTu(store, port, tu, true), InOutError);
+    EXPECT_THROW(ReadTu(store.PrimaryTu, port, tu), InOutError);
     EXPECT_EQ(store.PrimaryTu.Count(), 2);
     const auto crd = folder.Write("bad.CRD", "1 2 3 4\r\n5 6 1,5 8\r\n");
-    EXPECT_THROW(ReadCrd(store, port, crd, false), InOutError);
+    EXPECT_THROW(ReadCrd(store.SecondaryCrd, port, crd), InOutError);
     EXPECT_EQ(store.SecondaryCrd.Count(), 1);
-    EXPECT_THROW(ReadTu(store, port, folder.Path() / "absent.tu", true), InOutError);
+    EXPECT_THROW(ReadTu(store.PrimaryTu, port, folder.Path() / "absent.tu"), InOutError);
 }
 
 } // namespace

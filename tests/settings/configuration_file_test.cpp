@@ -1,12 +1,9 @@
 #include "settings/configuration_file.h"
-
-#include <QTemporaryDir>
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace vkt {
@@ -16,26 +13,18 @@ namespace fs = std::filesystem;
 
 class ConfigurationFileTest : public ::testing::Test {
 protected:
-    fs::path File(const char* name = "vktarchive.CNFG") const {
-        return fs::path(folder_.path().toStdString()) / name;
-    }
+    fs::path File(const char* name = "vktarchive.CNFG") const { return folder_.Path() / name; }
     fs::path WriteFile(const std::string& text) const {
-        std::ofstream(File(), std::ios::binary) << text;
-        return File();
+        return folder_.Write(File().filename(), text);
     }
-    std::string ReadFile() const {
-        std::ifstream in(File(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string ReadFile() const { return folder_.Read(File().filename()); }
 
-    QTemporaryDir folder_;
+    TempFolder folder_;
 };
 
 TEST_F(ConfigurationFileTest, MissingFileGivesTheDefaults) {
     const SessionSettings settings = ReadConfiguration(File());
-    EXPECT_EQ(settings.FileKind, 1);
+    EXPECT_EQ(settings.FileKind, FileKind::AvkAp);
     EXPECT_EQ(settings.SmoothVAscDelay, 180);
     EXPECT_FALSE(settings.TdRequest);
     EXPECT_EQ(settings.StaticMapEndpoint, DefaultStaticMapEndpoint);
@@ -53,7 +42,7 @@ class ConfigurationValueTest : public ConfigurationFileTest,
 
 TEST_P(ConfigurationValueTest, ValuesAreNormalisedAndNamesMatchWithoutCase) {
     const SessionSettings settings = ReadConfiguration(WriteFile(GetParam().text));
-    EXPECT_EQ(settings.FileKind, GetParam().kind);
+    EXPECT_EQ(FilterIndexOf(settings.FileKind), GetParam().kind);
     EXPECT_EQ(settings.SmoothVAscDelay, GetParam().delay);
     EXPECT_EQ(settings.TdRequest, GetParam().tdRequest);
 }
@@ -88,7 +77,7 @@ TEST_F(ConfigurationFileTest, WriteKeepsTheTypedDelayAndTheKeysSpelling) {
               "StaticMapEndpoint=http://maps.local\n");
     SessionSettings settings = ReadConfiguration(File());
     EXPECT_EQ(settings.StaticMapEndpoint, "http://maps.local");
-    settings.FileKind = 4;
+    settings.FileKind = FileKind::TuCrd;
     settings.TdRequest = true;
     ASSERT_TRUE(WriteConfiguration(File(), settings));
 
@@ -96,7 +85,7 @@ TEST_F(ConfigurationFileTest, WriteKeepsTheTypedDelayAndTheKeysSpelling) {
     EXPECT_NE(text.find("SmoothVAscDelay=1180"), std::string::npos) << text;
     EXPECT_EQ(text.find("DEF="), std::string::npos) << "a second key beside def: " << text;
     const SessionSettings again = ReadConfiguration(File());
-    EXPECT_EQ(again.FileKind, 4);
+    EXPECT_EQ(again.FileKind, FileKind::TuCrd);
     EXPECT_TRUE(again.TdRequest);
     EXPECT_EQ(again.SmoothVAscDelay, 580);
 }
@@ -134,7 +123,7 @@ TEST_F(ConfigLocationTest, WritableFolderKeepsTheFileBesideTheExecutable) {
 
 TEST_F(ConfigLocationTest, UnwritableFolderMovesItToTheUserConfiguration) {
     const fs::path executable = "/nonexistent-vkt-folder/bin/vktarchive";
-    const fs::path home = fs::path(folder_.path().toStdString());
+    const fs::path home = folder_.Path();
     ::setenv("XDG_CONFIG_HOME", (home / "xdg").c_str(), 1);
     EXPECT_EQ(ConfigFileLocation(executable), home / "xdg" / "vktarchive" / "vktarchive.CNFG");
     ::unsetenv("XDG_CONFIG_HOME");

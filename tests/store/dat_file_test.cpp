@@ -1,4 +1,5 @@
 #include "store/dat_file.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -6,25 +7,20 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace vkt {
 namespace {
 
 class DatFileTest : public ::testing::Test {
 protected:
-    // ctest runs the cases in parallel processes: one file per case and process.
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        (std::string("vkt_dat_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-         "_" + std::to_string(::getpid()) + ".CR1");
+    TempFolder folder;
+    std::filesystem::path path = folder.Path() / "A0011231.CR1";
     void Write(std::uint16_t recSize, const std::string& body, std::size_t headerBytes = 17) {
         std::string header = "COORD HEADER 15";
         header += static_cast<char>(recSize & 0xFF);
         header += static_cast<char>(recSize >> 8);
         std::ofstream(path, std::ios::binary) << header.substr(0, headerBytes) << body;
     }
-    void TearDown() override { std::filesystem::remove(path); }
 };
 
 TEST_F(DatFileTest, CountsWholeRecordsOnly) {
@@ -72,7 +68,8 @@ TEST_F(DatFileTest, SeesGrowthAndRefusesWrites) {
 }
 
 TEST(DatFileName, CopiesAtMostSizeMinusOne) {
-    const auto path = std::filesystem::temp_directory_path() / ("C:\\RES" + std::to_string(::getpid()));
+    const TempFolder folder;
+    const auto path = folder.Path() / "C:\\RES";
     std::ofstream(path, std::ios::binary) << std::string(17, '\1');
     auto f = t_Dat_File::Create(path.string());
     ASSERT_TRUE(f);
@@ -81,7 +78,6 @@ TEST(DatFileName, CopiesAtMostSizeMinusOne) {
     EXPECT_EQ(f->GetFileName(buf, 5), 5);
     EXPECT_EQ(std::string(buf), full.substr(0, 4));
     EXPECT_THROW(f->GetFileName(buf, 0), std::out_of_range);
-    std::filesystem::remove(path);
 }
 
 } // namespace

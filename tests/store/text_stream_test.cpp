@@ -1,12 +1,12 @@
 #include "store/errors.h"
 #include "store/text_stream.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <locale>
-#include <unistd.h>
 
 namespace vkt {
 namespace {
@@ -73,8 +73,8 @@ TEST(LinePrimitives, StopAtLineEnds) {
 
 // A file several buffers long, with numbers and lines across every buffer edge.
 TEST(TextStream, ReadsAcrossBufferBoundariesOfAFile) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("vkt_text_stream_test_" + std::to_string(::getpid()) + ".txt");
+    const TempFolder folder;
+    const auto path = folder.Path() / "numbers.txt";
     {
         std::ofstream out(path, std::ios::binary);
         for (int i = 0; i < 60000; ++i)
@@ -100,7 +100,6 @@ TEST(TextStream, ReadsAcrossBufferBoundariesOfAFile) {
     }
     EXPECT_EQ(count, 60000);
     EXPECT_EQ(last, "59999.5 -59999");
-    std::filesystem::remove(path);
 }
 
 TEST(TextStream, MissingFileRaisesTheInputError) {

@@ -1,11 +1,14 @@
-// An operator port for the command tests: answers the file dialogs from a queue (an
-// empty queue cancels), and records every message, error, dialog and busy change.
+// The operator port of the tests: answers the file dialogs from a queue (an empty queue
+// cancels), can act on the archive the moment a dialog is answered (a file vanishing
+// between its look-up and its opening), and records every message, error, dialog and
+// busy change.
 #pragma once
 
 #include "store/operator_port.h"
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +21,9 @@ public:
     void Answer(const std::filesystem::path& file, int filterIndex = 0) {
         answers_.push_back({file, filterIndex});
     }
+    void ForgetAnswers() { answers_.clear(); }
+    // Runs with the answered file after each answered dialog, before the command reads.
+    std::function<void(const std::filesystem::path&)> onAnswer;
 
     void message(std::string_view text) override { messages.emplace_back(text); }
     void error(std::string_view text) override { errors.emplace_back(text); }
@@ -27,6 +33,8 @@ public:
             return std::nullopt;
         const auto [file, index] = answers_.front();
         answers_.pop_front();
+        if (onAnswer)
+            onAnswer(file);
         return FileDialogAnswer{{file}, index == 0 ? request.filterIndex : index};
     }
     void busy(bool on) override { busyChanges.push_back(on); }

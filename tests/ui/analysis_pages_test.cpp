@@ -12,6 +12,7 @@
 #include "ui/hodograph_view.h"
 #include "ui/index_panel.h"
 #include "ui/main_window.h"
+#include "temp_folder.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -63,13 +64,13 @@ protected:
     void LoadPrimary() { window->OpenPrimary(archive.Path() / kPrimary); }
     void LoadSecondary() {
         window->Port().AnswerNextDialog({{archive.Path() / kSecondary}, 2});
-        window->RunMenuCommand("idSecondary");
+        window->RunMenuCommand(Command::Secondary);
     }
     bool TabShown(ExtraPage page) const { return window->Pages().isTabVisible(TabIndexOf(page)); }
     AerologicalDiagramView& Diagram() const { return window->Analysis().Diagram().Diagram(); }
 
-    test::ScratchFolder archive;
-    test::ScratchFolder config;
+    TempFolder archive;
+    TempFolder config;
     std::unique_ptr<test::ModalAnswerer> boxes;
     std::unique_ptr<MainWindow> window;
 };
@@ -92,7 +93,7 @@ TEST_F(AnalysisPagesTest, TabsFollowTheSoundingsAfterTemperatureAndHumidity) {
     EXPECT_TRUE(TabShown(ExtraPage::tsCompare));
     EXPECT_EQ(window->Pages().currentIndex(), TabIndexOf(ExtraPage::tsDiagram));
     ASSERT_TRUE(window->CommandSession().ActivePage().has_value()); // one of the ten
-    window->RunMenuCommand("idClearSecondary");
+    window->RunMenuCommand(Command::ClearSecondary);
     EXPECT_TRUE(TabShown(ExtraPage::tsDiagram));
     EXPECT_FALSE(TabShown(ExtraPage::tsCompare));
     // A tab of the ten chosen by the operator still reaches the session.
@@ -239,7 +240,7 @@ TEST_F(AnalysisPagesTest, ComparisonPageShowsThePairsAndTheLayers) {
     const auto* bars = qobject_cast<QCPErrorBars*>(page.Chart().plottable(2));
     ASSERT_NE(bars, nullptr);
     EXPECT_EQ(bars->dataCount(), static_cast<int>(comparison.heightLayers.size()));
-    window->RunMenuCommand("idClearSecondary");
+    window->RunMenuCommand(Command::ClearSecondary);
     EXPECT_EQ(page.Table().rowCount(), 0);
     EXPECT_EQ(page.Chart().plottableCount(), 0);
 }
@@ -247,7 +248,7 @@ TEST_F(AnalysisPagesTest, ComparisonPageShowsThePairsAndTheLayers) {
 TEST_F(AnalysisPagesTest, ExportOfAllChartsWritesTheDiagramInEachProjection) {
     LoadPrimary();
     LoadSecondary();
-    test::ScratchFolder out;
+    TempFolder out;
     const QStringList written = SaveAllCharts(*window, out.Path(), 800, 600);
     for (const char* name : {"Diagram_emagram.png", "Diagram_skewt.png", "Diagram_tephigram.png",
                              "Hodograph.png", "ChrtCompare.png"}) {

@@ -38,7 +38,7 @@ protected:
 
     SeriesCatalogue catalogue;
     std::unique_ptr<ChartWidget> chart;
-    test::ScratchFolder folder;
+    TempFolder folder;
 };
 
 struct FormatCase {
@@ -111,9 +111,9 @@ TEST(ChartExportRun, IsRecognisedByItsOption) {
 
 TEST(ChartExportRun, WritesEveryChartWithDataOfTheFlight) {
     test::EnsureApplication();
-    test::ScratchFolder archive;
-    test::ScratchFolder out;
-    test::ScratchFolder config;
+    TempFolder archive;
+    TempFolder out;
+    TempFolder config;
     test::CopyFixtures("20081231-0630", archive.Path());
     const QStringList arguments{
         QStringLiteral("vktarchive"),
@@ -136,8 +136,8 @@ TEST(ChartExportRun, WritesEveryChartWithDataOfTheFlight) {
 
 TEST(ChartExportRun, WrongArgumentsOrAFlightWithoutChartsFail) {
     test::EnsureApplication();
-    test::ScratchFolder out;
-    test::ScratchFolder config;
+    TempFolder out;
+    TempFolder config;
     const auto cnfg = config.Path() / "vktarchive.CNFG";
     EXPECT_EQ(
         RunChartExport({QStringLiteral("vktarchive"), QStringLiteral("--export-charts")}, cnfg), 2);

@@ -131,8 +131,8 @@ protected:
                       static_cast<int>(std::lround(chart.yAxis->coordToPixel(raw.YValue(chosen)))));
     }
 
-    test::ScratchFolder archive;
-    test::ScratchFolder config;
+    TempFolder archive;
+    TempFolder config;
     std::unique_ptr<MainWindow> window;
     WindowChartTools* tools = nullptr;
 };
@@ -311,7 +311,9 @@ TEST_F(ChartInteractionTest, TheTemperatureAxisFixedForTheBarsIsAutomaticAgainAf
     const AxisDefinition& axis = Catalogue().Chart(ChartId::ChrtTemp).Axis(AxisId::Bottom);
     const std::function<void()> undos[] = {
         [&] { tools->Interaction(ChartId::ChrtTemp)->UndoZoom(); },
-        [&] { tools->OpenPrimary(archive.Path() / "20081231-0630.TAE03", 2); }, // a load
+        [&] {
+            tools->OpenPrimary(archive.Path() / "20081231-0630.TAE03", FileKind::MarlVektor);
+        }, // a load
     };
     for (const auto& undo : undos) {
         ShowChart(ChartId::ChrtTemp, TabPage::tsTemp);

@@ -51,7 +51,7 @@ TEST_F(ChartWidgetTest, EachSeriesKindGetsThePlottableThatKeepsItsPointOrder) {
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.series);
-        ChartSeries& series = catalogue.Series(c.series);
+        ChartSeries& series = catalogue.SeriesNamed(c.series);
         ChartWidget chart(catalogue, series.Chart());
         chart.Sync();
         QCPAbstractPlottable* plottable = PlottableOf(chart, series);
@@ -215,7 +215,7 @@ void FillEveryChart(SeriesCatalogue& catalogue) {
     for (int i = 0; i < 200; ++i) {
         const double t = i * 2.0, h = t * 0.005, wave = std::sin(i * 0.1);
         const auto add = [&](const char* name, double x, double y) {
-            catalogue.Series(name).AddXY(x, y);
+            catalogue.SeriesNamed(name).AddXY(x, y);
         };
         add("rawTH", 15 - 6.5 * h + wave, h);
         add("T1", 15 - 6.5 * h, h);

@@ -13,18 +13,8 @@
 #include <QApplication>
 #include <QTabWidget>
 
-#include <fstream>
-#include <sstream>
-
 namespace vkt {
 namespace {
-
-std::string FileText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string Utf8(const QString& text) {
     return text.toStdString();
@@ -69,14 +59,14 @@ protected:
         }
     }
 
-    test::ScratchFolder config;
-    test::ScratchFolder archive;
+    TempFolder config;
+    TempFolder archive;
 };
 
 TEST_F(MainWindowTest, StartsWithNothingLoadedAndTheDefaultSettings) {
     auto window = NewWindow();
     EXPECT_EQ(Utf8(window->windowTitle()), "Архив ЛОТ Vavazida(АП-версия)");
-    EXPECT_EQ(window->CommandSession().FileKind(), 1);
+    EXPECT_EQ(window->CommandSession().FileKind(), FileKind::AvkAp);
     EXPECT_FALSE(window->Menu().Item("mniTDRequest").isChecked());
     EXPECT_TRUE(window->Menu().Item("idPrimary").isEnabled());
     for (const char* id : {"idPrimaryPrev", "idSecondary", "idExportTraj", "idClearSecondary"})
@@ -94,13 +84,13 @@ TEST_F(MainWindowTest, EveryWayOfClosingWritesTheFileKindAndTheCheckMark) {
         auto window = NewWindow(); // no configuration yet: the defaults are written
         window->close();
     }
-    const std::string defaults = FileText(file);
+    const std::string defaults = ReadFileBytes(file);
     EXPECT_NE(defaults.find("DEF=1"), std::string::npos) << defaults;
     EXPECT_NE(defaults.find("TDRequest=0"), std::string::npos) << defaults;
 
     const std::function<void(MainWindow&)> ways[] = {
         [](MainWindow& window) { window.close(); }, // the close box
-        [](MainWindow& window) { window.RunMenuCommand("idExit1"); },
+        [](MainWindow& window) { window.Menu().Item("idExit1").trigger(); },
         [](MainWindow&) {}, // the window is destroyed (the program ends)
     };
     bool request = false;
@@ -108,16 +98,17 @@ TEST_F(MainWindowTest, EveryWayOfClosingWritesTheFileKindAndTheCheckMark) {
         request = !request;
         {
             auto window = NewWindow(request ? 4 : 2);
-            window->RunMenuCommand("mniTDRequest");
+            window->RunMenuCommand(Command::TdRequest);
             EXPECT_EQ(window->Menu().Item("mniTDRequest").isChecked(), request);
             close(*window);
         }
-        const std::string text = FileText(file);
+        const std::string text = ReadFileBytes(file);
         EXPECT_NE(text.find(request ? "DEF=4" : "DEF=2"), std::string::npos) << text;
         EXPECT_NE(text.find(request ? "TDRequest=1" : "TDRequest=0"), std::string::npos) << text;
         auto reopened = NewWindow();
         EXPECT_EQ(reopened->Menu().Item("mniTDRequest").isChecked(), request);
-        EXPECT_EQ(reopened->CommandSession().FileKind(), request ? 4 : 2);
+        EXPECT_EQ(reopened->CommandSession().FileKind(),
+                  request ? FileKind::TuCrd : FileKind::MarlVektor);
     }
 }
 
@@ -137,7 +128,7 @@ TEST_F(MainWindowTest, AFlightOfEachKindIsShownOnItsPagesAndCharts) {
     };
     for (const FlightCase& c : cases) {
         SCOPED_TRACE(c.file);
-        test::ScratchFolder folder;
+        TempFolder folder;
         test::CopyFixtures(c.prefix, folder.Path());
         auto window = NewWindow(c.kind);
         window->resize(1198, 776);
@@ -174,14 +165,14 @@ TEST_F(MainWindowTest, ASecondaryFlightIsDrawnOverThePrimaryAndClearedAgain) {
     test::ModalAnswerer boxes;
     window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
     window->Port().AnswerNextDialog({{archive.Path() / "20090105-1130.TAE3"}, 1});
-    window->RunMenuCommand("idSecondary");
+    window->RunMenuCommand(Command::Secondary);
     EXPECT_EQ(Utf8(window->windowTitle()),
               "Архив ЛОТ Vavazida(АП-версия)-20081231-0630/20090105-1130");
     EXPECT_TRUE(window->Pages().isTabVisible(MainWindow::PageIndex(TabPage::tsSec)));
     EXPECT_GT(window->Chart(ChartId::ChrtTemp)->PlottedPoints("T2"), 0);
     ExpectWindowShowsSession(*window);
 
-    window->RunMenuCommand("idClearSecondary");
+    window->RunMenuCommand(Command::ClearSecondary);
     EXPECT_FALSE(window->Pages().isTabVisible(MainWindow::PageIndex(TabPage::tsSec)));
     EXPECT_EQ(window->Chart(ChartId::ChrtTemp)->PlottedPoints("T2"), 0);
     EXPECT_FALSE(window->Menu().Item("idClearSecondary").isEnabled());
@@ -193,7 +184,7 @@ TEST_F(MainWindowTest, AFlightNamedAtStartLeavesTheNextDialogToTheOperator) {
     auto window = NewWindow(2);
     test::ModalAnswerer boxes;
     window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
-    window->RunMenuCommand("idSecondary");
+    window->RunMenuCommand(Command::Secondary);
     EXPECT_EQ(boxes.DialogTitles(), QStringList{QStringLiteral("Выбор выпуска")});
     EXPECT_EQ(Utf8(window->windowTitle()), "Архив ЛОТ Vavazida(АП-версия)-20081231-0630");
 }
@@ -262,11 +253,11 @@ TEST_F(MainWindowTest, EveryChartOfALoadedFlightIsDrawn) {
 TEST_F(MainWindowTest, PeriodsOfATdFileAreDrawnAgainstTheTimeOfDay) {
     test::CopyFixtures("20081231-0630", archive.Path());
     auto window = NewWindow(2);
-    window->RunMenuCommand("mniTDRequest");
+    window->RunMenuCommand(Command::TdRequest);
     test::ModalAnswerer boxes;
     window->Port().AnswerNextDialog({{archive.Path() / "20081231-0630.TAE03"}, 2});
     window->Port().AnswerNextDialog({{archive.Path() / "20081231-0630.TD"}, 1});
-    window->RunMenuCommand("idPrimary");
+    window->RunMenuCommand(Command::Primary);
     EXPECT_TRUE(window->Pages().isTabVisible(MainWindow::PageIndex(TabPage::tsTD)));
     ChartWidget& periods = *window->Chart(ChartId::ChrtTD);
     EXPECT_NE(dynamic_cast<DayTimeTicker*>(periods.xAxis->ticker().data()), nullptr);
@@ -281,20 +272,6 @@ TEST_F(MainWindowTest, ChartsShowTheirHintsExceptTheWindCharts) {
     EXPECT_EQ(window->Chart(ChartId::ChrtCRD)->toolTip(), QStringLiteral("Угловые координаты"));
     for (ChartId wind : {ChartId::ChrtWind, ChartId::chrtSigDV, ChartId::chrtSigWind})
         EXPECT_TRUE(window->Chart(wind)->toolTip().isEmpty());
-}
-
-TEST(FlightOnTheCommandLine, OpensWithTheKindOfItsExtension) {
-    const std::tuple<const char*, int, int> cases[] = {
-        {"a/20081231-0630.TAE03", 1, 2},
-        {"20081231-0630.tae3", 2, 2},
-        {"20081231-0630.TAE3", 4, 1},
-        {"x.RAWDATA", 1, 3},
-        {"x.raw", 2, 3},
-        {"20081231-0630.tu", 1, 4},
-        {"20081231-0630.CRD", 2, 4},
-    };
-    for (const auto& [file, remembered, kind] : cases)
-        EXPECT_EQ(FileKindOfFlight(file, remembered), kind) << file;
 }
 
 TEST(QtTexts, TheDialogsOwnButtonsSpeakRussian) {

@@ -38,7 +38,7 @@ void Touch(const std::filesystem::path& file) {
 class OpenDialogTest : public ::testing::Test {
 protected:
     void SetUp() override { test::EnsureApplication(); }
-    test::ScratchFolder folder;
+    TempFolder folder;
 };
 
 TEST(OpenDialogFilters, DescriptionsKeepTheirTextAndListTheirMasksForQt) {

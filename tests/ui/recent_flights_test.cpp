@@ -17,13 +17,13 @@ using Flights = std::vector<RecentFlight>;
 TEST(RecentFlightList, NewestFirstWithoutRepeatsAndAtMostEight) {
     Flights flights;
     for (int i = 0; i < 10; ++i)
-        flights = WithRecentFlight(flights, {"/a/" + std::to_string(i) + ".TAE3", 1});
+        flights = WithRecentFlight(flights, {"/a/" + std::to_string(i) + ".TAE3", FileKind::AvkAp});
     ASSERT_EQ(flights.size(), 8u);
     EXPECT_EQ(flights.front().file, "/a/9.TAE3");
     EXPECT_EQ(flights.back().file, "/a/2.TAE3");
-    flights = WithRecentFlight(flights, {"/a/5.TAE3", 3}); // again, with another kind
+    flights = WithRecentFlight(flights, {"/a/5.TAE3", FileKind::Raw}); // again, with another kind
     ASSERT_EQ(flights.size(), 8u);
-    EXPECT_EQ(flights.front(), (RecentFlight{"/a/5.TAE3", 3}));
+    EXPECT_EQ(flights.front(), (RecentFlight{"/a/5.TAE3", FileKind::Raw}));
     EXPECT_EQ(std::count_if(flights.begin(), flights.end(),
                             [](const RecentFlight& f) { return f.file == "/a/5.TAE3"; }),
               1);
@@ -31,11 +31,11 @@ TEST(RecentFlightList, NewestFirstWithoutRepeatsAndAtMostEight) {
 
 TEST(RecentFlightList, IsKeptInItsOwnSectionBesideTheSettings) {
     test::EnsureApplication();
-    test::ScratchFolder folder;
+    TempFolder folder;
     const auto file = folder.Path() / "vktarchive.CNFG";
     std::ofstream(file) << "[TYPE]\nDEF=3\n[OPTIONS]\nSmoothVAscDelay=250\n";
-    const Flights flights{{"/archive/2008/20081231-0630.TAE03", 2},
-                          {"/архив/20090105-1130.TAE3", 1}};
+    const Flights flights{{"/archive/2008/20081231-0630.TAE03", FileKind::MarlVektor},
+                          {"/архив/20090105-1130.TAE3", FileKind::AvkAp}};
     WriteRecentFlights(file, flights);
     EXPECT_EQ(ReadRecentFlights(file), flights);
     QSettings ini(QString::fromStdString(file.string()), QSettings::IniFormat);
@@ -49,23 +49,24 @@ TEST(RecentFlightList, IsKeptInItsOwnSectionBesideTheSettings) {
 
 TEST(RecentFlightList, ABadKindReadsAsTheFirstKind) {
     test::EnsureApplication();
-    test::ScratchFolder folder;
+    TempFolder folder;
     const auto file = folder.Path() / "vktarchive.CNFG";
     std::ofstream(file) << "[RECENT]\nFile1=/a/x.TAE3\nKind1=7\nFile2=/a/y.RAW\nKind2=x\nFile3=\n";
-    EXPECT_EQ(ReadRecentFlights(file), (Flights{{"/a/x.TAE3", 1}, {"/a/y.RAW", 1}}));
+    EXPECT_EQ(ReadRecentFlights(file),
+              (Flights{{"/a/x.TAE3", FileKind::AvkAp}, {"/a/y.RAW", FileKind::AvkAp}}));
 }
 
 TEST(RecentFlightsMenuTest, ListsTheFlightsAndClearsThem) {
     test::EnsureApplication();
-    test::ScratchFolder folder;
+    TempFolder folder;
     const auto file = folder.Path() / "vktarchive.CNFG";
     QMenu flights;
     flights.addMenu(QStringLiteral("Открыть"));
     flights.addAction(QStringLiteral("Вторичный"));
     RecentFlightsMenu recent(flights, file);
     EXPECT_EQ(flights.actions().at(1)->menu(), &recent.Menu()) << "right after \"Открыть\"";
-    recent.Add({"/a/1.TAE3", 1});
-    recent.Add({"/a/2.RAW", 3});
+    recent.Add({"/a/1.TAE3", FileKind::AvkAp});
+    recent.Add({"/a/2.RAW", FileKind::Raw});
     std::vector<RecentFlight> chosen;
     QObject::connect(&recent, &RecentFlightsMenu::FlightChosen,
                      [&chosen](const RecentFlight& f) { chosen.push_back(f); });
@@ -73,7 +74,7 @@ TEST(RecentFlightsMenuTest, ListsTheFlightsAndClearsThem) {
     ASSERT_EQ(items.size(), 4); // two flights, a separator, the clear item
     EXPECT_EQ(items[0]->text().toStdString(), "&1 /a/2.RAW");
     items[1]->trigger();
-    EXPECT_EQ(chosen, (std::vector<RecentFlight>{{"/a/1.TAE3", 1}}));
+    EXPECT_EQ(chosen, (std::vector<RecentFlight>{{"/a/1.TAE3", FileKind::AvkAp}}));
     EXPECT_EQ(ReadRecentFlights(file).size(), 2u);
 
     recent.Menu().findChild<QAction*>(QStringLiteral("idClearRecent"))->trigger();

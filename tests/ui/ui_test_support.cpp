@@ -6,10 +6,7 @@
 #include <QDialog>
 #include <QMessageBox>
 
-#include <atomic>
 #include <cstdlib>
-#include <random>
-#include <unistd.h>
 
 namespace vkt::test {
 
@@ -52,19 +49,6 @@ int DifferentPixels(const QImage& a, const QImage& b) {
         for (int x = 0; x < left.width(); ++x)
             different += left.pixel(x, y) != right.pixel(x, y);
     return different;
-}
-
-ScratchFolder::ScratchFolder() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("vkt_ui_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
 }
 
 void CopyFixtures(const std::string& prefix, const std::filesystem::path& folder) {

@@ -3,6 +3,8 @@
 // blocks on one.
 #pragma once
 
+#include "temp_folder.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -32,19 +34,6 @@ private:
 
 // Number of pixels in which two renderings of the same size differ.
 int DifferentPixels(const QImage& a, const QImage& b);
-
-// A fresh, empty folder removed with the object.
-class ScratchFolder {
-public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // Copies the fixture files whose names begin with prefix into the folder.
 void CopyFixtures(const std::string& prefix, const std::filesystem::path& folder);

@@ -40,8 +40,8 @@ protected:
         return *window.findChild<WindowChartTools*>();
     }
 
-    test::ScratchFolder archive;
-    test::ScratchFolder config;
+    TempFolder archive;
+    TempFolder config;
 };
 
 TEST_F(WindowChartToolsTest, TheToolsAreInstalledOnceWithTheWindow) {
@@ -65,10 +65,10 @@ TEST_F(WindowChartToolsTest, ADroppedFlightOpensAsThePrimaryFlightWithTheCurrent
     test::ModalAnswerer boxes;
     QApplication::sendEvent(window.get(), &drop);
     EXPECT_EQ(window->windowTitle().toStdString(), "Архив ЛОТ Vavazida(АП-версия)-20081231-0630");
-    EXPECT_EQ(window->CommandSession().FileKind(), 2);
+    EXPECT_EQ(window->CommandSession().FileKind(), FileKind::MarlVektor);
     ASSERT_EQ(Tools(*window).RecentFlights().Flights().size(), 1u);
     EXPECT_EQ(Tools(*window).RecentFlights().Flights().front(),
-              (RecentFlight{archive.Path() / "20081231-0630.TAE03", 2}));
+              (RecentFlight{archive.Path() / "20081231-0630.TAE03", FileKind::MarlVektor}));
 
     QMimeData text;
     text.setText(QStringLiteral("not a file"));
@@ -83,8 +83,8 @@ TEST_F(WindowChartToolsTest, RecentFlightsAreOfferedUnderTheFlightMenuAndReopenW
     {
         auto window = NewWindow();
         test::ModalAnswerer boxes;
-        Tools(*window).OpenPrimary(archive.Path() / "20090105-1130.TAE3", 1);
-        Tools(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", 2);
+        Tools(*window).OpenPrimary(archive.Path() / "20090105-1130.TAE3", FileKind::AvkAp);
+        Tools(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", FileKind::MarlVektor);
     }
     auto window = NewWindow();
     QMenu* flights = window->Menu().Item("idAscnt1").menu();
@@ -97,7 +97,7 @@ TEST_F(WindowChartToolsTest, RecentFlightsAreOfferedUnderTheFlightMenuAndReopenW
     test::ModalAnswerer boxes;
     items[1]->trigger(); // the older one, a TAE3 of kind 1
     EXPECT_EQ(window->windowTitle().toStdString(), "Архив ЛОТ Vavazida(АП-версия)-20090105-1130");
-    EXPECT_EQ(window->CommandSession().FileKind(), 1);
+    EXPECT_EQ(window->CommandSession().FileKind(), FileKind::AvkAp);
     EXPECT_TRUE(Tools(*window).RecentFlights().Flights().front().file.string().ends_with(
         "20090105-1130.TAE3"));
 }
@@ -116,7 +116,7 @@ TEST_F(WindowChartToolsTest, TheWindowsPlaceAndSizeAreRememberedFromOneRunToTheN
 TEST_F(WindowChartToolsTest, ADoubleClickOnThe3DViewOpensTheEditorOnItsChart) {
     auto window = NewWindow();
     test::ModalAnswerer boxes;
-    Tools(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", 2);
+    Tools(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", FileKind::MarlVektor);
     std::string caption;
     QTimer::singleShot(0, [&caption] {
         if (auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -138,7 +138,7 @@ TEST_F(WindowChartToolsTest, TheAboutItemShowsTheAboutBoxModally) {
             box->accept();
         }
     });
-    window->RunMenuCommand("About1");
+    window->Menu().Item("About1").trigger();
     EXPECT_TRUE(shown);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
@@ -147,7 +147,7 @@ TEST_F(WindowChartToolsTest, CopyDataPutsTheVisiblePointsOnTheClipboard) {
     auto window = NewWindow();
     window->show();
     test::ModalAnswerer boxes;
-    Tools(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", 2);
+    Tools(*window).OpenPrimary(archive.Path() / "20081231-0630.TAE03", FileKind::MarlVektor);
     window->Pages().setCurrentIndex(MainWindow::PageIndex(TabPage::tsZ));
     QApplication::processEvents();
     ChartWidget& chart = *window->Chart(ChartId::ChrtZ);

@@ -1,0 +1,49 @@
+#include "commands/command.h"
+
+namespace vkt {
+namespace {
+
+struct CommandEntry {
+    Command command;
+    std::string_view name;
+    std::optional<MenuItem> enabledBy;
+};
+
+// In the order of Command.
+constexpr std::array<CommandEntry, AllCommands.size()> CommandTable{{
+    {Command::Primary, "idPrimary", MenuItem::idPrimary},
+    {Command::PrimaryPrev, "idPrimaryPrev", MenuItem::idPrimaryPrev},
+    {Command::PrimarySame, "idPrimaryAround", MenuItem::idPrimaryAround},
+    {Command::PrimaryNext, "idPrimaryNext", MenuItem::idPrimaryNext},
+    {Command::Secondary, "idSecondary", MenuItem::idSecondary},
+    {Command::SecondaryM, "idSecondaryM", MenuItem::idSecondaryM},
+    {Command::SecondaryLot, "idSecondaryLOT", MenuItem::idSecondaryLOT},
+    {Command::ClearSecondary, "idClearSecondary", MenuItem::idClearSecondary},
+    {Command::ExportStaticMap, "idGMStatic", MenuItem::idExportTraj},
+    {Command::ExportKml, "idKML", MenuItem::idExportTraj},
+    {Command::TdRequest, "mniTDRequest", std::nullopt},
+}};
+
+constexpr bool TableFollowsTheEnum() {
+    for (std::size_t i = 0; i < CommandTable.size(); ++i)
+        if (CommandTable[i].command != AllCommands[i])
+            return false;
+    return true;
+}
+static_assert(TableFollowsTheEnum(), "CommandTable lists the commands in the order of Command");
+
+const CommandEntry& EntryOf(Command command) {
+    return CommandTable[static_cast<std::size_t>(command)];
+}
+
+} // namespace
+
+std::string_view CommandName(Command command) {
+    return EntryOf(command).name;
+}
+
+std::optional<MenuItem> EnablingItem(Command command) {
+    return EntryOf(command).enabledBy;
+}
+
+} // namespace vkt
