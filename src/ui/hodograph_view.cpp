@@ -63,6 +63,7 @@ void DrawRings(QPainter& painter, const HodographScale& scale, double radius) {
     painter.drawText(scale.centre + QPointF(3, -r + 9), QStringLiteral("v"));
 }
 
+// The trace, and a dot with the height (km) where it enters each band above the first.
 void DrawTrace(QPainter& painter, const HodographScale& scale, const Sounding& sounding,
                Qt::PenStyle style, double width) {
     const auto points = HodographPoints(sounding);
@@ -70,6 +71,20 @@ void DrawTrace(QPainter& painter, const HodographScale& scale, const Sounding& s
         painter.setPen(QPen(ColourOf(points[i].band), width, style, Qt::RoundCap));
         painter.drawLine(scale.At(points[i - 1].u, points[i - 1].v),
                          scale.At(points[i].u, points[i].v));
+    }
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    painter.setFont(font);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        if (points[i].band == points[i - 1].band)
+            continue;
+        const QPointF at = scale.At(points[i].u, points[i].v);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ColourOf(points[i].band));
+        painter.drawEllipse(at, 2.5, 2.5);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QColor(0x30, 0x30, 0x30));
+        painter.drawText(at + QPointF(4, -3), QString::number(points[i].band * 3));
     }
 }
 
