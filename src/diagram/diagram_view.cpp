@@ -60,10 +60,6 @@ DiagramView DiagramView::Scaled(double factor, PixelPoint fixed) const {
                        frame_);
 }
 
-DiagramView DiagramView::InFrame(PixelRect frame) const {
-    return DiagramView(visible_, frame);
-}
-
 DiagramView DiagramView::WithBottomAt(double bottom) const {
     const double shift = bottom - visible_.bottom;
     return DiagramView(

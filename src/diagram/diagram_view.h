@@ -58,8 +58,6 @@ public:
     DiagramView Zoomed(PixelPoint corner, PixelPoint opposite) const;
     // Magnified by the factor (> 1 zooms in) keeping the plane point under the pixel.
     DiagramView Scaled(double factor, PixelPoint fixed) const;
-    // The same part of the plane shown in another frame.
-    DiagramView InFrame(PixelRect frame) const;
     // Moved up or down so that the plane's height `bottom` lies on the frame's bottom
     // edge (a view widened upward rather than below the diagram's lowest isobar).
     DiagramView WithBottomAt(double bottom) const;

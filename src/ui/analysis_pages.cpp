@@ -8,7 +8,6 @@
 #include "ui/hodograph_view.h"
 #include "ui/main_menu.h"
 #include "ui/main_window.h"
-#include "ui/page_control.h"
 #include "ui/page_order.h"
 
 #include <QAction>

@@ -7,7 +7,6 @@
 #include "analysis/thermodynamics.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>

@@ -22,7 +22,6 @@
 #include <qcustomplot.h>
 
 #include <cstring>
-#include <functional>
 #include <iostream>
 #include <regex>
 
