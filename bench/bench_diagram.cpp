@@ -13,7 +13,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-
 namespace vkt {
 namespace {
 

@@ -3,6 +3,7 @@
 // session's analyses, and the report's PDF holds its text as text.
 #include "diagram/hodograph.h"
 #include "diagram/index_rows.h"
+#include "temp_folder.h"
 #include "ui/aerological_diagram_view.h"
 #include "ui/analysis_pages.h"
 #include "ui/chart_image_export.h"
@@ -12,7 +13,6 @@
 #include "ui/hodograph_view.h"
 #include "ui/index_panel.h"
 #include "ui/main_window.h"
-#include "temp_folder.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ protected:
     void SetUp() override {
         test::EnsureApplication();
         boxes = std::make_unique<test::ModalAnswerer>(); // once the application exists
-        QStandardPaths::setTestModeEnabled(true); // the user's settings stay untouched
+        QStandardPaths::setTestModeEnabled(true);        // the user's settings stay untouched
         test::CopyFixtures("20090701", archive.Path());
         window = std::make_unique<MainWindow>(config.Path() / "vktarchive.CNFG", 2);
         window->resize(1400, 900);
