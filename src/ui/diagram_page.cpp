@@ -12,6 +12,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vkt {
 namespace {
 
@@ -29,6 +31,16 @@ QString Title(DiagramProjection projection) {
 
 template <class Value> const Value* Pointer(const std::optional<Value>& value) {
     return value ? &*value : nullptr;
+}
+
+bool SameLevels(const std::optional<Sounding>& a, const std::optional<Sounding>& b) {
+    const auto same = [](const SoundingLevel& x, const SoundingLevel& y) {
+        return x.p == y.p && x.z == y.z && x.t == y.t && x.td == y.td && x.rh == y.rh &&
+               x.dir == y.dir && x.speed == y.speed;
+    };
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    return std::equal(a->levels.begin(), a->levels.end(), b->levels.begin(), b->levels.end(), same);
 }
 
 } // namespace
@@ -82,13 +94,18 @@ DiagramPage::DiagramPage(QWidget* parent) : QWidget(parent) {
 }
 
 void DiagramPage::ShowAnalyses(const FlightAnalyses& analyses) {
-    const Sounding* primary = Pointer(analyses.primarySounding);
-    const Sounding* secondary = Pointer(analyses.secondarySounding);
-    diagram_->SetContent({primary, secondary, Pointer(analyses.primary)});
+    // A command that changed no flight (an export, the period request) keeps the zoom.
+    if (SameLevels(analyses.primarySounding, shown_.primarySounding) &&
+        SameLevels(analyses.secondarySounding, shown_.secondarySounding))
+        return;
+    shown_ = analyses;
+    const Sounding* primary = Pointer(shown_.primarySounding);
+    const Sounding* secondary = Pointer(shown_.secondarySounding);
+    diagram_->SetContent({primary, secondary, Pointer(shown_.primary)});
     hodograph_->SetSoundings(primary, secondary);
     if (enlarged_)
         enlarged_->SetSoundings(primary, secondary);
-    indices_->SetAnalyses(Pointer(analyses.primary), Pointer(analyses.secondary));
+    indices_->SetAnalyses(Pointer(shown_.primary), Pointer(shown_.secondary));
 }
 
 void DiagramPage::EnlargeHodograph() {

@@ -21,7 +21,8 @@ class DiagramPage : public QWidget {
 public:
     explicit DiagramPage(QWidget* parent = nullptr);
 
-    // Draws the analyses the session holds now (they must outlive the next call).
+    // Draws a copy of the analyses the session holds now: the session may empty its own
+    // while a command runs and a message box lets the page repaint.
     void ShowAnalyses(const FlightAnalyses& analyses);
 
     AerologicalDiagramView& Diagram() const { return *diagram_; }
@@ -36,6 +37,7 @@ public:
 private:
     void ChooseProjection(int index);
 
+    FlightAnalyses shown_;
     AerologicalDiagramView* diagram_ = nullptr;
     HodographView* hodograph_ = nullptr;
     QPointer<HodographView> enlarged_;

@@ -178,6 +178,13 @@ TEST_F(AnalysisPagesTest, ZoomUndoAndTheReadoutUnderTheMouse) {
     EXPECT_TRUE(text.contains(QStringLiteral("θe "))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("уровень "))) << text.toStdString();
     EXPECT_TRUE(diagram.ValuesAt({2, 2}).isEmpty()); // outside the plot
+
+    // A command that changes no flight keeps the zoom; a new flight shows itself whole.
+    diagram.ZoomRectangle({300, 300}, {500, 450});
+    window->RunMenuCommand(Command::TdRequest);
+    EXPECT_TRUE(diagram.Zoomed());
+    LoadSecondary();
+    EXPECT_FALSE(diagram.Zoomed());
 }
 
 TEST_F(AnalysisPagesTest, ProjectionIsRememberedInTheUsersSettings) {
