@@ -24,8 +24,9 @@ std::filesystem::path NumbersFile() {
         char line[96];
         std::size_t written = 0;
         while (written < FileBytes) {
-            const int n = std::snprintf(line, sizeof line, "%9.1f %7.2f %5.0f %10.4f\r\n",
-                                        value(rng), value(rng) / 1000, value(rng) / 400, value(rng) / 7);
+            const int n =
+                std::snprintf(line, sizeof line, "%9.1f %7.2f %5.0f %10.4f\r\n", value(rng),
+                              value(rng) / 1000, value(rng) / 400, value(rng) / 7);
             out.write(line, n);
             written += static_cast<std::size_t>(n);
         }
@@ -43,7 +44,8 @@ void BM_ReadNumber(benchmark::State& state) {
             sum += s.ReadNumber();
     }
     benchmark::DoNotOptimize(sum);
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(std::filesystem::file_size(path)));
 }
 BENCHMARK(BM_ReadNumber)->Unit(benchmark::kMillisecond);
 
@@ -59,7 +61,8 @@ void BM_ReadTextLine(benchmark::State& state) {
         }
     }
     benchmark::DoNotOptimize(chars);
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(std::filesystem::file_size(path)));
+    state.SetBytesProcessed(state.iterations() *
+                            static_cast<std::int64_t>(std::filesystem::file_size(path)));
 }
 BENCHMARK(BM_ReadTextLine)->Unit(benchmark::kMillisecond);
 

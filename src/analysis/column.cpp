@@ -11,6 +11,11 @@ void Column::Add(double x, double value) {
     values_.push_back(value);
 }
 
+void Column::Reserve(std::size_t count) {
+    x_.reserve(count);
+    values_.reserve(count);
+}
+
 std::optional<double> Column::At(double x) const {
     if (!Covers(x))
         return std::nullopt;
@@ -44,6 +49,7 @@ double Radians(double degrees) {
 template <class Coordinate>
 Column ColumnOf(std::span<const SoundingLevel> levels, LevelField field, Coordinate coordinate) {
     Column column;
+    column.Reserve(levels.size());
     for (const SoundingLevel& level : levels)
         if (const std::optional<double> value = field(level))
             column.Add(coordinate(level), *value);

@@ -14,6 +14,7 @@ namespace vkt {
 class Column {
 public:
     void Add(double x, double value); // x above every x added before
+    void Reserve(std::size_t count);
     bool Empty() const { return x_.empty(); }
     std::size_t Size() const { return x_.size(); }
     double X(std::size_t i) const { return x_[i]; }

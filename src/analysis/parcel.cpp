@@ -12,10 +12,11 @@ namespace {
 
 constexpr double LiftedIndexPressure = 500.0; // hPa
 
-// One point of the lift: -ln p, the parcel's temperature (K), the virtual-temperature
+// One point of the lift: -ln p, p, the parcel's temperature (K), the virtual-temperature
 // excess of the parcel over the environment (K) and the environment's height (gpm).
 struct LiftPoint {
     double x = 0;
+    double p = 0;
     double t = 0;
     double excess = 0;
     double z = 0;
@@ -34,21 +35,25 @@ double Between(double a, double b, double share) {
 }
 
 // The parcel rising through the environment: dry with its starting mixing ratio up to the
-// LCL, saturated on the pseudo-adiabat above it.
+// LCL, saturated on the pseudo-adiabat above it. The pseudo-adiabat is integrated in RK4
+// steps of at most 5 hPa whatever the levels' spacing, and read between the steps' ends
+// by cubic Hermite interpolation in ln p with the slopes there (the RK4's dense output):
+// a 1 Hz ascent costs the steps of a 5 hPa one.
 class RisingParcel {
 public:
     RisingParcel(const ParcelStart& start, const Lcl& lcl)
         : start_(start), lcl_(lcl),
           mixingRatio_(MixingRatio(SaturationVapourPressure(start.td - ZeroCelsius), start.p)),
-          p_(lcl.p), t_(lcl.t) {}
+          above_{lcl.p, LogPressureCoordinate(lcl.p), lcl.t, MoistAdiabatSlope(lcl.p, lcl.t)} {}
 
-    // Temperature at p (at or above every pressure asked before when above the LCL).
-    double TemperatureAt(double p) {
+    // Temperature at p, of coordinate x = -ln p (at or above every pressure asked before
+    // when above the LCL).
+    double TemperatureAt(double p, double x) {
         if (p >= lcl_.p)
             return p == lcl_.p ? lcl_.t : start_.t * std::pow(p / start_.p, Kappa);
-        t_ = MoistAdiabatTemperature(p_, t_, p);
-        p_ = p;
-        return t_;
+        while (p < above_.p)
+            Advance();
+        return Interpolated(p, x);
     }
 
     double VirtualTemperatureAt(double p, double t) const {
@@ -56,39 +61,58 @@ public:
     }
 
 private:
+    struct Node {
+        double p, x, t, slope; // x = -ln p, slope dT/d ln p
+    };
+
+    void Advance() {
+        below_ = above_;
+        const double p = std::max(below_.p - MoistAdiabatStep, 0.5 * below_.p);
+        const double t = MoistAdiabatRungeKuttaStep(below_.p, below_.t, below_.slope, p);
+        above_ = {p, LogPressureCoordinate(p), t, MoistAdiabatSlope(p, t)};
+    }
+
+    double Interpolated(double p, double x) const {
+        if (p == above_.p)
+            return above_.t;
+        const double h = below_.x - above_.x; // the step in ln p
+        const double s = (x - below_.x) / (above_.x - below_.x);
+        const double s2 = s * s;
+        const double s3 = s2 * s;
+        return (2 * s3 - 3 * s2 + 1) * below_.t + (s3 - 2 * s2 + s) * h * below_.slope +
+               (-2 * s3 + 3 * s2) * above_.t + (s3 - s2) * h * above_.slope;
+    }
+
     ParcelStart start_;
     Lcl lcl_;
     double mixingRatio_;
-    double p_; // where the moist ascent has got to
-    double t_;
+    Node below_{}; // the moist ascent's last step, from below_ to above_
+    Node above_;
 };
 
-std::string Prefixed(std::string_view name, std::string_view text) {
-    std::string note(name);
-    note += ": ";
-    note += text;
-    return note;
-}
-
 // The path of the parcel on the environment's levels above its start, with its start and
-// its LCL inserted; the index of the LCL's point in it.
+// its LCL inserted; the index of the LCL's point in it; its temperature at 500 hPa.
 struct Lift {
     std::vector<LiftPoint> points;
     std::size_t lclIndex = 0;
+    std::optional<double> t500; // K, the parcel at 500 hPa
 };
 
 Lift LiftThrough(const Environment& environment, const ParcelStart& start, const Lcl& lcl) {
     RisingParcel parcel(start, lcl);
     Lift lift;
     const Column& tv = environment.tv;
-    const auto add = [&](double p, double tvEnvironment, double z) {
-        const double t = parcel.TemperatureAt(p);
-        lift.points.push_back(
-            {LogPressureCoordinate(p), t, parcel.VirtualTemperatureAt(p, t) - tvEnvironment, z});
+    lift.points.reserve(tv.Size() + 2);
+    const auto add = [&](double x, double p, double tvEnvironment, double z) {
+        if (!lift.t500 && p <= LiftedIndexPressure && start.p >= LiftedIndexPressure)
+            lift.t500 = parcel.TemperatureAt(LiftedIndexPressure,
+                                             LogPressureCoordinate(LiftedIndexPressure));
+        const double t = parcel.TemperatureAt(p, x);
+        lift.points.push_back({x, p, t, parcel.VirtualTemperatureAt(p, t) - tvEnvironment, z});
     };
     const auto addInterpolated = [&](double p) {
         const double x = LogPressureCoordinate(p);
-        add(p, *tv.At(x), *environment.z.At(x));
+        add(x, p, *tv.At(x), *environment.z.At(x));
     };
     const double xStart = LogPressureCoordinate(start.p);
     addInterpolated(start.p);
@@ -104,7 +128,7 @@ Lift LiftThrough(const Environment& environment, const ParcelStart& start, const
             if (x > xLcl)
                 addInterpolated(lcl.p);
         }
-        add(Pressure(x), tv.Value(i), environment.z.Value(i));
+        add(x, environment.p[i], tv.Value(i), environment.z.Value(i));
     }
     if (!lclAdded)
         lift.lclIndex = lift.points.size(); // above the sounding's top
@@ -172,17 +196,16 @@ std::optional<LevelPoint> FindEl(const std::vector<LiftPoint>& points, std::size
     return std::nullopt;
 }
 
-void Buoyancy(const Lift& lift, const LevelPoint& lclPoint, ParcelResult& result,
-              std::string_view name, std::vector<std::string>& notes) {
+void Buoyancy(const Lift& lift, const LevelPoint& lclPoint, ParcelResult& result) {
+    std::vector<std::string>& notes = result.notes;
     const std::vector<LiftPoint>& points = lift.points;
     if (lift.lclIndex >= points.size()) {
-        notes.push_back(Prefixed(name, "the sounding ends below the LCL: no LFC, EL, CAPE or CIN"));
+        notes.push_back("the sounding ends below the LCL: no LFC, EL, CAPE or CIN");
         return;
     }
     const std::optional<FreeConvection> lfc = FindLfc(lift, lclPoint);
     if (!lfc) {
-        notes.push_back(
-            Prefixed(name, "no LFC: the parcel stays colder than the air; CAPE and CIN 0"));
+        notes.push_back("no LFC: the parcel stays colder than the air; CAPE and CIN 0");
         result.cape = 0.0;
         result.cin = 0.0;
         return;
@@ -193,26 +216,13 @@ void Buoyancy(const Lift& lift, const LevelPoint& lclPoint, ParcelResult& result
     if (result.el)
         xTop = LogPressureCoordinate(result.el->p);
     else
-        notes.push_back(Prefixed(name, "still warmer than the air at the sounding's top: no EL, "
-                                       "CAPE up to the top"));
+        notes.push_back("still warmer than the air at the sounding's top: no EL, "
+                        "CAPE up to the top");
     result.cape = DryAirGasConstant * SignedArea(points, lfc->x, xTop, 1.0);
     result.cin = DryAirGasConstant * SignedArea(points, points.front().x, lfc->x, -1.0);
 }
 
 } // namespace
-
-Environment EnvironmentOf(const Sounding& sounding) {
-    Environment environment;
-    for (const SoundingLevel& level : sounding.levels) {
-        const double x = LogPressureCoordinate(level.p);
-        const double t = level.t + ZeroCelsius;
-        const double w = level.td ? MixingRatio(SaturationVapourPressure(*level.td), level.p) : 0.0;
-        environment.t.Add(x, t);
-        environment.tv.Add(x, level.td ? VirtualTemperature(t, w) : t);
-        environment.z.Add(x, level.z);
-    }
-    return environment;
-}
 
 std::optional<double> LiftedTemperature(const ParcelStart& start, double p) {
     const std::optional<Lcl> lcl = LiftingCondensationLevel(start.p, start.t, start.td);
@@ -223,29 +233,11 @@ std::optional<double> LiftedTemperature(const ParcelStart& start, double p) {
     return MoistAdiabatTemperature(lcl->p, lcl->t, p);
 }
 
-std::optional<double> LiftedIndex(const Environment& environment, const ParcelStart& start,
-                                  std::string_view name, std::vector<std::string>& notes) {
-    if (start.p < LiftedIndexPressure) {
-        notes.push_back(Prefixed(name, "starts above 500 hPa: no lifted index"));
-        return std::nullopt;
-    }
-    const std::optional<double> air = environment.t.At(LogPressureCoordinate(LiftedIndexPressure));
-    if (!air) {
-        notes.push_back(Prefixed(name, "the sounding does not reach 500 hPa: no lifted index"));
-        return std::nullopt;
-    }
-    const std::optional<double> parcel = LiftedTemperature(start, LiftedIndexPressure);
-    if (!parcel)
-        return std::nullopt;
-    return *air - *parcel;
-}
-
-ParcelResult LiftParcel(const Environment& environment, const ParcelStart& start,
-                        std::string_view name, std::vector<std::string>& notes) {
+ParcelResult LiftParcel(const Environment& environment, const ParcelStart& start) {
     ParcelResult result;
     const std::optional<Lcl> lcl = LiftingCondensationLevel(start.p, start.t, start.td);
     if (!lcl || !environment.tv.Covers(LogPressureCoordinate(start.p))) {
-        notes.push_back(Prefixed(name, "no LCL can be found for it"));
+        result.notes.push_back("no LCL can be found for it");
         return result;
     }
     const LevelPoint lclPoint{lcl->p, start.z + lcl->heightAboveParcel, lcl->t - ZeroCelsius};
@@ -253,9 +245,15 @@ ParcelResult LiftParcel(const Environment& environment, const ParcelStart& start
     const Lift lift = LiftThrough(environment, start, *lcl);
     result.path.reserve(lift.points.size());
     for (const LiftPoint& point : lift.points)
-        result.path.emplace_back(Pressure(point.x), point.t - ZeroCelsius);
-    Buoyancy(lift, lclPoint, result, name, notes);
-    result.liftedIndex = LiftedIndex(environment, start, name, notes);
+        result.path.emplace_back(point.p, point.t - ZeroCelsius);
+    Buoyancy(lift, lclPoint, result);
+    const std::optional<double> air = environment.t.At(LogPressureCoordinate(LiftedIndexPressure));
+    if (start.p < LiftedIndexPressure)
+        result.notes.push_back("starts above 500 hPa: no lifted index");
+    else if (!air || !lift.t500)
+        result.notes.push_back("the sounding does not reach 500 hPa: no lifted index");
+    else
+        result.liftedIndex = *air - *lift.t500;
     return result;
 }
 

@@ -21,13 +21,6 @@ bool PlausibleHeight(double z) {
     return z > -500.0 && z < 100000.0;
 }
 
-std::optional<double> Humidity(float value) {
-    const std::optional<double> none;
-    if (!std::isfinite(value) || !(value > 0.0f) || value > 105.0f)
-        return none;
-    return std::min(static_cast<double>(value), 100.0);
-}
-
 struct Wind {
     double dir;
     double speed;
@@ -48,11 +41,11 @@ SoundingLevel LevelOf(const LevelRecord& r) {
     level.p = r.Pressure;
     level.z = r.Height;
     level.t = r.Temperature;
-    level.rh = Humidity(r.Humidity);
-    if (level.rh) {
-        const double td = *DewPointFromHumidity(level.t, *level.rh);
+    // The humidity is kept where it gives a dew point, clipped as the dew point is.
+    if (const std::optional<double> td = DewPointFromHumidity(level.t, r.Humidity)) {
+        level.rh = std::min(static_cast<double>(r.Humidity), 100.0);
         // A vapour pressure of half the air's pressure or more is not air: no dew point.
-        if (SaturationVapourPressure(td) < 0.5 * level.p)
+        if (SaturationVapourPressure(*td) < 0.5 * level.p)
             level.td = td;
     }
     if (const std::optional<Wind> wind = WindOf(r)) {
@@ -77,6 +70,7 @@ void Note(std::vector<std::string>& notes, int count, const std::string& what) {
 
 Sounding BuildSounding(std::span<const LevelRecord> records) {
     Sounding sounding;
+    sounding.levels.reserve(records.size());
     int unusable = 0;
     int equalPressure = 0;
     int heightNotRising = 0;

@@ -2,6 +2,7 @@
 
 #include "analysis/column.h"
 #include "analysis/constants.h"
+#include "analysis/environment.h"
 #include "analysis/finite_results.h"
 #include "analysis/maximum_wind.h"
 #include "analysis/parcel.h"
@@ -64,15 +65,24 @@ std::optional<ParcelStart> SurfaceBasedStart(const Sounding& sounding,
 std::optional<ParcelStart> MixedLayerStart(const Sounding& sounding,
                                            std::vector<std::string>& notes) {
     const SoundingLevel& first = sounding.levels.front();
+    const double top = first.p - MixedLayerDepth;
+    if (!(top > 0.0)) {
+        notes.push_back("mixed-layer parcel: the first level lies above 100 hPa");
+        return std::nullopt;
+    }
     Column theta;
     Column mixingRatio;
+    // The layer's levels and the first ones above it with each quantity, for its top.
+    const double xTop = LogPressureCoordinate(top);
+    const auto passedTop = [xTop](const Column& c) { return c.Empty() || c.Top() > xTop; };
     for (const SoundingLevel& level : sounding.levels) {
+        if (!theta.Empty() && passedTop(theta) && passedTop(mixingRatio))
+            break;
         const double x = LogPressureCoordinate(level.p);
         theta.Add(x, PotentialTemperature(level.t + ZeroCelsius, level.p));
         if (level.td)
             mixingRatio.Add(x, MixingRatio(SaturationVapourPressure(*level.td), level.p));
     }
-    const double top = first.p - MixedLayerDepth;
     const std::optional<double> meanTheta = LayerMean(theta, first.p, top);
     const std::optional<double> meanW = LayerMean(mixingRatio, first.p, top);
     if (!meanTheta || !meanW || !(*meanW > 0.0)) {
@@ -109,19 +119,40 @@ std::optional<ParcelStart> MostUnstableStart(const Sounding& sounding,
     return StartAt(*best);
 }
 
-ParcelResult ParcelFrom(const Environment& environment, const std::optional<ParcelStart>& start,
-                        std::string_view name, std::vector<std::string>& notes) {
-    if (!start)
-        return {};
-    return LiftParcel(environment, *start, name, notes);
-}
+// The parcel's lift with its notes added to the analysis' under its name; a parcel
+// starting where one already lifted takes that one's result.
+class ParcelLifter {
+public:
+    ParcelLifter(const Environment& environment, std::vector<std::string>& notes)
+        : environment_(environment), notes_(notes) {}
 
-std::optional<double> Showalter(const Sounding& sounding, const Environment& environment,
-                                std::vector<std::string>& notes) {
+    ParcelResult Lift(const std::optional<ParcelStart>& start, std::string_view name) {
+        if (!start)
+            return {};
+        ParcelResult result = ResultFor(*start);
+        for (const std::string& note : result.notes)
+            notes_.push_back(std::string(name) + ": " + note);
+        return result;
+    }
+
+private:
+    const ParcelResult& ResultFor(const ParcelStart& start) {
+        for (const auto& [earlier, result] : lifted_)
+            if (earlier == start)
+                return result;
+        lifted_.emplace_back(start, LiftParcel(environment_, start));
+        return lifted_.back().second;
+    }
+
+    const Environment& environment_;
+    std::vector<std::string>& notes_;
+    std::vector<std::pair<ParcelStart, ParcelResult>> lifted_;
+};
+
+std::optional<double> Showalter(const Environment& environment, std::vector<std::string>& notes) {
     const double x850 = LogPressureCoordinate(ShowalterPressure);
-    const Column td = ColumnInLogPressure(sounding.levels, DewPointOf);
     const std::optional<double> t850 = environment.t.At(x850);
-    const std::optional<double> td850 = td.At(x850);
+    const std::optional<double> td850 = environment.td.At(x850);
     const std::optional<double> t500 = environment.t.At(LogPressureCoordinate(ShowalterTop));
     if (!t850 || !td850 || !t500) {
         notes.push_back(
@@ -155,18 +186,16 @@ void Analyse(const Sounding& sounding, SoundingAnalysis& analysis) {
     }
     NoteSuperadiabaticSurfaceLayer(sounding, notes);
     const Environment environment = EnvironmentOf(sounding);
-    analysis.surfaceBased =
-        ParcelFrom(environment, SurfaceBasedStart(sounding, notes), "surface-based parcel", notes);
-    analysis.mixedLayer =
-        ParcelFrom(environment, MixedLayerStart(sounding, notes), "mixed-layer parcel", notes);
-    analysis.mostUnstable =
-        ParcelFrom(environment, MostUnstableStart(sounding, notes), "most-unstable parcel", notes);
-    analysis.showalter = Showalter(sounding, environment, notes);
+    ParcelLifter lifter(environment, notes);
+    analysis.surfaceBased = lifter.Lift(SurfaceBasedStart(sounding, notes), "surface-based parcel");
+    analysis.mixedLayer = lifter.Lift(MixedLayerStart(sounding, notes), "mixed-layer parcel");
+    analysis.mostUnstable = lifter.Lift(MostUnstableStart(sounding, notes), "most-unstable parcel");
+    analysis.showalter = Showalter(environment, notes);
     analysis.tropopauses = FindTropopauses(sounding);
     analysis.maxWinds = FindMaximumWinds(sounding);
     analysis.freezingLevels = FreezingLevels(sounding);
     analysis.wetBulbZero = WetBulbZeroLevels(sounding);
-    analysis.indices = ComputeIndices(sounding, notes);
+    analysis.indices = ComputeIndices(sounding, environment, notes);
 }
 
 } // namespace

@@ -32,6 +32,7 @@ struct ParcelResult {
     std::optional<double> cin;                   // J/kg, <= 0
     std::optional<double> liftedIndex;           // K, T_env(500) - T_parcel(500)
     std::vector<std::pair<double, double>> path; // (p hPa, T °C) of the lifted parcel
+    std::vector<std::string> notes;              // why a value is absent
 };
 
 struct MaxWind {

@@ -19,12 +19,6 @@ struct StandardLevel {
     std::optional<double> t, td, u, v;
 };
 
-StandardLevel ValuesAt(const Column& t, const Column& td, const Column& u, const Column& v,
-                       double p) {
-    const double x = LogPressureCoordinate(p);
-    return {t.At(x), td.At(x), u.At(x), v.At(x)};
-}
-
 double DirectionOf(double u, double v) {
     const double degrees = std::atan2(-u, -v) * 180.0 / std::numbers::pi;
     return degrees < 0 ? degrees + 360.0 : degrees;
@@ -97,28 +91,33 @@ std::optional<double> PrecipitableWater(const Sounding& sounding, std::vector<st
     return integral * 100.0 / (WaterDensity * Gravity) * 1000.0;
 }
 
-std::optional<double> BulkShear06(const Sounding& sounding, std::vector<std::string>& notes) {
-    if (sounding.levels.empty())
-        return std::nullopt;
-    const Column u = ColumnInHeight(sounding.levels, WindUOf);
-    const Column v = ColumnInHeight(sounding.levels, WindVOf);
-    const double bottom = sounding.levels.front().z;
-    const double top = bottom + ShearDepth;
-    if (!u.Covers(bottom) || !u.Covers(top)) {
+std::optional<double> BulkShear06(const Environment& environment, std::vector<std::string>& notes) {
+    const Column& u = environment.u;
+    const Column& v = environment.v;
+    const std::optional<double> top =
+        environment.z.Empty()
+            ? std::nullopt
+            : CoordinateAtHeight(environment, environment.z.Value(0) + ShearDepth);
+    if (!top || !u.Covers(environment.z.X(0)) || !u.Covers(*top)) {
         notes.push_back("the winds do not span the first level to 6 km above it: no bulk shear");
         return std::nullopt;
     }
-    return std::hypot(*u.At(top) - *u.At(bottom), *v.At(top) - *v.At(bottom));
+    const double bottom = environment.z.X(0);
+    return std::hypot(u.At(*top).value_or(0) - u.At(bottom).value_or(0),
+                      v.At(*top).value_or(0) - v.At(bottom).value_or(0));
 }
 
-Indices ComputeIndices(const Sounding& sounding, std::vector<std::string>& notes) {
-    const Column t = ColumnInLogPressure(sounding.levels, TemperatureOf);
-    const Column td = ColumnInLogPressure(sounding.levels, DewPointOf);
-    const Column u = ColumnInLogPressure(sounding.levels, WindUOf);
-    const Column v = ColumnInLogPressure(sounding.levels, WindVOf);
-    const StandardLevel l850 = ValuesAt(t, td, u, v, 850.0);
-    const StandardLevel l700 = ValuesAt(t, td, u, v, 700.0);
-    const StandardLevel l500 = ValuesAt(t, td, u, v, 500.0);
+Indices ComputeIndices(const Sounding& sounding, const Environment& environment,
+                       std::vector<std::string>& notes) {
+    const auto valuesAt = [&](double p) {
+        const double x = LogPressureCoordinate(p);
+        const std::optional<double> t = environment.t.At(x);
+        return StandardLevel{t ? std::optional(*t - ZeroCelsius) : std::nullopt,
+                             environment.td.At(x), environment.u.At(x), environment.v.At(x)};
+    };
+    const StandardLevel l850 = valuesAt(850.0);
+    const StandardLevel l700 = valuesAt(700.0);
+    const StandardLevel l500 = valuesAt(500.0);
     NoteMissing(l850, 850.0, notes);
     NoteMissing(l700, 700.0, notes);
     NoteMissing(l500, 500.0, notes);
@@ -129,7 +128,7 @@ Indices ComputeIndices(const Sounding& sounding, std::vector<std::string>& notes
     indices.k = Difference(Sum(indices.verticalTotals, l850.td), Difference(l700.t, l700.td));
     indices.sweat = SweatOf(l850, l500, indices.totalTotals, notes);
     indices.precipitableWater = PrecipitableWater(sounding, notes);
-    indices.bulkShear06 = BulkShear06(sounding, notes);
+    indices.bulkShear06 = BulkShear06(environment, notes);
     return indices;
 }
 

@@ -88,33 +88,55 @@ double VirtualTemperature(double tKelvin, double w) {
 double MoistAdiabatSlope(double pHpa, double tKelvin) {
     const double ws = SaturationMixingRatio(tKelvin, pHpa);
     const double lv = VaporisationHeat;
-    return (DryAirGasConstant * tKelvin + lv * ws) /
-           (DryAirHeatCapacity + lv * lv * ws * Epsilon / (DryAirGasConstant * tKelvin * tKelvin));
+    const double rdT2 = DryAirGasConstant * tKelvin * tKelvin;
+    // The denominator's Lv^2 ws eps / (Rd T^2) taken over Rd T^2: one division.
+    return (DryAirGasConstant * tKelvin + lv * ws) * rdT2 /
+           (DryAirHeatCapacity * rdT2 + lv * lv * ws * Epsilon);
 }
+
+namespace {
+
+// One RK4 step of length h in ln p through pMid to pNext, given the slope at its start.
+double RungeKuttaStep(double pMid, double pNext, double h, double t, double slope) {
+    const double k2 = MoistAdiabatSlope(pMid, t + 0.5 * h * slope);
+    const double k3 = MoistAdiabatSlope(pMid, t + 0.5 * h * k2);
+    const double k4 = MoistAdiabatSlope(pNext, t + h * k3);
+    return t + h / 6.0 * (slope + 2.0 * k2 + 2.0 * k3 + k4);
+}
+
+} // namespace
 
 double MoistAdiabatTemperature(double pFromHpa, double tFromKelvin, double pToHpa,
                                double maxStepHpa) {
     if (!(pFromHpa > 0.0) || !(pToHpa > 0.0) || pFromHpa == pToHpa)
         return tFromKelvin;
-    // Equal steps in ln p whose longest (at the higher pressure) spans maxStepHpa at most.
-    const double pHigh = std::max(pFromHpa, pToHpa);
-    const double span = std::abs(std::log(pToHpa / pFromHpa));
+    // Equal steps in ln p whose longest (at the higher pressure) spans maxStepHpa at most;
+    // an interval no longer than that is one step (the usual case between 1 Hz levels).
+    const double ratio = pToHpa / pFromHpa;
+    const double lnRatio = std::log(ratio);
     const double stepLimit = std::max(maxStepHpa, 1e-3);
-    const double longest = -std::log1p(-std::min(stepLimit / pHigh, 0.5));
-    const int steps = std::max(1, static_cast<int>(std::ceil(span / longest - 1e-9)));
-    const double h = std::log(pToHpa / pFromHpa) / steps;
-    double lnP = std::log(pFromHpa);
+    int steps = 1;
+    if (std::abs(pToHpa - pFromHpa) > stepLimit) {
+        const double pHigh = std::max(pFromHpa, pToHpa);
+        const double longest = -std::log1p(-std::min(stepLimit / pHigh, 0.5));
+        steps = std::max(1, static_cast<int>(std::ceil(std::abs(lnRatio) / longest - 1e-9)));
+    }
+    const double h = lnRatio / steps;
+    const double halfStepRatio = steps == 1 ? std::sqrt(ratio) : std::exp(0.5 * h);
+    double p = pFromHpa;
     double t = tFromKelvin;
     for (int i = 0; i < steps; ++i) {
-        const double k1 = MoistAdiabatSlope(std::exp(lnP), t);
-        const double pMid = std::exp(lnP + 0.5 * h);
-        const double k2 = MoistAdiabatSlope(pMid, t + 0.5 * h * k1);
-        const double k3 = MoistAdiabatSlope(pMid, t + 0.5 * h * k2);
-        lnP += h;
-        const double k4 = MoistAdiabatSlope(std::exp(lnP), t + h * k3);
-        t += h / 6.0 * (k1 + 2.0 * k2 + 2.0 * k3 + k4);
+        const double pMid = p * halfStepRatio;
+        const double pNext = i + 1 == steps ? pToHpa : pMid * halfStepRatio;
+        t = RungeKuttaStep(pMid, pNext, h, t, MoistAdiabatSlope(p, t));
+        p = pNext;
     }
     return t;
+}
+
+double MoistAdiabatRungeKuttaStep(double pHpa, double tKelvin, double slope, double pNextHpa) {
+    return RungeKuttaStep(std::sqrt(pHpa * pNextHpa), pNextHpa, std::log(pNextHpa / pHpa), tKelvin,
+                          slope);
 }
 
 RompsConstants OurRompsConstants() {

@@ -48,6 +48,10 @@ double VirtualTemperature(double tKelvin, double w);
 // (the saturated pseudo-adiabat as in Bakhshaii and Stull 2013, eq. 3).
 double MoistAdiabatSlope(double pHpa, double tKelvin);
 
+// One classical fourth-order Runge-Kutta step in ln p of the pseudo-adiabat from (p, t) to
+// pNext, given the slope at its start, K.
+double MoistAdiabatRungeKuttaStep(double pHpa, double tKelvin, double slope, double pNextHpa);
+
 // The default largest pressure step of the moist adiabat's integration, hPa.
 inline constexpr double MoistAdiabatStep = 5.0;
 

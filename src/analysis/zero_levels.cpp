@@ -4,7 +4,9 @@
 #include "analysis/thermodynamics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <utility>
 
 namespace vkt {
 
@@ -15,8 +17,10 @@ namespace {
 template <class Height, class Warm, class Value>
 std::vector<double> ZeroCrossings(std::size_t count, Height z, Warm warm, Value value) {
     std::vector<double> crossings;
+    bool warmBelow = count > 0 && warm(0);
     for (std::size_t i = 0; i + 1 < count; ++i) {
-        if (warm(i) == warm(i + 1))
+        const bool warmAbove = warm(i + 1);
+        if (std::exchange(warmBelow, warmAbove) == warmAbove)
             continue;
         const double a = value(i);
         const double b = value(i + 1);
@@ -55,11 +59,19 @@ std::vector<double> WetBulbZeroLevels(const Sounding& sounding) {
         }
         return *wetBulb[i];
     };
-    // Td <= Tw <= T: the sign is known unless Td <= 0 <= T.
+    // Td <= Tw <= T: the sign is known unless Td <= 0 <= T. Then air and its wet bulb share
+    // a pseudo-adiabat, so Bolton's theta-e against that of saturated air at 0 °C tells the
+    // sign too, unless the two lie within his formula's error of each other.
+    constexpr double ThetaEMargin = 3.0; // K, about 1.5 K of wet-bulb temperature
     const auto warm = [&](std::size_t i) {
         const SoundingLevel& level = *moist[i];
         if (level.t < 0.0 || *level.td > 0.0)
             return *level.td > 0.0;
+        const double excess = EquivalentPotentialTemperature(level.p, level.t + ZeroCelsius,
+                                                             *level.td + ZeroCelsius) -
+                              EquivalentPotentialTemperature(level.p, ZeroCelsius, ZeroCelsius);
+        if (std::abs(excess) > ThetaEMargin)
+            return excess > 0.0;
         return value(i) >= 0.0;
     };
     return ZeroCrossings(

@@ -13,7 +13,7 @@ namespace vkt {
 std::vector<double> FreezingLevels(const Sounding& sounding);
 
 // The wet-bulb temperature of the levels with a dew point (Normand's rule); it is worked
-// out only where its sign does not follow from T < 0 or Td > 0.
+// out only where its sign does not follow from T < 0, Td > 0 or the level's theta-e.
 std::vector<double> WetBulbZeroLevels(const Sounding& sounding);
 
 } // namespace vkt

@@ -39,13 +39,11 @@ Sounding SoundingWithExcess(const std::function<double(double)>& excess) {
 
 struct Lifted {
     ParcelResult result;
-    std::vector<std::string> notes;
+    const std::vector<std::string>& notes = result.notes;
 };
 
 Lifted Lift(const Sounding& sounding) {
-    Lifted lifted;
-    lifted.result = LiftParcel(EnvironmentOf(sounding), Start, "parcel", lifted.notes);
-    return lifted;
+    return {LiftParcel(EnvironmentOf(sounding), Start)};
 }
 
 // The area of the triangle of a linear excess changing sign half-way between two levels.
@@ -144,9 +142,9 @@ TEST(Parcel, EndingBelowItsLclHasNoLfcCapeOrCin) {
     const Sounding sounding = test::PressureSounding(
         1000, 960, 10, [](double p) { return SurfaceT - (1000 - p) * 0.1; },
         [](double) { return std::optional<double>(SurfaceTd - 10); });
-    std::vector<std::string> notes;
     const ParcelStart dry{1000, 0, SurfaceT + ZeroCelsius, SurfaceTd - 10 + ZeroCelsius};
-    const ParcelResult r = LiftParcel(EnvironmentOf(sounding), dry, "parcel", notes);
+    const ParcelResult r = LiftParcel(EnvironmentOf(sounding), dry);
+    const std::vector<std::string>& notes = r.notes;
     EXPECT_TRUE(r.lcl);
     EXPECT_FALSE(r.cape);
     EXPECT_FALSE(r.cin);
@@ -166,6 +164,18 @@ TEST(Parcel, LclLiesRompsHeightAboveTheParcelsLevel) {
     EXPECT_NEAR(lifted.result.path.front().first, 1000.0, 1e-9);
     EXPECT_NEAR(lifted.result.path.front().second, SurfaceT, 1e-9);
     EXPECT_NEAR(lifted.result.path.back().first, 100.0, 1e-9);
+}
+
+TEST(Parcel, PathOnDenseAndSparseLevelsFollowsTheDirectLiftWithinFiveHundredthsOfAKelvin) {
+    for (double step : {0.25, 3.0, 25.0}) {
+        const Sounding sounding = test::PressureSounding(
+            1000, 50, step, [](double p) { return SurfaceT - (1000 - p) * 0.08; },
+            [](double p) { return std::optional<double>(SurfaceTd - (1000 - p) * 0.1); });
+        const ParcelResult r = LiftParcel(EnvironmentOf(sounding), Start);
+        ASSERT_GT(r.path.size(), 10u) << step;
+        for (const auto& [p, t] : r.path)
+            ASSERT_NEAR(t, *LiftedTemperature(Start, p) - ZeroCelsius, 0.05) << step << " " << p;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "analysis/constants.h"
+#include "analysis/environment.h"
 #include "analysis/maximum_wind.h"
 #include "analysis/sounding_analysis.h"
 #include "analysis/stability_indices.h"
@@ -214,7 +215,7 @@ TEST(Indices, FromTheMandatoryLevels) {
                        {500, 5800, -12, -30, {}, 260, 25},
                        {300, 9500, -40, -55, {}, 270, 35}};
     std::vector<std::string> notes;
-    const Indices i = ComputeIndices(sounding, notes);
+    const Indices i = ComputeIndices(sounding, EnvironmentOf(sounding), notes);
     EXPECT_NEAR(*i.verticalTotals, 32.0, 1e-9);
     EXPECT_NEAR(*i.crossTotals, 27.0, 1e-9);
     EXPECT_NEAR(*i.totalTotals, 59.0, 1e-9);
@@ -262,10 +263,10 @@ TEST(Indices, BulkShearIsTheVectorDifferenceOver6Km) {
                        {300, 9000, -40, {}, {}, 360, 30}};
     std::vector<std::string> notes;
     // From the south at 10 m/s to from the north at 10 m/s: 20 m/s.
-    EXPECT_NEAR(*BulkShear06(sounding, notes), 20.0, 1e-9);
+    EXPECT_NEAR(*BulkShear06(EnvironmentOf(sounding), notes), 20.0, 1e-9);
     sounding.levels.pop_back();
     sounding.levels.back().z = 6000; // winds to 5.9 km above the first level only
-    EXPECT_FALSE(BulkShear06(sounding, notes));
+    EXPECT_FALSE(BulkShear06(EnvironmentOf(sounding), notes));
     EXPECT_TRUE(HasNote(notes, "bulk shear"));
 }
 

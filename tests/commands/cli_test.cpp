@@ -188,9 +188,9 @@ TEST_F(Cli, EveryNonEmptySeriesAsCsv) {
 
 TEST_F(Cli, AnalysisFollowsTheSeriesWithoutNaN) {
     const fs::path csv = output_.Path() / "series";
-    const CliRun run = Run({"--kind", "2", "--primary", Flight("marl/20081231-0630.TAE03"),
-                            "--secondary-m", Flight("avkm/KN123456.789"), "--json", "-", "--csv",
-                            csv.string()});
+    const CliRun run =
+        Run({"--kind", "2", "--primary", Flight("marl/20081231-0630.TAE03"), "--secondary-m",
+             Flight("avkm/KN123456.789"), "--json", "-", "--csv", csv.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::size_t analysis = run.out.rfind(",\"analysis\":{\"primary\":{\"method\":");
     ASSERT_NE(analysis, std::string::npos);
@@ -203,6 +203,15 @@ TEST_F(Cli, AnalysisFollowsTheSeriesWithoutNaN) {
     EXPECT_THAT(table, ::testing::StartsWith("flight,quantity,value,unit\nprimary,levels,3,\n"));
     EXPECT_THAT(table, ::testing::HasSubstr("\nsecondary,parcels.surfaceBased.lcl.p,"));
     EXPECT_THAT(table, ::testing::HasSubstr("\ncomparison,heightLayers.0-1 km.dT.mean,"));
+}
+
+TEST_F(Cli, AnalysisOfAFlightWithoutLevelsIsNull) {
+    const CliRun run =
+        Run({"--kind", "3", "--primary", Flight("raw/20081231-0630.RAW"), "--json", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out,
+                ::testing::EndsWith(
+                    ",\"analysis\":{\"primary\":null,\"secondary\":null,\"comparison\":null}}\n"));
 }
 
 struct UnusableCase {

@@ -44,6 +44,19 @@ TEST_F(FlightAnalysesOfSession, EverySecondaryWithLevelsIsAnalysedAndComparedUnt
     EXPECT_FALSE(Analyses().comparison);
 }
 
+TEST_F(FlightAnalysesOfSession, ANewPrimaryIsComparedWithTheSecondaryKept) {
+    LoadPrimary("marl/20081231-0630.TAE03", 2);
+    port_.Answer(Flight("avkm/KN123456.789"));
+    session_->idSecondaryMClick();
+    const SoundingAnalysis secondary = *Analyses().secondary;
+    LoadPrimary("raw/20081231-0630.RAW", 3);
+    EXPECT_FALSE(Analyses().primary);
+    EXPECT_FALSE(Analyses().comparison); // nothing to compare the secondary with
+    LoadPrimary("marl/20090101-0630.TAE03", 2);
+    ASSERT_TRUE(Analyses().primary && Analyses().secondary && Analyses().comparison);
+    EXPECT_EQ(Analyses().secondary->levels, secondary.levels);
+}
+
 TEST_F(FlightAnalysesOfSession, APrimaryWithoutLevelFileHasNoAnalysis) {
     LoadPrimary("marl/20081231-0630.TAE03", 2);
     LoadPrimary("raw/20081231-0630.RAW", 3);

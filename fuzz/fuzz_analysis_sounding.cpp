@@ -1,0 +1,122 @@
+// The sounding analysis of arbitrary processed levels: the records either as raw bytes
+// (any float, NaN and infinity included) or shaped into a plausible ascent with equal and
+// rising pressures, repeated heights, any humidity and wind. The analysis and the
+// comparison of the two halves must not throw, and no value of theirs may be NaN or
+// infinite (nor removed as such by the last guard).
+#include "analysis/flight_comparison.h"
+#include "analysis/sounding.h"
+#include "analysis/sounding_analysis.h"
+#include "support/tolerated.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+using vkt::LevelRecord;
+
+std::vector<LevelRecord> RawRecords(const std::uint8_t* data, std::size_t size) {
+    std::vector<LevelRecord> records(size / sizeof(LevelRecord));
+    if (!records.empty())
+        std::memcpy(records.data(), data, records.size() * sizeof(LevelRecord));
+    return records;
+}
+
+// Six bytes a level: pressure fall, height rise, temperature, humidity, direction, speed.
+std::vector<LevelRecord> ShapedRecords(const std::uint8_t* data, std::size_t size) {
+    std::vector<LevelRecord> records;
+    double p = 1100.0 - (size > 0 ? data[0] : 0);
+    double z = 0;
+    for (std::size_t i = 1; i + 6 <= size; i += 6) {
+        const std::uint8_t* b = data + i;
+        p += b[0] > 250 ? 5.0 : -b[0] / 10.0;
+        z += b[1] * 2.0;
+        LevelRecord r;
+        r.Pressure = static_cast<float>(p);
+        r.Height = static_cast<float>(z);
+        r.Temperature = static_cast<float>((b[2] - 128) * 0.5);
+        r.Humidity = b[3] == 0 ? vkt::NoValue : static_cast<float>(b[3] * 0.45);
+        r.WindDir = static_cast<float>(b[4] * 1.5);
+        r.WindSpeed = static_cast<float>(b[5] * 0.3);
+        records.push_back(r);
+    }
+    return records;
+}
+
+bool Finite(double v) {
+    return std::isfinite(v);
+}
+bool Finite(const std::optional<double>& v) {
+    return !v || std::isfinite(*v);
+}
+bool Finite(const vkt::LevelPoint& l) {
+    return Finite(l.p) && Finite(l.z) && Finite(l.t);
+}
+bool Finite(const std::optional<vkt::LevelPoint>& l) {
+    return !l || Finite(*l);
+}
+
+bool Finite(const vkt::ParcelResult& r) {
+    bool finite = Finite(r.lcl) && Finite(r.lfc) && Finite(r.el) && Finite(r.cape) &&
+                  Finite(r.cin) && Finite(r.liftedIndex);
+    for (const auto& [p, t] : r.path)
+        finite = finite && Finite(p) && Finite(t);
+    return finite && (!r.cape || *r.cape >= 0) && (!r.cin || *r.cin <= 0);
+}
+
+bool Finite(const vkt::SoundingAnalysis& a) {
+    bool finite = Finite(a.surfaceBased) && Finite(a.mixedLayer) && Finite(a.mostUnstable) &&
+                  Finite(a.showalter);
+    for (const auto& point : a.tropopauses)
+        finite = finite && Finite(point);
+    for (const auto& wind : a.maxWinds)
+        finite =
+            finite && Finite(wind.p) && Finite(wind.z) && Finite(wind.speed) && Finite(wind.dir);
+    for (double z : a.freezingLevels)
+        finite = finite && Finite(z);
+    for (double z : a.wetBulbZero)
+        finite = finite && Finite(z);
+    const vkt::Indices& i = a.indices;
+    return finite && Finite(i.k) && Finite(i.verticalTotals) && Finite(i.crossTotals) &&
+           Finite(i.totalTotals) && Finite(i.sweat) && Finite(i.precipitableWater) &&
+           Finite(i.bulkShear06);
+}
+
+bool Finite(const vkt::DifferenceStatistics& s) {
+    return Finite(s.mean) && Finite(s.std);
+}
+
+bool Finite(const vkt::FlightComparison& c) {
+    bool finite = true;
+    for (const auto* layers : {&c.heightLayers, &c.pressureLayers})
+        for (const auto& l : *layers)
+            finite = finite && Finite(l.dT) && Finite(l.dRH) && Finite(l.dSpeed) && Finite(l.dDir);
+    return finite;
+}
+
+bool GuardStayedIdle(const std::vector<std::string>& notes) {
+    for (const std::string& note : notes)
+        if (note.find("not finite") != std::string::npos)
+            return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const std::vector<LevelRecord> records =
+        data[0] % 2 == 0 ? RawRecords(data + 1, size - 1) : ShapedRecords(data + 1, size - 1);
+    const std::size_t half = records.size() / 2;
+    const vkt::Sounding primary = vkt::BuildSounding(records);
+    const vkt::Sounding secondary =
+        vkt::BuildSounding(std::span<const LevelRecord>(records).subspan(half));
+    const vkt::SoundingAnalysis analysis = vkt::AnalyseSounding(primary);
+    vkt::fuzz::Require(Finite(analysis) && GuardStayedIdle(analysis.notes));
+    vkt::fuzz::Require(analysis.levels == static_cast<int>(primary.levels.size()));
+    const vkt::FlightComparison comparison = vkt::CompareFlights(primary, secondary);
+    vkt::fuzz::Require(Finite(comparison) && GuardStayedIdle(comparison.notes));
+    return 0;
+}
