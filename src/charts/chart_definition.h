@@ -34,6 +34,8 @@ struct AxisDefinition {
     std::optional<double> fixedMinimum;
     std::optional<double> fixedMaximum;
     std::optional<double> step; // distance between labels; none: automatic
+    // The fixed ends are the least range shown: points beyond them widen it.
+    bool fixedRangeGrowsToData = false;
     // Custom axes only.
     AxisSide side = AxisSide::Normal;
     int positionPercent = 0;
@@ -89,6 +91,11 @@ struct ChartDefinition {
     int depthPercent = 0;    // 3D chart only
     bool rotateTool = false; // dragging rotates the 3D view, white XOR outline
     bool bevel = true;
+    // A kilometre on the bottom axis as long on screen as one on the left axis.
+    bool equalScale = false;
+    // The chart whose height (left) axis this one shows, zoomed and dragged along: the
+    // check strips beside the temperature and the wind charts.
+    std::optional<ChartId> heightFollows;
     int rightMargin = 0; // pixels; every other margin is 0
     std::array<AxisDefinition, AxisCount> axes{};
 

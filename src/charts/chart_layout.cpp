@@ -69,6 +69,7 @@ ChartDefinition SigTempChart() {
     Fixed(c.Axis(AxisId::Top), -15, 15, 15);
     Titled(c.Axis(AxisId::Left), HeightTitle);
     Hidden(c, AxisId::Right);
+    c.heightFollows = ChartId::ChrtTemp;
     return c;
 }
 
@@ -91,6 +92,7 @@ ChartDefinition WindCheckStrip(ChartId id, std::string name, int order) {
     c.stripWidth = 185;
     c.stripOrder = order;
     c.rightMargin = 4;
+    c.heightFollows = ChartId::ChrtWind;
     Titled(c.Axis(AxisId::Left), HeightTitle);
     Fixed(c.Axis(AxisId::Bottom), -5, 5, 5);
     Hidden(c, AxisId::Right);
@@ -164,6 +166,7 @@ ChartDefinition TrajectoryChart() {
     auto c = NewChart(ChartId::ChrtXY, "ChrtXY", "Траектория",
                       "Горизонтальная траектория полета щара", PaleBlueToWhite);
     c.bevel = false;
+    c.equalScale = true;
     WithLegend(c);
     Titled(c.Axis(AxisId::Bottom), "X, км", colours::Blue);
     Titled(c.Axis(AxisId::Left), "Y, км", colours::Navy);
@@ -180,6 +183,7 @@ ChartDefinition AscentRateChart() {
     auto& left = c.Axis(AxisId::Left);
     Titled(left, "Va, м/c", colours::Navy);
     left.SetFixedRange(0, 15);
+    left.fixedRangeGrowsToData = true; // the descent after the burst stays on the chart
     left.gridColour = 0x004080;
     auto& right = c.Axis(AxisId::Right);
     right.title = "rms(dVa), м/c";

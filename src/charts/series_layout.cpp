@@ -125,6 +125,31 @@ SeriesLook SecondaryProfile(ChartId chart, AxisId horizontal, Colour colour) {
     return LevelProfile(chart, horizontal, colour, Square(2, 1), LineStyle::Dotted);
 }
 
+// A wind direction in degrees: no segment across north.
+SeriesLook Direction(SeriesLook look) {
+    look.breaksAcrossNorth = true;
+    return look;
+}
+
+// The primary wind direction is dashed and its speed solid and two pixels wide, so
+// they read apart in any colour; the secondary's dotted wind lines are two pixels wide,
+// so that their dots stay visible.
+SeriesLook Dashed(SeriesLook look) {
+    look.line.style = LineStyle::Dashed;
+    return look;
+}
+
+SeriesLook Wide(SeriesLook look) {
+    look.line.width = 2;
+    return look;
+}
+
+// Flags of suspicious temperatures: their "?!" only where it covers no other flag.
+SeriesLook Flagged(SeriesLook look) {
+    look.labelsOnlyWhereClear = true;
+    return look;
+}
+
 // Special points: hollow markers in the colour of their profile. The series colour is
 // the outline colour, so that a window drawing by series colour shows them alike.
 SeriesLook SpecialPoints(ChartId chart, AxisId horizontal, MarkerShape shape, int halfSize,
@@ -159,10 +184,11 @@ std::vector<SeriesDefinition> DesignTimeSeries() {
     auto tropopause = PlainLine(ChrtTemp, Bottom, Left, 0xFF0080, SortedByX, LineStyle::Dashed);
     tropopause.line.width = 2;
     return {
-        Named("rawTH", WithHelpCursor(Outlined(Points(ChrtTemp, Bottom, Left, colours::Fuchsia,
-                                                      Square(1, 1), Insertion),
-                                               0xFF0080),
-                                      true)),
+        Named("rawTH",
+              Flagged(WithHelpCursor(Outlined(Points(ChrtTemp, Bottom, Left, colours::Fuchsia,
+                                                     Square(1, 1), Insertion),
+                                              0xFF0080),
+                                     true))),
         Named("rawTHsig1", ErrorBars(2)),
         Named("rawTHsig2", ErrorBars(1)),
         Named("rawTHtrop", tropopause),
@@ -194,13 +220,13 @@ std::vector<SeriesDefinition> RunTimeSeries() {
     using enum MarkerShape;
     auto dottedWind = PlainLine(ChrtWind, Top, Left, Navy, Insertion, LineStyle::Dotted);
     return {
-        Named("T1", PrimaryProfile(ChrtTemp, Bottom, Red)),
+        Named("T1", Flagged(PrimaryProfile(ChrtTemp, Bottom, Red))),
         Named("Ts1", SpecialPoints(ChrtTemp, Bottom, Circle, 5, Red)),
         Named("U1", PrimaryProfile(ChrtTemp, Top, Green)),
         Named("Us1", SpecialPoints(ChrtTemp, Top, Square, 4, Green)),
-        Named("D1", PrimaryProfile(ChrtWind, Top, Navy)),
+        Named("D1", Direction(Dashed(PrimaryProfile(ChrtWind, Top, Navy)))),
         Named("Ds1", SpecialPoints(ChrtWind, Top, Square, 4, Navy)),
-        Named("V1", PrimaryProfile(ChrtWind, Bottom, Blue)),
+        Named("V1", Wide(PrimaryProfile(ChrtWind, Bottom, Blue))),
         Named("Vs1", SpecialPoints(ChrtWind, Bottom, Circle, 5, Blue)),
         Titled("tlmT1", "T1", FilledPoints(ChrtTLM, Left, Red, 1, 1)),
         Titled("tlmU1", "U1", FilledPoints(ChrtTLM, Right, Green, 1, 1)),
@@ -221,8 +247,8 @@ std::vector<SeriesDefinition> RunTimeSeries() {
         Titled("tlmU2", "U2", FilledPoints(ChrtTLM, Right, colours::Teal, 1, 1), Secondary),
         Named("T2", SecondaryProfile(ChrtTemp, Bottom, Red), Secondary),
         Named("U2", SecondaryProfile(ChrtTemp, Top, Green), Secondary),
-        Named("D2", dottedWind, Secondary),
-        Named("V2", SecondaryProfile(ChrtWind, Bottom, Blue), Secondary),
+        Named("D2", Direction(Wide(dottedWind)), Secondary),
+        Named("V2", Wide(SecondaryProfile(ChrtWind, Bottom, Blue)), Secondary),
         Named("Z2", FilledPoints(ChrtCRD, Custom0, Red, 2, 1), Secondary),
         Named("R2", FilledPoints(ChrtCRD, Left, colours::Teal, 1, 1), Secondary),
         Named("A2", FilledPoints(ChrtCRD, Right, colours::Aqua, 1, 1), Secondary),

@@ -115,6 +115,12 @@ struct SeriesLook {
     bool drawEveryPoint = true; // false: skip a point on the same pixel as the last drawn
     bool helpCursor = false;    // the help cursor over the series
     bool clickAction = false;   // a point click is handled (tolerance bars, tropopause)
+    // x is a direction in degrees: no segment joins two points more than 180° apart
+    // (a wind turning across north), though the points stay as they are.
+    bool breaksAcrossNorth = false;
+    // Point labels are flags ("?!"): a label is drawn only where it overlaps no other
+    // label of the series, shown or not; the flagged markers are always drawn.
+    bool labelsOnlyWhereClear = false;
 };
 
 } // namespace vkt

@@ -21,19 +21,28 @@ void DrawToleranceBars(SeriesCatalogue& catalogue, double x, double y,
         temperature.SetFixedRange(shownTemperatureRange.minimum, shownTemperatureRange.maximum);
 }
 
+// A fixed end of the axis moved out as far as the values reach.
+void WidenFixedRange(AxisDefinition& axis, double low, double high) {
+    if (axis.fixedMinimum && low < *axis.fixedMinimum)
+        axis.fixedMinimum = low;
+    if (axis.fixedMaximum && high > *axis.fixedMaximum)
+        axis.fixedMaximum = high;
+}
+
 void DrawTropopauseMark(SeriesCatalogue& catalogue, double x, double y, bool shift) {
     if (y < TropopauseMarkMinHeight)
         return; // an earlier mark stays
     ChartSeries& mark = catalogue.Series("rawTHtrop");
     mark.Clear();
     mark.AddXY(x, y);
-    if (shift) {
-        mark.AddXY(x - 3, y + 1);
-        mark.SetColour(colours::Purple);
-    } else {
-        mark.AddXY(x - 4, y + 2);
-        mark.SetColour(colours::Maroon);
-    }
+    const double endX = shift ? x - 3 : x - 4;
+    const double endY = shift ? y + 1 : y + 2;
+    mark.AddXY(endX, endY);
+    mark.SetColour(shift ? colours::Purple : colours::Maroon);
+    // A fixed axis (the tolerance bars fixed the temperature axis) shows the whole mark.
+    ChartDefinition& chart = catalogue.Chart(ChartId::ChrtTemp);
+    WidenFixedRange(chart.Axis(AxisId::Bottom), endX, x);
+    WidenFixedRange(chart.Axis(AxisId::Left), y, endY);
 }
 
 int NearestInHeight(const ChartSeries& raw, double height) {

@@ -43,7 +43,8 @@ int DesignatedRawTemperature(const SeriesCatalogue& catalogue, std::string_view 
 // Handles the click; true when it was taken (the right button on a point that
 // designates a rawTH point), so that the chart does not also start a zoom or a scroll.
 // With Ctrl the temperature (bottom) axis of ChrtTemp, when automatic, is fixed to
-// shownTemperatureRange, so the bars do not rescale it.
+// shownTemperatureRange, so the bars do not rescale it; with Alt a fixed axis of
+// ChrtTemp is widened to take the whole tropopause mark.
 bool dTHClick(SeriesCatalogue& catalogue, const PointClick& click, AxisRange shownTemperatureRange);
 
 } // namespace vkt

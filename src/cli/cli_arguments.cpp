@@ -1,5 +1,7 @@
 #include "cli/cli_arguments.h"
 
+#include "version/vkt_version.h"
+
 #include <CLI/CLI.hpp>
 
 #include <map>
@@ -12,24 +14,36 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What the option's value answers: nothing, the dialog that chooses a file to read, or
+// the dialog that chooses the file a document is written to.
+enum class OptionFile { None, Existing, Target };
+
 struct CommandOption {
     const char* name;
     Command command;
-    bool takesFile;
+    OptionFile file;
     const char* help;
 };
 
 constexpr CommandOption CommandOptions[] = {
-    {"--primary", Command::Primary, true, "\"&Первичный\" with PATH chosen"},
-    {"--primary-prev", Command::PrimaryPrev, true, "\"Предыдущий день\", PATH chosen"},
-    {"--primary-same", Command::PrimarySame, true, "\"Тот же день\", PATH chosen"},
-    {"--primary-next", Command::PrimaryNext, true, "\"Следующий день\", PATH chosen"},
-    {"--secondary", Command::Secondary, true, "\"Вторичный\" with PATH chosen"},
-    {"--secondary-m", Command::SecondaryM, true, "\"Вторичный(АВК-М)\""},
-    {"--secondary-lot", Command::SecondaryLot, true, "\"Вторичный(АВК-ЛОТ)\""},
-    {"--clear-secondary", Command::ClearSecondary, false, "\"Очистить вторичный\""},
-    {"--export-htm", Command::ExportStaticMap, false, "\"Карты Гугл-статика\""},
-    {"--export-kml", Command::ExportKml, false, "\"Гугл Планета Земля\""},
+    {"--primary", Command::Primary, OptionFile::Existing, "\"&Первичный\" with PATH chosen"},
+    {"--primary-prev", Command::PrimaryPrev, OptionFile::Existing,
+     "\"Предыдущий день\", PATH chosen"},
+    {"--primary-same", Command::PrimarySame, OptionFile::Existing, "\"Тот же день\", PATH chosen"},
+    {"--primary-next", Command::PrimaryNext, OptionFile::Existing,
+     "\"Следующий день\", PATH chosen"},
+    {"--secondary", Command::Secondary, OptionFile::Existing, "\"Вторичный\" with PATH chosen"},
+    {"--secondary-m", Command::SecondaryM, OptionFile::Existing, "\"Вторичный(АВК-М)\""},
+    {"--secondary-lot", Command::SecondaryLot, OptionFile::Existing, "\"Вторичный(АВК-ЛОТ)\""},
+    {"--clear-secondary", Command::ClearSecondary, OptionFile::None, "\"Очистить вторичный\""},
+    {"--export-htm", Command::ExportStaticMap, OptionFile::None, "\"Карты Гугл-статика\""},
+    {"--export-kml", Command::ExportKml, OptionFile::None, "\"Гугл Планета Земля\""},
+    {"--export-levels-csv", Command::ExportLevelsCsv, OptionFile::Target,
+     "\"Экспорт\" of the level table (CSV) into FILE"},
+    {"--export-gpx", Command::ExportGpx, OptionFile::Target,
+     "\"Экспорт\" of the track (GPX 1.1) into FILE"},
+    {"--export-netcdf", Command::ExportNetcdf, OptionFile::Target,
+     "\"Экспорт\" of the flight (CF netCDF) into FILE"},
 };
 
 bool IsPrimaryLoad(Command kind) {
@@ -47,6 +61,16 @@ fs::path ChosenFile(const std::string& option, const std::string& value) {
     return file;
 }
 
+// The file a document is written to: any name, kept absolute. Whether it can be
+// written shows when the command writes it.
+fs::path TargetFile(const std::string& option, const std::string& value) {
+    std::error_code ec;
+    const fs::path file = fs::absolute(value, ec);
+    if (ec || value.empty())
+        throw std::invalid_argument(option + ": unusable file name: " + value);
+    return file;
+}
+
 // Walks the options in the order given, so the commands run in that order and each
 // dialog answer belongs to the command before it.
 class CommandSequence {
@@ -61,8 +85,10 @@ public:
         for (const CommandOption& command : CommandOptions)
             if (name == command.name) {
                 CliCommand next{command.command, {}, {}, {}};
-                if (command.takesFile)
+                if (command.file == OptionFile::Existing)
                     next.file = ChosenFile(name, value);
+                else if (command.file == OptionFile::Target)
+                    next.file = TargetFile(name, value);
                 arguments_.commands.push_back(std::move(next));
                 return;
             }
@@ -106,6 +132,8 @@ private:
 CliParse ParseCliArguments(int argc, const char* const* argv) {
     CLI::App app{"Runs the sounding archive viewer's menu commands without a window.",
                  "vktarchive-cli"};
+    app.set_version_flag("--version", "vktarchive-cli " + std::string(ProgramVersion),
+                         "print the program's version and exit");
     CliArguments arguments;
     std::string config, json, csv;
     app.add_option("--kind", "file kind, the flight dialog's filter index (1 to 4)")->take_last();
@@ -116,7 +144,7 @@ CliParse ParseCliArguments(int argc, const char* const* argv) {
     auto* saveOption =
         app.add_flag("--save-config")->description("write the settings back to --config");
     for (const CommandOption& command : CommandOptions) {
-        if (command.takesFile)
+        if (command.file != OptionFile::None)
             app.add_option(command.name, command.help)->take_all()->allow_extra_args(false);
         else
             app.add_flag(command.name)->description(command.help);
@@ -140,6 +168,8 @@ CliParse ParseCliArguments(int argc, const char* const* argv) {
             throw std::invalid_argument("--save-config needs --config");
     } catch (const CLI::CallForHelp&) {
         return {std::nullopt, 0, app.help()};
+    } catch (const CLI::CallForVersion& version) {
+        return {std::nullopt, 0, version.what()};
     } catch (const CLI::ParseError& error) {
         return {std::nullopt, 2, error.what()};
     } catch (const std::exception& error) {

@@ -13,7 +13,7 @@ namespace vkt {
 
 struct CliCommand {
     Command command = Command::Primary;
-    std::filesystem::path file;                  // the flight chosen in its dialog
+    std::filesystem::path file;                  // the flight (or document) chosen in its dialog
     std::optional<std::filesystem::path> second; // --td or --cr: the command's second dialog
     std::optional<int> entry;                    // --entry of --secondary
 };

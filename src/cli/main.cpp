@@ -77,7 +77,7 @@ int Run(int argc, const char* const* argv) {
     bool skipped = false;
     for (const CliCommand& command : arguments.commands) {
         if (!session.CanRun(command.command)) {
-            port.Note("skipped: " + std::string(MenuItemName(*EnablingItem(command.command))));
+            port.Note("skipped: " + std::string(EnablingItemName(command.command)));
             skipped = true;
             continue;
         }

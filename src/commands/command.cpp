@@ -22,6 +22,9 @@ constexpr std::array<CommandEntry, AllCommands.size()> CommandTable{{
     {Command::ExportStaticMap, "idGMStatic", MenuItem::idExportTraj},
     {Command::ExportKml, "idKML", MenuItem::idExportTraj},
     {Command::TdRequest, "mniTDRequest", std::nullopt},
+    {Command::ExportLevelsCsv, "idExportLevelsCsv", std::nullopt},
+    {Command::ExportGpx, "idExportGpx", std::nullopt},
+    {Command::ExportNetcdf, "idExportNetcdf", std::nullopt},
 }};
 
 constexpr bool TableFollowsTheEnum() {
@@ -44,6 +47,11 @@ std::string_view CommandName(Command command) {
 
 std::optional<MenuItem> EnablingItem(Command command) {
     return EntryOf(command).enabledBy;
+}
+
+std::string_view EnablingItemName(Command command) {
+    const std::optional<MenuItem> item = EnablingItem(command);
+    return item ? MenuItemName(*item) : CommandName(command);
 }
 
 } // namespace vkt

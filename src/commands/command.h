@@ -25,19 +25,28 @@ enum class Command {
     ExportStaticMap, // "Карты Гугл-статика": the ".htm" static-map page
     ExportKml,       // "Гугл Планета Земля": the ".kml" document
     TdRequest, // "Периоды телеметрии(Вектор-М)": ticks or unticks the request
+    ExportLevelsCsv, // "Экспорт" → "Таблица уровней (CSV)"
+    ExportGpx,       // "Экспорт" → "Трек (GPX)"
+    ExportNetcdf,    // "Экспорт" → "netCDF (CF)"
 };
 
-inline constexpr std::array<Command, 11> AllCommands{
+inline constexpr std::array<Command, 14> AllCommands{
     Command::Primary,         Command::PrimaryPrev, Command::PrimarySame,  Command::PrimaryNext,
     Command::Secondary,       Command::SecondaryM,  Command::SecondaryLot, Command::ClearSecondary,
-    Command::ExportStaticMap, Command::ExportKml,   Command::TdRequest};
+    Command::ExportStaticMap, Command::ExportKml,   Command::TdRequest,    Command::ExportLevelsCsv,
+    Command::ExportGpx,       Command::ExportNetcdf};
 
 // The component name of the command's menu item: "idPrimary", "idGMStatic", "idKML",
 // "mniTDRequest" ...
 std::string_view CommandName(Command command);
 
 // The menu item whose enabled state the command follows: its own item, idExportTraj
-// for both exports, none for the period request (always available).
+// for both trajectory exports, none for the period request (always available) and for
+// the data exports (they follow the flights' data: Session::CanRun).
 std::optional<MenuItem> EnablingItem(Command command);
+
+// The item a command that may not run is reported by: its enabling item, or the
+// command's own item when it follows none.
+std::string_view EnablingItemName(Command command);
 
 } // namespace vkt

@@ -141,7 +141,26 @@ template <class Steps> bool Session::RunGuarded(Steps&& steps) {
     return false;
 }
 
+namespace {
+
+std::optional<DataExport> DataExportOf(Command command) {
+    switch (command) {
+    case Command::ExportLevelsCsv:
+        return DataExport::LevelsCsv;
+    case Command::ExportGpx:
+        return DataExport::Gpx;
+    case Command::ExportNetcdf:
+        return DataExport::Netcdf;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 bool Session::CanRun(Command command) const {
+    if (const std::optional<DataExport> data = DataExportOf(command))
+        return DataExportEnabled(*data);
     const std::optional<MenuItem> item = EnablingItem(command);
     return !item || menu_.Enabled(*item);
 }
@@ -176,6 +195,11 @@ bool Session::Run(Command command) {
         break;
     case Command::TdRequest:
         mniTDRequestClick();
+        break;
+    case Command::ExportLevelsCsv:
+    case Command::ExportGpx:
+    case Command::ExportNetcdf:
+        ExportData(*DataExportOf(command));
         break;
     }
     return true;
@@ -236,6 +260,7 @@ bool Session::LoadPrimary(const PrimaryChoice& choice) {
 
 bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
     store_.PrimaryFileName = choice.name;
+    primaryFiles_.clear();
     // A load that an error ended leaves what it had read in the lists; none of it may be
     // taken for the new flight when one of its files is absent.
     store_.PrimaryLevels.Clear();
@@ -255,14 +280,18 @@ bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
             ReadPrimaryProfile(choice);
         const auto tuFile =
             chosenTu ? std::optional<fs::path>(choice.file) : FindFlightFile(choice.folder, tuName);
-        if (tuFile && fs::is_regular_file(*tuFile))
+        if (tuFile && fs::is_regular_file(*tuFile)) {
+            NoteRead(*tuFile);
             ReadTu(store_.PrimaryTu, port_, *tuFile);
-        else
+        } else {
             port_.message(tuName + std::string(MissingSuffix));
-        if (const auto crdFile = FindFlightFile(choice.folder, crdName))
+        }
+        if (const auto crdFile = FindFlightFile(choice.folder, crdName)) {
+            NoteRead(*crdFile);
             ReadCrd(store_.PrimaryCrd, port_, *crdFile);
-        else
+        } else {
             port_.message(crdName + std::string(MissingSuffix));
+        }
         if (choice.kind != vkt::FileKind::AvkAp && settings_.TdRequest)
             ReadTelemetryPeriods(crdName);
     });
@@ -285,6 +314,7 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
     // The reader follows the file kind, not the extension: a ".TAE3" of kind 2 is read
     // as МАРЛ and Вектор levels.
     HeldError readError;
+    NoteRead(choice.file);
     readError.Run([&] {
         if (choice.kind == vkt::FileKind::AvkAp)
             ReadTaeAvkAp(store_, port_, choice.file, LevelTarget::Primary);
@@ -326,6 +356,7 @@ void Session::ReadPrimaryProfile(const PrimaryChoice& choice) {
             FindFlightFile(choice.folder, ReplaceExtension(choice.name, candidate.extension));
         if (!file)
             continue;
+        NoteRead(*file);
         ReadProfile(store_, port_, *file, candidate.profFormat);
         menu_.Enable(MenuItem::idExportTraj);
         return;
@@ -339,6 +370,7 @@ void Session::ReadTelemetryPeriods(const std::string& crdName) {
         ChosenFile(port_.chooseFile(TelemetryPeriodDialog(crdName, store_.DataFolder)));
     if (!file)
         return;
+    NoteRead(*file);
     AxisDefinition& timeAxis = series_->Chart(ChartId::ChrtTD).Axis(AxisId::Bottom);
     if (ExtensionOf(BareUpperName(*file)) == ".TD") {
         ReadTdPeriods(store_, port_, *file);
@@ -589,6 +621,25 @@ void Session::idKMLClick() {
                         const std::vector<TrajectoryPoint>& points) {
                          WriteKmlDocument(document, station, points);
                      });
+}
+
+// --- Data export ------------------------------------------------------------------
+
+DataExportSources Session::ExportSources() const {
+    return {store_,       *series_, analyses_, FileKind(), menu_.Enabled(MenuItem::idExportTraj),
+            primaryFiles_};
+}
+
+bool Session::DataExportEnabled(DataExport what) const {
+    return vkt::DataExportEnabled(what, ExportSources());
+}
+
+void Session::ExportData(DataExport what) {
+    RunDataExport(what, ExportSources(), port_, exportFolder_);
+}
+
+void Session::NoteRead(const fs::path& file) {
+    primaryFiles_.push_back(file.filename().string());
 }
 
 // --- Small commands and views --------------------------------------------------------

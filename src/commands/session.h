@@ -30,6 +30,7 @@
 #include "charts/series_look.h"
 #include "commands/caption.h"
 #include "commands/command.h"
+#include "commands/data_export.h"
 #include "commands/extra_pages.h"
 #include "commands/menu_state.h"
 #include "commands/session_settings.h"
@@ -78,6 +79,11 @@ public:
     void idGMStaticClick();   // "Карты Гугл-статика": the ".htm" static-map page
     void idKMLClick();        // "Гугл Планета Земля": the ".kml" document
     void mniTDRequestClick(); // toggles the telemetry-period request
+    // "Экспорт" of "Выпуск": the level table, the track or the netCDF document, into the
+    // file the operator chooses (Command::ExportLevelsCsv, ExportGpx, ExportNetcdf, which
+    // may run while DataExportEnabled(what)).
+    void ExportData(DataExport what);
+    bool DataExportEnabled(DataExport what) const;
 
     // The operator selects a page by its tab; a page whose tab is hidden is not selected.
     void SelectPage(TabPage page);
@@ -142,6 +148,8 @@ private:
     template <class Writer>
     void ExportTrajectory(std::string_view extension, std::string_view doneMessage,
                           std::string_view failedMessage, Writer&& write);
+    DataExportSources ExportSources() const;
+    void NoteRead(const std::filesystem::path& file);
     void UpdateTabVisibility();
     void ChooseActivePage(std::optional<TabPage> remembered);
     void ResetZoom(ChartId chart);
@@ -159,6 +167,8 @@ private:
     std::array<std::uint64_t, ChartCount> zoomResets_{};
     bool periodTimesOfDay_ = false;
     FlightAnalyses analyses_;
+    std::vector<std::string> primaryFiles_; // the primary flight's files read, by name
+    std::filesystem::path exportFolder_;    // where the last data export was written
 };
 
 } // namespace vkt

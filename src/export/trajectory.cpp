@@ -18,6 +18,15 @@ int CommonCount(const RadarSeries& radar) {
                      radar.Height.Count()});
 }
 
+// Sample i placed by its horizontal distance and azimuth from the station.
+TrajectoryPoint SamplePoint(const StationInfo& station, const RadarSeries& radar, int i) {
+    const double elevation = radar.Elevation.YValue(i) * std::numbers::pi / 180.0;
+    const double horizontalKm = radar.SlantRange.YValue(i) * std::cos(elevation);
+    const GeoPosition at = DestinationPoint(station.Latitude, station.Longitude, horizontalKm,
+                                            radar.Azimuth.YValue(i));
+    return {at.Latitude, at.Longitude, radar.Height.YValue(i), radar.SlantRange.XValue(i)};
+}
+
 } // namespace
 
 RadarSeries RadarSeriesOf(const SeriesCatalogue& catalogue) {
@@ -34,13 +43,19 @@ std::vector<TrajectoryPoint> TrajectoryPoints(const StationInfo& station,
         const double height = radar.Height.YValue(i);
         if (height - lastHeight < MinimumRiseKm)
             continue;
-        const double elevation = radar.Elevation.YValue(i) * std::numbers::pi / 180.0;
-        const double horizontalKm = radar.SlantRange.YValue(i) * std::cos(elevation);
-        const GeoPosition at = DestinationPoint(station.Latitude, station.Longitude, horizontalKm,
-                                                radar.Azimuth.YValue(i));
-        points.push_back({at.Latitude, at.Longitude, height});
+        points.push_back(SamplePoint(station, radar, i));
         lastHeight = height;
     }
+    return points;
+}
+
+std::vector<TrajectoryPoint> RadarTrackPoints(const StationInfo& station,
+                                              const RadarSeries& radar) {
+    std::vector<TrajectoryPoint> points;
+    const int count = CommonCount(radar);
+    points.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        points.push_back(SamplePoint(station, radar, i));
     return points;
 }
 

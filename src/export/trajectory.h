@@ -23,6 +23,7 @@ struct TrajectoryPoint {
     double Latitude = 0;  // degrees
     double Longitude = 0; // degrees
     double HeightKm = 0;
+    double SecondsSinceLaunch = 0; // the radar sample's time; 0 for the station
 };
 
 // The four radar series of the raw profile on the coordinate chart; point i of each
@@ -44,5 +45,9 @@ RadarSeries RadarSeriesOf(const SeriesCatalogue& catalogue);
 // station's height above sea level as it stands, against the heights above the launch
 // point. Samples past the shortest of the four series are not used.
 std::vector<TrajectoryPoint> TrajectoryPoints(const StationInfo& station, const RadarSeries& radar);
+
+// Every radar sample, unthinned and without the station, placed as TrajectoryPoints
+// places them; heights above the launch point.
+std::vector<TrajectoryPoint> RadarTrackPoints(const StationInfo& station, const RadarSeries& radar);
 
 } // namespace vkt

@@ -24,6 +24,7 @@ struct FileDialogRequest {
     std::string defaultExt;
     std::filesystem::path folder; // initial folder
     bool multiSelect = false;
+    bool save = false; // asks for a file to write (it need not exist) instead of one to read
 };
 
 struct FileDialogAnswer {

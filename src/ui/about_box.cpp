@@ -1,5 +1,7 @@
 #include "ui/about_box.h"
 
+#include "version/vkt_version.h"
+
 #include <QDesktopServices>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -12,7 +14,7 @@
 
 // Build-time settings (CMake cache variables); these defaults are neutral.
 #ifndef VKT_ABOUT_PRODUCT
-#define VKT_ABOUT_PRODUCT "Архив ЛОТ, 2026, версия 1.0"
+#define VKT_ABOUT_PRODUCT "Архив ЛОТ, 2026"
 #endif
 #ifndef VKT_ABOUT_MAKER
 #define VKT_ABOUT_MAKER "Группа аэрологических программ"
@@ -133,12 +135,18 @@ QWidget* TAboutBox::BuildRightPanel() {
     auto* product = TextLabel(QString::fromUtf8(VKT_ABOUT_PRODUCT), PixelFont(12, true), Qt::black);
     product->setObjectName(QStringLiteral("ProductLabel"));
     product->setWordWrap(true);
+    auto* version = TextLabel(
+        QStringLiteral("версия ") +
+            QString::fromUtf8(ProgramVersion.data(), static_cast<qsizetype>(ProgramVersion.size())),
+        PixelFont(12, true), Qt::black);
+    version->setObjectName(QStringLiteral("VersionLabel"));
     auto* maker = TextLabel(QString::fromUtf8(VKT_ABOUT_MAKER), PixelFont(16, true), kDarkRed);
     maker->setObjectName(QStringLiteral("MakerLabel"));
     maker->setWordWrap(true);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(6, 8, 6, 8);
     layout->addWidget(product);
+    layout->addWidget(version);
     layout->addStretch();
     layout->addWidget(maker);
     layout->addStretch();
@@ -146,7 +154,7 @@ QWidget* TAboutBox::BuildRightPanel() {
                                 QStringLiteral("Зеркало домашней страницы")));
     layout->addWidget(LinkLabel(QString::fromUtf8(VKT_ABOUT_EMAIL), 1, QStringLiteral("e-mail")));
     for (QWidget* part : {static_cast<QWidget*>(panel), static_cast<QWidget*>(product),
-                          static_cast<QWidget*>(maker)})
+                          static_cast<QWidget*>(version), static_cast<QWidget*>(maker)})
         part->installEventFilter(this);
     return panel;
 }

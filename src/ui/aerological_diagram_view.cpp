@@ -3,12 +3,13 @@
 #include "analysis/constants.h"
 #include "analysis/thermodynamics.h"
 #include "diagram/profile_lookup.h"
-#include "ui/picture_file.h"
+#include "ui/chart_image_export.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
 #include <QWheelEvent>
+#include <qcustomplot.h>
 
 #include <cmath>
 
@@ -174,9 +175,11 @@ bool AerologicalDiagramView::SaveImage(const std::filesystem::path& file, int wi
         width = this->width();
         height = this->height();
     }
-    return SavePicture(file, width, height, [this, projection](QPainter& painter, QRectF bounds) {
-        Render(painter, bounds, projection);
-    });
+    return SaveChartPicture(
+        [this, projection](QCPPainter& painter, QSize size) {
+            Render(painter, QRectF(QPointF(), size), projection);
+        },
+        file, QSize(width, height), QStringLiteral("Аэрологическая диаграмма"));
 }
 
 void AerologicalDiagramView::PaintBackgroundCached(QPainter& painter, const DiagramView& view) {

@@ -151,8 +151,9 @@ QMenu* AnalysisPages::BuildDiagramMenu() {
     return menu;
 }
 
-QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& folder, int width,
-                               int height) {
+QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& folder) {
+    const int width = ExportWidth;
+    const int height = ExportHeight;
     QStringList written;
     AnalysisPages& pages = window.Analysis();
     const FlightAnalyses& analyses = window.CommandSession().Analyses();
@@ -172,7 +173,12 @@ QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& 
     save(folder / "Hodograph.png", hodograph.SaveImage(folder / "Hodograph.png", side, side));
     if (ExtraPageShown(ExtraPage::tsCompare, analyses)) {
         const auto file = folder / "ChrtCompare.png";
-        save(file, SaveChartImage(pages.Comparison().Chart(), file, width, height));
+        QCustomPlot& chart = pages.Comparison().Chart();
+        save(file, SaveChartPicture(
+                       [&chart](QCPPainter& painter, QSize size) {
+                           chart.toPainter(&painter, size.width(), size.height());
+                       },
+                       file, QSize(width, height), QStringLiteral("Сравнение")));
     }
     return written;
 }

@@ -48,8 +48,8 @@ private:
 };
 
 // The diagram in each projection ("Diagram_emagram.png" ...), the hodograph and the
-// comparison chart, those that have data, into the folder; returns the files written.
-QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& folder, int width,
-                               int height);
+// comparison chart, those that have data, into the folder at the common export size;
+// returns the files written.
+QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& folder);
 
 } // namespace vkt

@@ -16,7 +16,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-
 namespace vkt {
 
 namespace {
@@ -100,33 +99,6 @@ void ApplySeriesLookShown(ChartWidget& chart, const ChartSeries& series, bool vi
         }
         plottable->setPen(pen);
     }
-}
-
-// Title (above the plotting area) or footer (below it); text elements are added when
-// first shown and kept, hidden, afterwards.
-void ShowTextElement(ChartWidget& chart, bool footer, bool shown, const QString& text) {
-    QCPLayoutGrid* layout = chart.plotLayout();
-    const QString name = footer ? QStringLiteral("footer") : QStringLiteral("title");
-    QCPTextElement* element = nullptr;
-    for (int i = 0; i < layout->elementCount(); ++i)
-        if (auto* candidate = qobject_cast<QCPTextElement*>(layout->elementAt(i)))
-            if (candidate->property("place").toString() == name)
-                element = candidate;
-    if (!element && shown) {
-        element = new QCPTextElement(&chart, text, QFont(chart.font().family(), 11, QFont::Bold));
-        element->setProperty("place", name);
-        if (footer) {
-            layout->insertRow(layout->rowCount());
-            layout->addElement(layout->rowCount() - 1, 0, element);
-        } else {
-            layout->insertRow(0);
-            layout->addElement(0, 0, element);
-        }
-    }
-    if (!element)
-        return;
-    element->setText(text);
-    element->setVisible(shown);
 }
 
 } // namespace
@@ -234,13 +206,9 @@ QWidget* ChartEditor::BuildLegendPage() {
         if (!chart_)
             return Redraw();
         const LegendLook& look = Definition().legend;
-        chart_->legend->setVisible(look.visible);
         chart_->legend->setBrush(ToQColor(look.box));
         chart_->legend->setBorderPen(QPen(ToQColor(look.frame)));
-        if (look.visible && chart_->legend->itemCount() == 0)
-            for (int i = 0; i < chart_->plottableCount(); ++i)
-                if (chart_->plottable(i)->visible())
-                    chart_->plottable(i)->addToLegend();
+        chart_->ShowLegend();
         Redraw();
     };
     connect(shown, &QCheckBox::toggled, this, [this, applyLegend](bool on) {
@@ -509,8 +477,10 @@ void ChartEditor::ApplyTitles() {
     Definition().titleShown = titleShown_->isChecked();
     Definition().footerShown = footerShown_->isChecked();
     if (chart_) {
-        ShowTextElement(*chart_, false, titleShown_->isChecked(), titleText_->text());
-        ShowTextElement(*chart_, true, footerShown_->isChecked(), footerText_->text());
+        chart_->SetText(ChartWidget::TextPlace::Title,
+                        titleShown_->isChecked() ? titleText_->text() : QString());
+        chart_->SetText(ChartWidget::TextPlace::Footer,
+                        footerShown_->isChecked() ? footerText_->text() : QString());
     }
     Redraw();
 }

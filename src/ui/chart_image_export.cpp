@@ -1,5 +1,6 @@
 #include "ui/chart_image_export.h"
 
+#include "commands/chart_footer.h"
 #include "ui/analysis_pages.h"
 #include "ui/batch_run.h"
 #include "ui/chart_widget.h"
@@ -7,6 +8,7 @@
 #include "ui/track_view_3d.h"
 
 #include <QCommandLineParser>
+#include <QPdfWriter>
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 
@@ -24,19 +26,6 @@ QString Number(double value) {
     return QString::number(value, 'g', 10); // locale-free, "." as separator
 }
 
-bool SaveSvg(QCustomPlot& chart, const QString& file, int width, int height) {
-    QSvgGenerator generator;
-    generator.setFileName(file);
-    generator.setSize(QSize(width, height));
-    generator.setViewBox(QRect(0, 0, width, height));
-    generator.setTitle(chart.objectName());
-    QCPPainter painter;
-    if (!painter.begin(&generator))
-        return false;
-    chart.toPainter(&painter, width, height);
-    return painter.end();
-}
-
 bool InRange(const QCPAxis* axis, double value) {
     return axis && value >= axis->range().lower && value <= axis->range().upper;
 }
@@ -47,26 +36,85 @@ QString ImageFileFilter() {
     return QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg);;PDF (*.pdf);;SVG (*.svg)");
 }
 
-bool SaveChartImage(QCustomPlot& chart, const std::filesystem::path& file, int width, int height) {
+bool SaveChartPicture(const ChartDrawing& drawing, const std::filesystem::path& file, QSize size,
+                      const QString& title) {
     const QString name = PathText(file);
     const QString extension = QString::fromStdString(file.extension().string()).toLower();
-    if (width <= 0 || height <= 0) {
-        width = chart.width();
-        height = chart.height();
+    QCPPainter painter;
+    if (extension == QLatin1String(".png") || extension == QLatin1String(".jpg") ||
+        extension == QLatin1String(".jpeg")) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        if (!painter.begin(&image))
+            return false;
+        drawing(painter, size);
+        painter.end();
+        return image.save(name, extension == QLatin1String(".png") ? "PNG" : "JPG");
     }
-    if (extension == QLatin1String(".png"))
-        return chart.savePng(name, width, height);
-    if (extension == QLatin1String(".jpg") || extension == QLatin1String(".jpeg"))
-        return chart.saveJpg(name, width, height);
-    if (extension == QLatin1String(".pdf"))
-        return chart.savePdf(name, width, height);
-    if (extension == QLatin1String(".svg"))
-        return SaveSvg(chart, name, width, height);
+    if (extension == QLatin1String(".pdf")) {
+        QPdfWriter pdf(name);
+        pdf.setResolution(72); // one point of the page for one pixel of the chart
+        pdf.setTitle(title);
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF()));
+        if (!painter.begin(&pdf))
+            return false;
+        painter.setMode(QCPPainter::pmVectorized);
+        drawing(painter, size);
+        return painter.end();
+    }
+    if (extension == QLatin1String(".svg")) {
+        QSvgGenerator svg;
+        svg.setFileName(name);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(), size));
+        svg.setTitle(title);
+        if (!painter.begin(&svg))
+            return false;
+        painter.setMode(QCPPainter::pmVectorized);
+        drawing(painter, size);
+        return painter.end();
+    }
     return false;
 }
 
-bool SaveWidgetImage(QWidget& view, const std::filesystem::path& file) {
-    return view.grab().save(PathText(file));
+bool SaveChartImage(ChartWidget& chart, const std::filesystem::path& file, QSize size,
+                    const QString& footer) {
+    return SaveChartPicture(
+        [&](QCPPainter& painter, QSize at) { chart.Render(painter, at, footer); }, file,
+        size.isEmpty() ? chart.size() : size, chart.objectName());
+}
+
+bool SaveChartImage(TrackView3D& view, const std::filesystem::path& file, QSize size,
+                    const QString& footer) {
+    return SaveChartPicture(
+        [&](QCPPainter& painter, QSize at) { view.Render(painter, at, footer); }, file,
+        size.isEmpty() ? view.size() : size, view.objectName());
+}
+
+QString FlightFooter(MainWindow& window) {
+    const Session& session = window.CommandSession();
+    return QString::fromStdString(
+        ChartFooter(session.Store(), session.Enabled(MenuItem::idClearSecondary)));
+}
+
+bool SaveChartView(MainWindow& window, ChartId chart, const std::filesystem::path& file,
+                   QSize size) {
+    if (ChartWidget* plot = window.Chart(chart))
+        return SaveChartImage(*plot, file, size, FlightFooter(window));
+    return SaveChartImage(window.View3D(), file, size, FlightFooter(window));
+}
+
+QSize ExportSize(const SeriesCatalogue& catalogue, ChartId chart) {
+    const ChartDefinition& definition = catalogue.Chart(chart);
+    if (definition.stripWidth > 0)
+        return {definition.stripWidth, ExportHeight};
+    int width = ExportWidth;
+    for (const ChartDefinition& other : catalogue.Charts())
+        if (other.tabCaption == definition.tabCaption && other.stripWidth > 0)
+            width -= other.stripWidth;
+    return {width, ExportHeight};
 }
 
 bool ChartHasData(const SeriesCatalogue& catalogue, ChartId chart) {
@@ -76,8 +124,7 @@ bool ChartHasData(const SeriesCatalogue& catalogue, ChartId chart) {
     return false;
 }
 
-QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folder, int width,
-                          int height) {
+QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     QStringList written;
@@ -86,18 +133,10 @@ QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folde
         if (!ChartHasData(catalogue, definition.id))
             continue;
         const std::filesystem::path file = folder / (definition.name + ".png");
-        bool saved = false;
-        if (ChartWidget* chart = window.Chart(definition.id)) {
-            chart->Sync();
-            saved = SaveChartImage(*chart, file, width, height);
-        } else if (QWidget* view = window.ChartView(definition.id)) {
-            view->resize(width, height);
-            saved = SaveWidgetImage(*view, file);
-        }
-        if (saved)
+        if (SaveChartView(window, definition.id, file, ExportSize(catalogue, definition.id)))
             written << PathText(file);
     }
-    written << SaveAnalysisCharts(window, folder, width, height);
+    written << SaveAnalysisCharts(window, folder);
     return written;
 }
 

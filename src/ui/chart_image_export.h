@@ -1,45 +1,66 @@
 // Charts as pictures and as text: one chart saved as PNG, JPG, PDF or SVG (by the
-// file's extension), all shown charts saved into one folder, the series points of the
+// file's extension), all charts with data saved into one folder, the series points of the
 // visible (zoomed) range as tab-separated text, and the batch rendering of a flight's
 // charts without a window.
 #pragma once
 
 #include "charts/series_catalogue.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
-class QCustomPlot;
-class QWidget;
+class QCPPainter;
 
 namespace vkt {
 
 class ChartWidget;
 class MainWindow;
+class TrackView3D;
 
+// The common size of exported charts; the narrow check strips keep their on-screen
+// width at this height, the chart beside them the rest of the width.
 inline constexpr int ExportWidth = 1200;
 inline constexpr int ExportHeight = 800;
 
 // The extensions an image can be saved with; the dialog's filter list.
 QString ImageFileFilter();
-// Saves the chart at its shown size (or width x height when given); the format comes
-// from the extension (.png, .jpg/.jpeg, .pdf, .svg). False when the extension is not
-// one of these or the file could not be written.
-bool SaveChartImage(QCustomPlot& chart, const std::filesystem::path& file, int width = 0,
-                    int height = 0);
-// Any widget (the 3D view) as PNG or JPG.
-bool SaveWidgetImage(QWidget& view, const std::filesystem::path& file);
+
+// Draws one chart at a size.
+using ChartDrawing = std::function<void(QCPPainter&, QSize)>;
+// Saves the drawing as PNG, JPG, PDF or SVG, by the file's extension (.png, .jpg or
+// .jpeg, .pdf, .svg). False when the extension is none of these or the file could not
+// be written.
+bool SaveChartPicture(const ChartDrawing& drawing, const std::filesystem::path& file, QSize size,
+                      const QString& title);
+// A chart with the footer line below it (none when empty), at its shown size unless a
+// size is given.
+bool SaveChartImage(ChartWidget& chart, const std::filesystem::path& file, QSize size = {},
+                    const QString& footer = {});
+bool SaveChartImage(TrackView3D& view, const std::filesystem::path& file, QSize size = {},
+                    const QString& footer = {});
+
+// The footer line of the window's flights (file, station, secondary flight).
+QString FlightFooter(MainWindow& window);
+// A chart of the window, the 3D view included, with the flight's footer line.
+bool SaveChartView(MainWindow& window, ChartId chart, const std::filesystem::path& file,
+                   QSize size = {});
+
+// The size a chart is exported at: the common size, the check strips at their width.
+QSize ExportSize(const SeriesCatalogue& catalogue, ChartId chart);
 
 // Whether any series of the chart holds a point.
 bool ChartHasData(const SeriesCatalogue& catalogue, ChartId chart);
 
 // Saves every chart of the window that has data as "<chart name>.png" into the folder
-// (created when missing); returns the files written.
-QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folder,
-                          int width = ExportWidth, int height = ExportHeight);
+// (created when missing), each as its page shows it, at its export size and with the
+// flight's footer line; returns the files written. vktarchive --export-charts and the
+// charts' "Сохранить все диаграммы..." both save through here.
+QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folder);
 
 // "series<TAB>x<TAB>y" lines, with a header line, of every point of the chart's series
 // inside the axis ranges shown now; null points left out; "." as decimal separator.

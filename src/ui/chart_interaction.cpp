@@ -4,7 +4,9 @@
 #include "ui/chart_widget.h"
 #include "ui/day_time_ticker.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -117,6 +119,14 @@ QString AxisValuesAt(const ChartWidget& chart, QPointF position) {
     return values.join(QStringLiteral("   "));
 }
 
+QString LabelledPointTip(const ChartWidget& chart, const ChartSeries& series, const QString& label,
+                         double x, double y) {
+    const QCPAxis* key = chart.AxisOf(series.HorizontalAxis());
+    const QCPAxis* value = chart.AxisOf(series.VerticalAxis());
+    return label + QStringLiteral("  ") + AxisValue(*key, key->coordToPixel(x)) +
+           QStringLiteral("   ") + AxisValue(*value, value->coordToPixel(y));
+}
+
 ChartInteraction::ChartInteraction(ChartWidget& chart, const SeriesCatalogue& catalogue)
     : QObject(&chart), chart_(chart), catalogue_(catalogue) {
     chart_.setSelectionRectMode(QCP::srmCustom);
@@ -169,9 +179,26 @@ std::vector<QCPAxis*> ChartInteraction::ShownAxes() const {
 void ChartInteraction::ChangeRanges(const std::function<void()>& change) {
     changingRanges_ = true;
     change();
+    chart_.ConfineRanges();
     changingRanges_ = false;
     zoomed_ = true;
     chart_.replot();
+    ShowAxisValues();
+}
+
+void ChartInteraction::ShowAxisValues() {
+    if (mousePosition_ && chart_.axisRect()->rect().contains(mousePosition_->toPoint()))
+        emit AxisValuesChanged(AxisValuesAt(chart_, *mousePosition_));
+}
+
+bool ChartInteraction::ShowLabelledPointTip(const QHelpEvent& event) {
+    const auto point = chart_.LabelledPointAt(event.pos(), kPointTolerance);
+    if (!point)
+        return false; // the chart's hint
+    QToolTip::showText(event.globalPos(),
+                       LabelledPointTip(chart_, *point->series, point->label, point->x, point->y),
+                       &chart_);
+    return true;
 }
 
 bool ChartInteraction::eventFilter(QObject* watched, QEvent* event) {
@@ -188,9 +215,13 @@ bool ChartInteraction::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
         return MouseRelease(static_cast<QMouseEvent&>(*event));
     case QEvent::Wheel:
+        mousePosition_ = static_cast<QWheelEvent*>(event)->position();
         WheelZoom(static_cast<QWheelEvent&>(*event));
         return true;
+    case QEvent::ToolTip:
+        return ShowLabelledPointTip(static_cast<QHelpEvent&>(*event));
     case QEvent::Leave:
+        mousePosition_.reset();
         HideCrossHair();
         return false;
     case QEvent::Resize:
@@ -212,6 +243,7 @@ bool ChartInteraction::MousePress(QMouseEvent& event) {
 }
 
 bool ChartInteraction::MouseMove(QMouseEvent& event) {
+    mousePosition_ = event.position();
     ShowCrossHair(event.position());
     const bool dragButton = event.buttons() & (Qt::RightButton | Qt::MiddleButton);
     if (!dragButton)
@@ -322,6 +354,7 @@ void ChartInteraction::UndoZoom() {
     else
         chart_.UndoZoom();
     zoomed_ = false;
+    ShowAxisValues();
     emit ZoomUndone();
 }
 

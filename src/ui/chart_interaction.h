@@ -5,7 +5,9 @@
 // drag; any other right click asks for the chart's context menu. On ChrtCRD the two
 // custom axes follow the zoom rectangle (ChrtCRDZoom) and its undo (ChrtCRDUndoZoom).
 // While the mouse moves, a cross-hair on a buffered layer of its own (the chart is not
-// redrawn for it) and the values of the axes under the mouse are shown.
+// redrawn for it) and the values of the axes under the mouse are shown, again after
+// every zoom. A zoom out or a drag stays inside the automatic range of the data (or the
+// fixed range of the axis). The tooltip of a labelled point ("?!") names its values.
 #pragma once
 
 #include "charts/series_catalogue.h"
@@ -17,9 +19,11 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QCPAxis;
+class QHelpEvent;
 class QCPItemStraightLine;
 class QMouseEvent;
 class QWheelEvent;
@@ -39,6 +43,11 @@ int PointAt(const ChartWidget& chart, const ChartSeries& series, QPointF positio
 
 // "T, °C: -12.5   H, км: 3.25": the visible axes of the chart at the position.
 QString AxisValuesAt(const ChartWidget& chart, QPointF position);
+
+// The tooltip of a labelled point: its label and its values, "?!  T, °C: -48.2   H/1000,
+// гпм: 9.87".
+QString LabelledPointTip(const ChartWidget& chart, const ChartSeries& series, const QString& label,
+                         double x, double y);
 
 class ChartInteraction : public QObject {
     Q_OBJECT
@@ -74,6 +83,9 @@ private:
     bool MousePress(QMouseEvent& event);
     bool MouseMove(QMouseEvent& event);
     bool MouseRelease(QMouseEvent& event);
+    bool ShowLabelledPointTip(const QHelpEvent& event);
+    // The axis values under the mouse again, after the ranges changed under it.
+    void ShowAxisValues();
     void WheelZoom(QWheelEvent& event);
     void Drag(QPoint from, QPoint to);
     bool RightClick(QMouseEvent& event);
@@ -88,6 +100,7 @@ private:
     const SeriesCatalogue& catalogue_;
     QPoint pressPosition_;
     QPoint dragPosition_;
+    std::optional<QPointF> mousePosition_; // over the chart; none when it left
     bool dragging_ = false;
     bool rightPressed_ = false;
     bool zoomed_ = false;

@@ -1,12 +1,16 @@
 #include "ui/chart_widget.h"
 
+#include "ui/axis_ranges.h"
 #include "ui/chart_style.h"
 #include "ui/day_time_ticker.h"
 #include "ui/point_decorations.h"
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace vkt {
@@ -21,6 +25,62 @@ std::size_t Index(AxisId id) {
 bool IsCustom(AxisId id) {
     return id == AxisId::Custom0 || id == AxisId::Custom1;
 }
+
+// The bottom and left axes draw their grid; the others only where a grid colour asks
+// for one and only while they carry points (no second, unrelated grid).
+bool GridWanted(const AxisDefinition& definition, bool carriesPoints) {
+    const bool primaryAxis = definition.id == AxisId::Bottom || definition.id == AxisId::Left;
+    return definition.visible && definition.grid &&
+           (primaryAxis || (definition.gridColour.has_value() && carriesPoints));
+}
+
+// The footer of a narrow chart (a check strip) in lines that fit its width: broken
+// between the parts of the line, and between words where a part is too long itself.
+QString WrappedToWidth(const QString& text, const QFontMetrics& metrics, int width) {
+    const QString separator = QStringLiteral("  ·  ");
+    QStringList lines;
+    QString line;
+    const auto add = [&](const QString& piece, const QString& joint) {
+        const QString joined = line.isEmpty() ? piece : line + joint + piece;
+        if (line.isEmpty() || metrics.horizontalAdvance(joined) <= width) {
+            line = joined;
+            return;
+        }
+        lines << line;
+        line = piece;
+    };
+    for (const QString& part : text.split(separator)) {
+        if (metrics.horizontalAdvance(part) <= width) {
+            add(part, separator);
+            continue;
+        }
+        const QStringList words = part.split(QLatin1Char(' '));
+        add(words.front(), separator);
+        for (qsizetype w = 1; w < words.size(); ++w)
+            add(words[w], QStringLiteral(" "));
+    }
+    lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The chart's font, smaller where a single word of the footer (the file name) would
+// not fit the width.
+QFont FooterFont(QFont font, const QString& footer, int width) {
+    constexpr int kSmallest = 6; // points
+    const QStringList words = footer.split(QLatin1Char(' '));
+    const auto widest = [&words](const QFont& at) {
+        int widest = 0;
+        for (const QString& word : words)
+            widest = std::max(widest, QFontMetrics(at).horizontalAdvance(word));
+        return widest;
+    };
+    while (widest(font) > width && font.pointSize() > kSmallest)
+        font.setPointSize(font.pointSize() - 1);
+    return font;
+}
+
+constexpr double kDirectionJump = 180; // degrees between two points of a direction
+constexpr int kLegendSamples = 2000;   // points counted for the place of the legend
 
 // A custom axis stands positionPercent of the chart width away from its side: at 100 %
 // an axis of the opposite (right) side ends on the left edge, one of the normal (left)
@@ -99,6 +159,11 @@ ChartWidget::ChartWidget(const SeriesCatalogue& catalogue, ChartId chart, QWidge
     ApplyAxes();
     axisSettings_.clear();
     connect(this, &QCustomPlot::mouseDoubleClick, this, [this] { emit DoubleClicked(chart_); });
+    connect(this, &QCustomPlot::beforeReplot, this, [this] { labelPlaces_.Clear(); });
+}
+
+ChartWidget::~ChartWidget() {
+    Unbind();
 }
 
 void ChartWidget::ApplyChartLook() {
@@ -111,7 +176,7 @@ void ChartWidget::ApplyChartLook() {
     if (definition.minimumHeight > 0)
         setMinimumHeight(definition.minimumHeight);
     const LegendLook& look = definition.legend;
-    legend->setVisible(look.visible);
+    legend->setVisible(false); // shown once a series of the legend holds points
     legend->setBrush(ToQColor(look.box));
     legend->setBorderPen(QPen(ToQColor(look.frame)));
     legend->setIconSize(look.symbolWidth, legend->iconSize().height());
@@ -153,10 +218,7 @@ void ChartWidget::ApplyAxes() {
                                                : QString());
         ApplyAxisColours(*axis, definition);
         ApplyTicker(*axis, definition, timeOfDay_);
-        // Top and right axes draw a grid only when one is asked for by its colour.
-        const bool primaryAxis = id == AxisId::Bottom || id == AxisId::Left;
-        axis->grid()->setVisible(definition.visible && definition.grid &&
-                                 (primaryAxis || definition.gridColour.has_value()));
+        axis->grid()->setVisible(GridWanted(definition, CarriesPoints(axis)));
         if (definition.gridColour)
             axis->grid()->setPen(QPen(ToQColor(*definition.gridColour), 0, Qt::DotLine));
     }
@@ -186,7 +248,13 @@ bool ChartWidget::Sync(bool undoZoom) {
     syncPending_ = Deferred();
     if (syncPending_)
         return false;
-    const bool undo = std::exchange(undoPending_, false);
+    if (!SyncNow(std::exchange(undoPending_, false)))
+        return false;
+    Redraw();
+    return true;
+}
+
+bool ChartWidget::SyncNow(bool undo) {
     bool changed = undo;
     if (AxisSettingsChanged()) {
         ApplyAxes();
@@ -207,10 +275,11 @@ bool ChartWidget::Sync(bool undoZoom) {
         Fill(bound);
         changed = true;
     }
+    pointsReleased_ = false;
     if (!changed)
         return false;
+    ShowLegend();
     Rescale(undo);
-    Redraw();
     return true;
 }
 
@@ -229,7 +298,13 @@ void ChartWidget::Detach() {
     Redraw();
 }
 
+void ChartWidget::ForgetExtents() {
+    for (AxisExtent& extent : extents_)
+        extent.current = false;
+}
+
 void ChartWidget::Unbind() {
+    ForgetExtents();
     for (BoundSeries& bound : bound_)
         delete bound.decorations;
     bound_.clear();
@@ -284,9 +359,7 @@ void ChartWidget::CreatePlottable(BoundSeries& bound) {
     bound.plottable->setAntialiased(false);
     bound.plottable->setAntialiasedScatters(false);
     bound.plottable->setName(QString::fromStdString(bound.series->Title()));
-    if (look.inLegend && Definition().legend.visible)
-        bound.plottable->addToLegend();
-    bound.decorations = new PointDecorations(this, key, value);
+    bound.decorations = new PointDecorations(this, key, value, labelPlaces_);
 }
 
 void ChartWidget::Fill(BoundSeries& bound) {
@@ -297,13 +370,24 @@ void ChartWidget::Fill(BoundSeries& bound) {
     const bool gaps = series.Look().gapsAtNulls;
     const auto isNull = [&](std::size_t i) { return !nulls.empty() && nulls[i] != 0; };
     if (auto* curve = qobject_cast<QCPCurve*>(bound.plottable)) {
+        const bool breaksAcrossNorth = series.Look().breaksAcrossNorth;
         QVector<QCPCurveData> data;
         data.reserve(static_cast<qsizetype>(x.size()));
+        const auto append = [&data](double key, double value) {
+            data.append(QCPCurveData(static_cast<double>(data.size()), key, value));
+        };
+        double previous = kNaN; // x of the point the line reached last; NaN after a gap
         for (std::size_t i = 0; i < x.size(); ++i) {
-            if (!isNull(i))
-                data.append(QCPCurveData(static_cast<double>(data.size()), x[i], y[i]));
-            else if (gaps)
-                data.append(QCPCurveData(static_cast<double>(data.size()), x[i], kNaN));
+            if (isNull(i)) {
+                if (gaps)
+                    append(x[i], kNaN);
+                previous = kNaN;
+                continue;
+            }
+            if (breaksAcrossNorth && std::fabs(x[i] - previous) > kDirectionJump)
+                append(previous, kNaN); // false for NaN: no break after a gap
+            append(x[i], y[i]);
+            previous = x[i];
         }
         curve->data()->set(data, true);
     } else {
@@ -325,41 +409,79 @@ void ChartWidget::Fill(BoundSeries& bound) {
             static_cast<QCPErrorBars*>(bound.plottable)->setData(errors);
     }
     bound.decorations->Update(series);
+    ForgetExtents();
     bound.revision = series.Revision();
     bound.count = series.Count();
 }
 
 void ChartWidget::Rescale(bool undoZoom) {
+    updateLayout(); // margins, equal scale and legend for the plot as it is laid out now
     for (int i = 0; i < AxisCount; ++i)
         RescaleAxis(static_cast<AxisId>(i), undoZoom);
+    // The trajectory's automatic ranges widened to an equal scale; a zoomed one keeps
+    // the scale the operator's zoom gave it.
+    if (Definition().equalScale && !Zoomed(AxisId::Bottom) && !Zoomed(AxisId::Left)) {
+        FitEqualScale({xAxis->range(), yAxis->range()});
+        ownRanges_[Index(AxisId::Bottom)] = xAxis->range();
+        ownRanges_[Index(AxisId::Left)] = yAxis->range();
+    }
+    PlaceLegend();
 }
 
-void ChartWidget::RescaleAxis(AxisId id, bool undoZoom) {
-    QCPAxis* axis = axes_[Index(id)];
-    std::optional<QCPRange>& own = ownRanges_[Index(id)];
-    // An axis the operator zoomed or dragged keeps what it shows until the zoom is undone.
-    if (!axis || (!undoZoom && own && axis->range() != *own))
-        return;
-    const AxisDefinition& definition = Definition().Axis(id);
-    bool any = false;
-    QCPRange range;
-    int reach = 0;
+bool ChartWidget::Zoomed(AxisId id) const {
+    const QCPAxis* axis = axes_[Index(id)];
+    const std::optional<QCPRange>& own = ownRanges_[Index(id)];
+    return axis && own && axis->range() != *own;
+}
+
+bool ChartWidget::CarriesPoints(const QCPAxis* axis) const {
+    for (const BoundSeries& bound : bound_) {
+        const QCPAbstractPlottable* plottable = bound.plottable;
+        if ((plottable->keyAxis() == axis || plottable->valueAxis() == axis) &&
+            !bound.series->Empty())
+            return true;
+    }
+    return false;
+}
+
+// The points of every series on the axis, the room for whole markers where a series
+// asks for it, and the fixed ends of the definition.
+const ChartWidget::AxisExtent& ChartWidget::ExtentOf(AxisId id) const {
+    AxisExtent& extent = extents_[Index(id)];
+    if (extent.current)
+        return extent;
+    extent = AxisExtent{};
+    extent.current = true;
+    const QCPAxis* axis = axes_[Index(id)];
     for (const BoundSeries& bound : bound_) {
         QCPAbstractPlottable* plottable = bound.plottable;
         const bool isKey = plottable->keyAxis() == axis;
-        if (!isKey && plottable->valueAxis() != axis)
+        if (!axis || (!isKey && plottable->valueAxis() != axis))
             continue;
         bool found = false;
         const QCPRange data =
             isKey ? plottable->getKeyRange(found) : plottable->getValueRange(found);
         if (!found)
             continue;
-        range = any ? QCPRange(std::min(range.lower, data.lower), std::max(range.upper, data.upper))
-                    : data;
-        any = true;
+        extent.range = extent.any ? QCPRange(std::min(extent.range.lower, data.lower),
+                                             std::max(extent.range.upper, data.upper))
+                                  : data;
+        extent.any = true;
         if (bound.series->Look().inflatedMargins)
-            reach = std::max(reach, MarkerReach(bound.series->Look()));
+            extent.reach = std::max(extent.reach, MarkerReach(bound.series->Look()));
     }
+    return extent;
+}
+
+std::optional<QCPRange> ChartWidget::DataRange(AxisId id) const {
+    const QCPAxis* axis = axes_[Index(id)];
+    if (!axis)
+        return std::nullopt;
+    const AxisDefinition& definition = Definition().Axis(id);
+    const AxisExtent& extent = ExtentOf(id);
+    const bool any = extent.any;
+    QCPRange range = extent.range;
+    const int reach = extent.reach;
     if (any) {
         if (range.size() <= 0)
             range = QCPRange(range.lower - 1, range.upper + 1);
@@ -370,15 +492,295 @@ void ChartWidget::RescaleAxis(AxisId id, bool undoZoom) {
             range = QCPRange(range.lower - margin, range.upper + margin);
         }
     }
+    const bool grows = any && definition.fixedRangeGrowsToData;
     if (definition.fixedMinimum)
-        range.lower = *definition.fixedMinimum;
+        range.lower =
+            grows ? std::min(range.lower, *definition.fixedMinimum) : *definition.fixedMinimum;
     if (definition.fixedMaximum)
-        range.upper = *definition.fixedMaximum;
-    if (any || definition.fixedMinimum || definition.fixedMaximum) {
-        range.normalize();
-        axis->setRange(range);
+        range.upper =
+            grows ? std::max(range.upper, *definition.fixedMaximum) : *definition.fixedMaximum;
+    if (!any && !definition.fixedMinimum && !definition.fixedMaximum)
+        return std::nullopt;
+    range.normalize();
+    return range;
+}
+
+void ChartWidget::RescaleAxis(AxisId id, bool undoZoom) {
+    QCPAxis* axis = axes_[Index(id)];
+    if (!axis)
+        return;
+    axis->grid()->setVisible(GridWanted(Definition().Axis(id), CarriesPoints(axis)));
+    // An axis the operator zoomed or dragged keeps what it shows until the zoom is undone;
+    // a height axis that follows another chart's shows what that one shows.
+    const bool follows = heightLeader_ && id == AxisId::Left;
+    if (follows || (!undoZoom && Zoomed(id)))
+        return;
+    if (const std::optional<QCPRange> range = DataRange(id))
+        axis->setRange(*range);
+    ownRanges_[Index(id)] = axis->range();
+}
+
+std::optional<QCPRange> ChartWidget::AutomaticRange(AxisId id) const {
+    if (heightLeader_ && id == AxisId::Left)
+        return heightLeader_->AutomaticRange(AxisId::Left);
+    if (!Definition().equalScale || (id != AxisId::Bottom && id != AxisId::Left))
+        return DataRange(id);
+    const std::optional<QCPRange> x = DataRange(AxisId::Bottom);
+    const std::optional<QCPRange> y = DataRange(AxisId::Left);
+    if (!x || !y)
+        return id == AxisId::Bottom ? x : y;
+    const PlotSpan span = EqualScale({*x, *y}, axisRect()->width(), axisRect()->height());
+    return id == AxisId::Bottom ? span.x : span.y;
+}
+
+// The new ranges may give the tick labels another width and so the plot another size:
+// the scale is taken again for that size until it holds.
+void ChartWidget::FitEqualScale(const PlotSpan& span) {
+    for (int pass = 0; pass < 3; ++pass) {
+        const QSize before = axisRect()->rect().size();
+        const PlotSpan equal = EqualScale(span, before.width(), before.height());
+        xAxis->setRange(equal.x);
+        yAxis->setRange(equal.y);
+        updateLayout();
+        if (axisRect()->rect().size() == before)
+            return;
     }
-    own = axis->range();
+}
+
+void ChartWidget::ConfineRanges() {
+    if (Definition().equalScale) {
+        FitEqualScale({xAxis->range(), yAxis->range()});
+        const std::optional<QCPRange> x = DataRange(AxisId::Bottom);
+        const std::optional<QCPRange> y = DataRange(AxisId::Left);
+        const std::optional<QCPRange> limitX = AutomaticRange(AxisId::Bottom);
+        const std::optional<QCPRange> limitY = AutomaticRange(AxisId::Left);
+        // Zoomed out as far as the whole track: the automatic view, as a rescale gives it.
+        if (x && y && limitX && limitY &&
+            (xAxis->range().size() >= limitX->size() || yAxis->range().size() >= limitY->size()))
+            FitEqualScale({*x, *y});
+    }
+    for (int i = 0; i < AxisCount; ++i) {
+        const auto id = static_cast<AxisId>(i);
+        QCPAxis* axis = axes_[Index(id)];
+        if (!axis || !CarriesPoints(axis))
+            continue;
+        if (const std::optional<QCPRange> limit = AutomaticRange(id))
+            axis->setRange(WithinLimit(axis->range(), *limit));
+    }
+    PlaceLegend();
+}
+
+// After a resize the trajectory keeps its units per pixel on both axes: an automatic
+// range is taken from the data again, a zoomed one keeps its centre.
+void ChartWidget::KeepEqualScale(QSizeF before) {
+    if (!Definition().equalScale || (!Zoomed(AxisId::Bottom) && !Zoomed(AxisId::Left)))
+        return;
+    const PlotSpan span =
+        SameScale({xAxis->range(), yAxis->range()}, before, QSizeF(axisRect()->rect().size()));
+    xAxis->setRange(span.x);
+    yAxis->setRange(span.y);
+}
+
+void ChartWidget::ShowLegend() {
+    const LegendLook& look = Definition().legend;
+    // A legend the editor switched on for a chart without legend series lists them all.
+    const bool chosen = std::any_of(bound_.begin(), bound_.end(), [](const BoundSeries& bound) {
+        return bound.series->Look().inLegend;
+    });
+    for (const BoundSeries& bound : bound_) {
+        const bool listed = look.visible && !bound.series->Empty() && bound.plottable->visible() &&
+                            (!chosen || bound.series->Look().inLegend);
+        if (listed)
+            bound.plottable->addToLegend();
+        else
+            bound.plottable->removeFromLegend();
+    }
+    legend->setVisible(look.visible && legend->itemCount() > 0);
+    PlaceLegend();
+}
+
+// The corner of the plot where the legend covers the fewest points of the chart (the
+// first of the corners in this order when several cover as few).
+void ChartWidget::PlaceLegend() {
+    if (!legend->visible())
+        return;
+    const QRect area = axisRect()->rect();
+    // The legend as the inset layout places it in a corner, a few pixels around it.
+    const QRect shown = legend->outerRect();
+    const QSize size = shown.isEmpty() ? legend->minimumOuterSizeHint() : shown.size();
+    constexpr int kInset = 16;
+    const Qt::Alignment corners[] = {Qt::AlignTop | Qt::AlignRight, Qt::AlignTop | Qt::AlignLeft,
+                                     Qt::AlignBottom | Qt::AlignRight,
+                                     Qt::AlignBottom | Qt::AlignLeft};
+    const auto boxAt = [&](Qt::Alignment corner) {
+        QRect box(QPoint(), size + QSize(kInset, kInset));
+        if (corner & Qt::AlignRight)
+            box.moveRight(area.right());
+        else
+            box.moveLeft(area.left());
+        if (corner & Qt::AlignBottom)
+            box.moveBottom(area.bottom());
+        else
+            box.moveTop(area.top());
+        return box;
+    };
+    std::array<int, 4> covered{};
+    for (const BoundSeries& bound : bound_) {
+        const ChartSeries& series = *bound.series;
+        const QCPAxis* key = bound.plottable->keyAxis();
+        const QCPAxis* value = bound.plottable->valueAxis();
+        const int step = std::max(1, series.Count() / kLegendSamples);
+        for (int i = 0; i < series.Count(); i += step) {
+            if (series.IsNull(i))
+                continue;
+            const QPoint at(static_cast<int>(key->coordToPixel(series.XValue(i))),
+                            static_cast<int>(value->coordToPixel(series.YValue(i))));
+            for (std::size_t c = 0; c < covered.size(); ++c)
+                covered[c] += boxAt(corners[c]).contains(at);
+        }
+    }
+    const auto best = std::min_element(covered.begin(), covered.end()) - covered.begin();
+    axisRect()->insetLayout()->setInsetAlignment(0, corners[best]);
+}
+
+void ChartWidget::SetText(TextPlace place, const QString& text) {
+    const QString name =
+        place == TextPlace::Footer ? QStringLiteral("footer") : QStringLiteral("title");
+    QCPLayoutGrid* layout = plotLayout();
+    QCPTextElement* element = nullptr;
+    for (int i = 0; i < layout->elementCount(); ++i)
+        if (auto* candidate = qobject_cast<QCPTextElement*>(layout->elementAt(i)))
+            if (candidate->property("place").toString() == name)
+                element = candidate;
+    if (text.isEmpty()) {
+        if (element) {
+            layout->remove(element);
+            layout->simplify(); // the row goes with it
+        }
+        return;
+    }
+    if (!element) {
+        element = new QCPTextElement(this, text, QFont(font().family(), 11, QFont::Bold));
+        element->setProperty("place", name);
+        const int row = place == TextPlace::Footer ? layout->rowCount() : 0;
+        layout->insertRow(row);
+        layout->addElement(row, 0, element);
+    }
+    element->setText(text);
+}
+
+void ChartWidget::FollowHeightOf(ChartWidget& leader) {
+    heightLeader_ = &leader;
+    yAxis->setRange(leader.yAxis->range());
+    connect(leader.yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+            [this](const QCPRange& range) {
+                yAxis->setRange(range);
+                ownRanges_[Index(AxisId::Left)] = range;
+                if (!Deferred())
+                    replot(rpQueuedReplot);
+            });
+    connect(yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), &leader,
+            [&leader](const QCPRange& range) {
+                if (leader.yAxis->range() == range)
+                    return;
+                leader.yAxis->setRange(range);
+                if (!leader.Deferred())
+                    leader.replot(rpQueuedReplot);
+            });
+}
+
+// The chart laid out and ranged for a picture of another size, with the footer line
+// and the points of a hidden chart, while the scope lasts; the chart as the screen
+// shows it again afterwards. The axes' signals are held: nothing on screen follows.
+class ChartWidget::RenderScope {
+public:
+    RenderScope(ChartWidget& chart, QSize size, const QString& footer)
+        : chart_(chart), shownOwn_(chart.ownRanges_), shownViewport_(chart.viewport()),
+          pending_(chart.syncPending_ || chart.pointsReleased_), undo_(chart.undoPending_) {
+        for (QCPAxis* axis : chart.axisRect()->axes()) {
+            quiet_.push_back(std::make_unique<QSignalBlocker>(axis));
+            shownRanges_.push_back(axis->range());
+        }
+        const QSizeF shownPlot(chart.axisRect()->rect().size());
+        if (!footer.isEmpty()) {
+            QCPLayoutGrid* layout = chart.plotLayout();
+            const QFont font = FooterFont(chart.font(), footer, size.width() - 4);
+            footer_ = new QCPTextElement(
+                &chart, WrappedToWidth(footer, QFontMetrics(font), size.width() - 4), font);
+            layout->insertRow(layout->rowCount());
+            layout->addElement(layout->rowCount() - 1, 0, footer_);
+        }
+        chart.setViewport(QRect(QPoint(), size));
+        chart.updateLayout();
+        if (!chart.SyncNow(undo_))
+            chart.Rescale(false); // the automatic ranges and the equal scale of this size
+        chart.KeepEqualScale(shownPlot);
+    }
+
+    ~RenderScope() {
+        if (footer_) {
+            chart_.plotLayout()->remove(footer_);
+            chart_.plotLayout()->simplify();
+        }
+        const QList<QCPAxis*> axes = chart_.axisRect()->axes();
+        for (int i = 0; i < axes.size(); ++i)
+            axes[i]->setRange(shownRanges_[static_cast<std::size_t>(i)]);
+        chart_.ownRanges_ = shownOwn_;
+        chart_.setViewport(shownViewport_);
+        chart_.updateLayout();
+        chart_.PlaceLegend();
+        if (pending_) {
+            chart_.ReleasePoints();
+            chart_.syncPending_ = true;
+            chart_.undoPending_ = undo_;
+        }
+    }
+
+    RenderScope(const RenderScope&) = delete;
+    RenderScope& operator=(const RenderScope&) = delete;
+
+private:
+    ChartWidget& chart_;
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet_;
+    std::vector<QCPRange> shownRanges_;
+    std::vector<std::optional<QCPRange>> shownOwn_;
+    QRect shownViewport_;
+    bool pending_;
+    bool undo_;
+    QCPTextElement* footer_ = nullptr;
+};
+
+void ChartWidget::Render(QCPPainter& painter, QSize size, const QString& footer) {
+    const RenderScope scope(*this, size, footer);
+    if (heightLeader_) { // the heights its chart shows in a picture of the same height
+        const RenderScope leader(*heightLeader_, QSize(heightLeader_->width(), size.height()),
+                                 footer);
+        yAxis->setRange(heightLeader_->yAxis->range());
+    }
+    toPainter(&painter, size.width(), size.height());
+}
+
+std::optional<ChartWidget::LabelledPoint> ChartWidget::LabelledPointAt(QPointF position,
+                                                                       double tolerance) const {
+    for (auto bound = bound_.rbegin(); bound != bound_.rend(); ++bound) { // the topmost first
+        const int index = bound->decorations->LabelledAt(position, tolerance);
+        if (index >= 0)
+            return LabelledPoint{bound->series, bound->decorations->Label(index),
+                                 bound->decorations->X(index), bound->decorations->Y(index)};
+    }
+    return std::nullopt;
+}
+
+std::vector<QRect> ChartWidget::DrawnLabels(const std::string& seriesName) const {
+    for (const BoundSeries& bound : bound_)
+        if (bound.name == seriesName)
+            return bound.decorations->DrawnLabels();
+    return {};
+}
+
+void ChartWidget::draw(QCPPainter* painter) {
+    labelPlaces_.Clear(); // a picture of the chart (a redraw empties it before it begins)
+    QCustomPlot::draw(painter);
 }
 
 void ChartWidget::resizeEvent(QResizeEvent* event) {
@@ -388,8 +790,11 @@ void ChartWidget::resizeEvent(QResizeEvent* event) {
         redrawPending_ = true;
         return;
     }
+    const QSizeF before(axisRect()->rect().size());
     QCustomPlot::resizeEvent(event);
+    updateLayout();
     Rescale(false);
+    KeepEqualScale(before);
 }
 
 void ChartWidget::hideEvent(QHideEvent* event) {
@@ -400,6 +805,8 @@ void ChartWidget::hideEvent(QHideEvent* event) {
 }
 
 void ChartWidget::ReleasePoints() {
+    pointsReleased_ = true;
+    ForgetExtents();
     for (BoundSeries& bound : bound_) {
         bound.count = -1; // taken again from the model when shown
         if (auto* curve = qobject_cast<QCPCurve*>(bound.plottable)) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "charts/series_catalogue.h"
+#include "ui/point_decorations.h"
 
 #include <qcustomplot.h>
 
@@ -20,12 +21,14 @@
 
 namespace vkt {
 
-class PointDecorations;
+struct PlotSpan;
 
 class ChartWidget : public QCustomPlot {
     Q_OBJECT
 public:
     ChartWidget(const SeriesCatalogue& catalogue, ChartId chart, QWidget* parent = nullptr);
+    // The point decorations go before the label places they share.
+    ~ChartWidget() override;
 
     ChartId Chart() const { return chart_; }
     const ChartDefinition& Definition() const { return catalogue_.Chart(chart_); }
@@ -43,11 +46,46 @@ public:
     // them again.
     void Detach();
 
+    // Draws the chart as its page shows it at the given size, with the footer line
+    // below the plot when one is given. A chart on a hidden page takes its points for
+    // the drawing and gives them back; what the screen shows does not change.
+    void Render(QCPPainter& painter, QSize size, const QString& footer = {});
+
+    // The title above the plot or the footer below it; an empty text takes the line
+    // away, leaving no empty band.
+    enum class TextPlace { Title, Footer };
+    void SetText(TextPlace place, const QString& text);
+
+    // The legend lists the series of the legend that hold points, in the corner of the
+    // plot that covers the fewest of them; without any such series it is not shown.
+    void ShowLegend();
+
+    // The height axis follows the leader's: zooming or dragging either one moves both.
+    void FollowHeightOf(ChartWidget& leader);
+    // The range an axis takes from the data (with its fixed ends); a zoom out or a drag
+    // stays inside it. No value for an axis without data or fixed ends.
+    std::optional<QCPRange> AutomaticRange(AxisId id) const;
+    // After the operator changed the ranges: each axis back inside its automatic range,
+    // the equal scale of the trajectory kept.
+    void ConfineRanges();
+
+    // The labelled point (a "?!" flag, a time of the track) drawn within tolerance
+    // pixels of the position.
+    struct LabelledPoint {
+        const ChartSeries* series = nullptr;
+        QString label;
+        double x = 0;
+        double y = 0;
+    };
+    std::optional<LabelledPoint> LabelledPointAt(QPointF position, double tolerance) const;
+
     // What the widget holds for a series of this chart (for the window tests): the
-    // number of points it draws (null points that break the line included, other null
-    // points left out), -1 when the series is not on this chart.
+    // number of points it draws (null points and breaks of the line included, other
+    // null points left out), -1 when the series is not on this chart.
     int PlottedPoints(const std::string& seriesName) const;
     int DecoratedPoints(const std::string& seriesName) const;
+    // Where the last drawing put the labels of a series.
+    std::vector<QRect> DrawnLabels(const std::string& seriesName) const;
     QCPAxis* AxisOf(AxisId id) const;
 
 signals:
@@ -64,16 +102,37 @@ private:
         PointDecorations* decorations = nullptr;
     };
 
+    class RenderScope;
+
     void ApplyChartLook();
     void CreateAxes();
     void ApplyAxes();
     bool AxisSettingsChanged();
+    // Sync without the deferral of hidden charts and without the redraw.
+    bool SyncNow(bool undoZoom);
     void Rebind(const std::vector<const ChartSeries*>& series);
     void Unbind();
     void CreatePlottable(BoundSeries& bound);
     void Fill(BoundSeries& bound);
     void Rescale(bool undoZoom);
     void RescaleAxis(AxisId id, bool undoZoom);
+    bool Zoomed(AxisId id) const;
+    bool CarriesPoints(const QCPAxis* axis) const;
+    // The points of an axis: their range and the room their markers ask for, kept until
+    // the points change (a zoom asks for the automatic range at every step).
+    struct AxisExtent {
+        bool current = false;
+        bool any = false;
+        QCPRange range;
+        int reach = 0;
+    };
+    const AxisExtent& ExtentOf(AxisId id) const;
+    void ForgetExtents();
+    std::optional<QCPRange> DataRange(AxisId id) const;
+    void FitEqualScale(const PlotSpan& span);
+    void KeepEqualScale(QSizeF before);
+    void PlaceLegend();
+    void draw(QCPPainter* painter) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // A hidden chart gives its paint buffer and its copy of the points back and takes
@@ -89,14 +148,18 @@ private:
     ChartId chart_;
     std::vector<QCPAxis*> axes_; // by AxisId; nullptr where the chart has none
     std::vector<BoundSeries> bound_;
+    LabelPlaces labelPlaces_; // the point labels of every series, apart
     std::string axisSettings_;
     bool timeOfDay_ = false;
     bool redrawPending_ = false;
     bool syncPending_ = false;
     bool undoPending_ = false;
+    bool pointsReleased_ = false;
+    ChartWidget* heightLeader_ = nullptr;
     // The range each axis was last given from the data; another range shown is a zoom.
     std::vector<std::optional<QCPRange>> ownRanges_ =
         std::vector<std::optional<QCPRange>>(AxisCount);
+    mutable std::vector<AxisExtent> extents_ = std::vector<AxisExtent>(AxisCount);
 };
 
 } // namespace vkt

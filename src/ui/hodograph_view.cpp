@@ -1,11 +1,12 @@
 #include "ui/hodograph_view.h"
 
 #include "diagram/hodograph.h"
-#include "ui/picture_file.h"
+#include "ui/chart_image_export.h"
 
 #include <QDialog>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <qcustomplot.h>
 
 #include <cmath>
 #include <numbers>
@@ -137,8 +138,9 @@ void HodographView::Render(QPainter& painter, QRectF bounds) const {
 }
 
 bool HodographView::SaveImage(const std::filesystem::path& file, int width, int height) const {
-    return SavePicture(file, width, height,
-                       [this](QPainter& painter, QRectF bounds) { Render(painter, bounds); });
+    return SaveChartPicture(
+        [this](QCPPainter& painter, QSize size) { Render(painter, QRectF(QPointF(), size)); }, file,
+        QSize(width, height), QStringLiteral("Годограф ветра"));
 }
 
 QPointF HodographView::PixelOfLevel(int level, QRectF bounds) const {

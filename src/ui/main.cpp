@@ -4,14 +4,19 @@
 // PNG without a window and exits.
 // vktarchive --report FILE.pdf [--kind N] FLIGHT [--secondary PATH [--entry N] | ...]:
 // writes the flight's report as PDF without a window and exits.
+// vktarchive --help | --version: prints the options or the version and exits; this needs
+// no display, so the manual page can be made from it on a build machine.
 #include "settings/configuration_file.h"
 #include "ui/chart_image_export.h"
 #include "ui/flight_report.h"
 #include "ui/main_window.h"
 #include "ui/viewer_application.h"
+#include "version/vkt_version.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -26,10 +31,21 @@ StartOptions ParseArguments(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Архив ЛОТ: просмотр выпусков"));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption kind(QStringLiteral("kind"),
                                   QStringLiteral("Тип файла (1-4) для первичного выпуска."),
                                   QStringLiteral("N"));
     parser.addOption(kind);
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("export-charts"),
+        QStringLiteral("Сохранить графики выпуска FLIGHT в папку DIR (PNG) без окна."),
+        QStringLiteral("DIR")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("report"),
+        QStringLiteral("Записать отчёт о выпуске FLIGHT в FILE (PDF) без окна; вторичный выпуск: "
+                       "--secondary PATH [--entry N], --secondary-m PATH или --secondary-lot "
+                       "PATH [--cr PATH]."),
+        QStringLiteral("FILE")));
     parser.addPositionalArgument(QStringLiteral("FLIGHT"),
                                  QStringLiteral("Первичный выпуск, открываемый при запуске."));
     parser.process(arguments);
@@ -43,17 +59,36 @@ StartOptions ParseArguments(const QStringList& arguments) {
     return options;
 }
 
+bool IsInformationRun(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        for (const char* option : {"--help", "-h", "-?", "--help-all", "--version", "-v"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    return false;
+}
+
+void SetProgramVersion() {
+    QCoreApplication::setApplicationName(QStringLiteral("vktarchive"));
+    QCoreApplication::setApplicationVersion(
+        QString::fromUtf8(vkt::ProgramVersion.data(), vkt::ProgramVersion.size()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (IsInformationRun(argc, argv)) {
+        QCoreApplication information(argc, argv);
+        SetProgramVersion();
+        ParseArguments(information.arguments()); // prints and exits
+    }
     const bool exportCharts = vkt::IsChartExportRun(argc, argv);
     const bool report = vkt::IsReportRun(argc, argv);
     if (exportCharts || report)
         vkt::PrepareChartExportRun();
     vkt::ViewerApplication application(argc, argv);
     const auto configFile = [] {
-        return vkt::ConfigFileLocation(std::filesystem::path(
-            vkt::ViewerApplication::applicationFilePath().toStdString()));
+        return vkt::ConfigFileLocation(
+            std::filesystem::path(vkt::ViewerApplication::applicationFilePath().toStdString()));
     };
     if (exportCharts)
         return vkt::RunChartExport(application.arguments(), configFile());

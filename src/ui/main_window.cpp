@@ -105,6 +105,9 @@ void MainWindow::BuildPages() {
     analysisPages_ = new AnalysisPages(*this, *pages_);
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::PageChosen);
     setCentralWidget(pages_);
+    for (const ChartDefinition& definition : session_->Series().Charts())
+        if (definition.heightFollows)
+            Chart(definition.id)->FollowHeightOf(*Chart(*definition.heightFollows));
 }
 
 QWidget* MainWindow::BuildChartPage(const std::string& caption) {
@@ -211,6 +214,14 @@ void MainWindow::ShowMenuState() {
     for (MenuItem item : AllMenuItems)
         menu_->Item(std::string(MenuItemName(item))).setEnabled(session_->Enabled(item));
     menu_->Item("mniTDRequest").setChecked(session_->TdRequest());
+    // The items of "Экспорт" follow the flights' data, the submenu its items.
+    bool anyDataExport = false;
+    for (Command command : {Command::ExportLevelsCsv, Command::ExportGpx, Command::ExportNetcdf}) {
+        const bool enabled = session_->CanRun(command);
+        menu_->Item(std::string(CommandName(command))).setEnabled(enabled);
+        anyDataExport = anyDataExport || enabled;
+    }
+    menu_->Item("idExportData").setEnabled(anyDataExport);
 }
 
 void MainWindow::ShowTabs() {

@@ -1,5 +1,7 @@
 #include "ui/qt_operator_port.h"
 
+#include "ui/save_dialog.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
@@ -60,6 +62,8 @@ std::optional<FileDialogAnswer> QtOperatorPort::chooseFile(const FileDialogReque
         return answer;
     }
     NormalCursorWhileAsking pointer(busy_);
+    if (request.save)
+        return ChooseTargetFile(window_, request);
     return dialog_.Choose(request);
 }
 

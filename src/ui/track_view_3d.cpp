@@ -160,9 +160,9 @@ QPointF TrackView3D::Project(const Point3& p) const {
     const double yr = p.y * std::cos(e) + zr * std::sin(e);
     const double depth = Definition().depthPercent / 100.0;
     const double radius = std::sqrt(2.0 + depth * depth);
-    const double size = std::max(40.0, std::min(width() - 140.0, height() - 90.0));
+    const double size = std::max(40.0, std::min(canvas_.width() - 140.0, canvas_.height() - 90.0));
     const double scale = size / (2.0 * radius);
-    return {width() / 2.0 + scale * xr, height() / 2.0 - scale * yr};
+    return {canvas_.width() / 2.0 + scale * xr, canvas_.height() / 2.0 - scale * yr};
 }
 
 std::array<QPointF, 8> TrackView3D::Corners() const {
@@ -262,7 +262,7 @@ void TrackView3D::DrawLegend(QPainter& painter) const {
         return;
     std::vector<const Track*> listed;
     for (const Track& track : tracks_)
-        if (track.inLegend)
+        if (track.inLegend && !track.points.empty())
             listed.push_back(&track);
     if (listed.empty())
         return;
@@ -271,7 +271,7 @@ void TrackView3D::DrawLegend(QPainter& painter) const {
     for (const Track* track : listed)
         textWidth = std::max(textWidth, metrics.horizontalAdvance(track->title));
     const int row = metrics.height() + 2;
-    const QRect box(width() - textWidth - look.symbolWidth - 24, 8,
+    const QRect box(canvas_.width() - textWidth - look.symbolWidth - 24, 8,
                     textWidth + look.symbolWidth + 16, row * static_cast<int>(listed.size()) + 6);
     painter.fillRect(box.translated(3, 3), ToQColor(look.shadow));
     painter.fillRect(box, ToQColor(look.box));
@@ -291,13 +291,22 @@ void TrackView3D::DrawLegend(QPainter& painter) const {
 
 void TrackView3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), BackgroundBrush(Definition().background));
-    if (dragging_) {
-        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-        painter.setPen(QPen(Qt::white, 1));
-        DrawBox(painter);
+    if (!dragging_) {
+        Render(painter, size());
         return;
     }
+    canvas_ = size();
+    painter.fillRect(rect(), BackgroundBrush(Definition().background));
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QPen(Qt::white, 1));
+    DrawBox(painter);
+}
+
+void TrackView3D::Render(QPainter& painter, QSize size, const QString& footer) {
+    const QFontMetrics metrics(painter.font());
+    const int footerHeight = footer.isEmpty() ? 0 : metrics.height() + 6;
+    painter.fillRect(QRect(QPoint(), size), BackgroundBrush(Definition().background));
+    canvas_ = QSize(size.width(), size.height() - footerHeight);
     painter.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1, Qt::DotLine));
     DrawBox(painter);
     DrawAxes(painter);
@@ -305,9 +314,19 @@ void TrackView3D::paintEvent(QPaintEvent*) {
     DrawTracks(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
     DrawLegend(painter);
+    if (footerHeight > 0) {
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(0, canvas_.height(), size.width(), footerHeight), Qt::AlignCenter,
+                         footer);
+    }
+    canvas_ = this->size();
 }
 
 void TrackView3D::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton) {
+        emit ContextMenuRequested(event->globalPosition().toPoint());
+        return;
+    }
     if (event->button() != Qt::LeftButton || !Definition().rotateTool)
         return;
     dragStart_ = event->position().toPoint();

@@ -43,8 +43,14 @@ public:
     // Points held for a series of this chart; -1 when it is not on the chart.
     int PlottedPoints(const std::string& seriesName) const;
 
+    // Draws the view at the given size, with the footer line at the bottom when one is
+    // given; the view on screen stays as it is.
+    void Render(QPainter& painter, QSize size, const QString& footer = {});
+
 signals:
     void DoubleClicked(vkt::ChartId chart);
+    // A right click: the view's context menu.
+    void ContextMenuRequested(QPoint globalPosition);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -88,6 +94,7 @@ private:
     double elevation_ = 25;
     bool dragging_ = false;
     QPoint dragStart_;
+    QSize canvas_; // what is drawn on: the widget, or the picture of Render
     double dragAzimuth_ = 0, dragElevation_ = 0;
 };
 

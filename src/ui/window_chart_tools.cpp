@@ -49,18 +49,21 @@ QString ChartEditorCaption(MainWindow& window) {
     return window.windowTitle() + QLatin1Char(':') + pages.tabText(pages.currentIndex());
 }
 
-QMenu* BuildChartContextMenu(MainWindow& window, ChartWidget& chart, ChartInteraction& interaction,
-                             QWidget* parent) {
+namespace {
+
+// "Сохранить как рисунок..." and "Сохранить все диаграммы..." of every chart's menu.
+QMenu* NewChartContextMenu(MainWindow& window, ChartId chart, QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ChartContextMenu"));
-    menu->addAction(QStringLiteral("Сохранить как рисунок..."), &chart, [&window, &chart] {
+    menu->addAction(QStringLiteral("Сохранить как рисунок..."), parent, [&window, chart] {
+        const std::string& name = window.CommandSession().Series().Chart(chart).name;
         const QString file =
             QFileDialog::getSaveFileName(&window, QStringLiteral("Сохранить диаграмму"),
-                                         chart.objectName() + ".png", ImageFileFilter());
-        if (!file.isEmpty() && !SaveChartImage(chart, file.toStdString()))
+                                         QString::fromStdString(name) + ".png", ImageFileFilter());
+        if (!file.isEmpty() && !SaveChartView(window, chart, file.toStdString()))
             window.Port().message(("Не удалось сохранить " + file).toStdString());
     });
-    menu->addAction(QStringLiteral("Сохранить все диаграммы..."), &chart, [&window] {
+    menu->addAction(QStringLiteral("Сохранить все диаграммы..."), parent, [&window] {
         const QString folder =
             QFileDialog::getExistingDirectory(&window, QStringLiteral("Папка для диаграмм"));
         if (folder.isEmpty())
@@ -69,6 +72,21 @@ QMenu* BuildChartContextMenu(MainWindow& window, ChartWidget& chart, ChartIntera
         window.statusBar()->showMessage(
             QStringLiteral("Сохранено диаграмм: %1").arg(written.size()));
     });
+    return menu;
+}
+
+} // namespace
+
+QMenu* BuildTrackViewContextMenu(MainWindow& window, TrackView3D& view) {
+    QMenu* menu = NewChartContextMenu(window, ChartId::Chrt3D, &view);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Исходный вид"), &view, [&view] { view.UndoZoom(); });
+    return menu;
+}
+
+QMenu* BuildChartContextMenu(MainWindow& window, ChartWidget& chart, ChartInteraction& interaction,
+                             QWidget* parent) {
+    QMenu* menu = NewChartContextMenu(window, chart.Chart(), parent);
     menu->addAction(QStringLiteral("Копировать данные"), &chart, [&window, &chart] {
         QGuiApplication::clipboard()->setText(VisibleData(chart, window.CommandSession().Series()));
     });
@@ -98,6 +116,11 @@ WindowChartTools::WindowChartTools(MainWindow& window, std::filesystem::path con
                     menu->popup(at);
                 });
     }
+    connect(&window_.View3D(), &TrackView3D::ContextMenuRequested, this, [this](QPoint at) {
+        QMenu* menu = BuildTrackViewContextMenu(window_, window_.View3D());
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(at);
+    });
     connect(&window_, &MainWindow::ChartDoubleClicked, this, &WindowChartTools::chtDblClick);
     connect(&window_, &MainWindow::AboutRequested, this, [this] { About1Click(&window_); });
 

@@ -25,11 +25,14 @@ class ChartInteraction;
 class ChartWidget;
 class MainWindow;
 class RecentFlightsMenu;
+class TrackView3D;
 struct RecentFlight;
 
 // "Сохранить как рисунок..." and the other items of a chart's context menu.
 QMenu* BuildChartContextMenu(MainWindow& window, ChartWidget& chart, ChartInteraction& interaction,
                              QWidget* parent);
+// The 3D view's: its image, all charts, and the initial view again.
+QMenu* BuildTrackViewContextMenu(MainWindow& window, TrackView3D& view);
 
 // The caption of the chart editor: the window's caption, ":" and the active tab's.
 QString ChartEditorCaption(MainWindow& window);

@@ -109,6 +109,25 @@ TEST_F(ToleranceClick, AltBelowThreeKmKeepsTheEarlierMark) {
     EXPECT_EQ(Series("rawTHtrop").SeriesColour(), colours::Maroon);
 }
 
+TEST_F(ToleranceClick, AltWidensAFixedAxisToTakeTheWholeMarkAndLeavesAnAutomaticOneAlone) {
+    AxisDefinition& height = catalogue.Chart(ChartId::ChrtTemp).Axis(AxisId::Left);
+    height.SetFixedRange(0, 12);
+    RightClick(2, kCtrl); // fixes the temperature axis to the shown -70 .. 30
+    RightClick(3, kAlt);  // the mark from (-56, 11) to (-60, 13)
+    EXPECT_EQ(TemperatureAxis().fixedMinimum, -70) << "the mark lies inside already";
+    EXPECT_EQ(height.fixedMaximum, 13);
+    EXPECT_EQ(height.fixedMinimum, 0);
+
+    catalogue.Chart(ChartId::ChrtTemp).Axis(AxisId::Bottom).SetFixedRange(-57, 30);
+    RightClick(3, kShiftAlt); // to (-59, 12)
+    EXPECT_EQ(TemperatureAxis().fixedMinimum, -59);
+    EXPECT_EQ(TemperatureAxis().fixedMaximum, 30);
+
+    catalogue.Chart(ChartId::ChrtTemp).Axis(AxisId::Bottom).SetAutomatic();
+    RightClick(3, kAlt);
+    EXPECT_TRUE(TemperatureAxis().Automatic());
+}
+
 struct IgnoredCase {
     const char* name;
     std::string_view series;

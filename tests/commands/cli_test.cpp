@@ -1,5 +1,6 @@
 // End-to-end runs of the built vktarchive-cli on copies of the fixture flights.
 #include "temp_folder.h"
+#include "version/vkt_version.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -147,6 +148,29 @@ TEST_F(Cli, DisabledItemsAreSkippedAndReported) {
         ElementsAre("skipped: idSecondary", "skipped: idExportTraj", "skipped: idClearSecondary"));
     EXPECT_EQ(json["caption"], "Архив ЛОТ Vavazida(АП-версия)-20081231-0630");
     EXPECT_FALSE(fs::exists(Flight("raw/20081231-0630.kml")));
+}
+
+TEST_F(Cli, DataExportsWriteTheFilesGivenAndReportTheirItems) {
+    const fs::path out = output_.Path();
+    const CliRun run =
+        Run({"--export-gpx", (out / "early.gpx").string(), "--kind", "2", "--primary",
+             Flight("marl/20081231-0630.TAE03"), "--export-levels-csv",
+             (out / "levels.csv").string(), "--export-gpx", (out / "track.gpx").string(),
+             "--export-netcdf", (out / "flight.nc").string(), "--json", "-"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_THAT(
+        run.json()["messages"].get<std::vector<std::string>>(),
+        ElementsAre("skipped: idExportGpx", "Таблица уровней OK!", "GPX OK!", "netCDF OK!"));
+    EXPECT_TRUE(fs::is_regular_file(out / "levels.csv"));
+    EXPECT_TRUE(fs::is_regular_file(out / "track.gpx"));
+    EXPECT_TRUE(fs::is_regular_file(out / "flight.nc"));
+    EXPECT_FALSE(fs::exists(out / "early.gpx"));
+}
+
+TEST_F(Cli, VersionOfTheProgram) {
+    const CliRun run = Run({"--version"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "vktarchive-cli " + std::string(ProgramVersion) + "\n");
 }
 
 TEST_F(Cli, SettingsAreNormalisedLikeTheConfiguration) {

@@ -1,5 +1,6 @@
 #include "ui/about_box.h"
 #include "ui_test_support.h"
+#include "version/vkt_version.h"
 
 #include <gtest/gtest.h>
 
@@ -72,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AboutBoxTest, ClickOnAnyPartButTheLinksClosesWithoutOpeningALink) {
-    for (const char* name :
-         {"LeftPanel", "Picture", "ReturnLabel", "RightPanel", "ProductLabel", "MakerLabel"}) {
+    for (const char* name : {"LeftPanel", "Picture", "ReturnLabel", "RightPanel", "ProductLabel",
+                             "VersionLabel", "MakerLabel"}) {
         SCOPED_TRACE(name);
         box->open();
         Click(Part(name));
@@ -113,6 +114,11 @@ TEST_F(AboutBoxTest, ShowsTheCaptionPictureAndTheSameContentEveryTime) {
     EXPECT_EQ(second.findChild<QLabel*>(QStringLiteral("MakerLabel"))->text(),
               box->findChild<QLabel*>(QStringLiteral("MakerLabel"))->text());
     EXPECT_FALSE(second.findChild<QLabel*>(QStringLiteral("ProductLabel"))->text().isEmpty());
+}
+
+TEST_F(AboutBoxTest, ShowsTheProgramVersion) {
+    EXPECT_EQ(static_cast<QLabel&>(Part("VersionLabel")).text().toStdString(),
+              "версия " + std::string(ProgramVersion));
 }
 
 } // namespace

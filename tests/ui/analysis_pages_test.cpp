@@ -256,7 +256,7 @@ TEST_F(AnalysisPagesTest, ExportOfAllChartsWritesTheDiagramInEachProjection) {
     LoadPrimary();
     LoadSecondary();
     TempFolder out;
-    const QStringList written = SaveAllCharts(*window, out.Path(), 800, 600);
+    const QStringList written = SaveAllCharts(*window, out.Path());
     for (const char* name : {"Diagram_emagram.png", "Diagram_skewt.png", "Diagram_tephigram.png",
                              "Hodograph.png", "ChrtCompare.png"}) {
         EXPECT_TRUE(written.contains(QString::fromStdString((out.Path() / name).string()))) << name;

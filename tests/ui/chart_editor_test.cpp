@@ -207,8 +207,12 @@ TEST_F(ChartEditorTest, LegendTitleAndBackgroundAreShown) {
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->visible());
     EXPECT_EQ(title->text().toStdString(), "Выпуск 20081231");
+    const int plotTopWithTitle = chart->axisRect()->outerRect().top();
     Find<QCheckBox>("titleShown").setChecked(false);
-    EXPECT_FALSE(title->visible());
+    chart->replot();
+    EXPECT_EQ(chart->plotLayout()->rowCount(), 1) << "the title's line goes with it";
+    EXPECT_LT(chart->axisRect()->outerRect().top(), plotTopWithTitle);
+    EXPECT_EQ(chart->axisRect()->outerRect().top(), 0) << "no empty band above the plot";
 
     Colour("backgroundStart").SetColour(0x102030);
     EXPECT_EQ(catalogue.Chart(ChartId::ChrtTemp).background.start, 0x102030u);

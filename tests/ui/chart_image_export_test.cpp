@@ -2,11 +2,14 @@
 #include "ui/chart_image_export.h"
 #include "ui/chart_widget.h"
 #include "ui/main_window.h"
+#include "ui/track_view_3d.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QTabWidget>
 
 #include <fstream>
 #include <string>
@@ -52,7 +55,7 @@ class ChartImageFormats : public ChartImageExportTest,
 TEST_P(ChartImageFormats, AreChosenByTheExtension) {
     const std::filesystem::path file =
         folder.Path() / (std::string("chart") + GetParam().extension);
-    ASSERT_TRUE(SaveChartImage(*chart, file, 300, 200));
+    ASSERT_TRUE(SaveChartImage(*chart, file, QSize(300, 200)));
     EXPECT_EQ(Head(file, GetParam().signature.size()), GetParam().signature);
 }
 
@@ -75,7 +78,7 @@ TEST_F(ChartImageExportTest, AnUnknownExtensionOrAMissingFolderWritesNothing) {
 
 TEST_F(ChartImageExportTest, APngHasTheAskedSizeAndShowsTheSeries) {
     const auto file = folder.Path() / "chart.png";
-    ASSERT_TRUE(SaveChartImage(*chart, file, 320, 240));
+    ASSERT_TRUE(SaveChartImage(*chart, file, QSize(320, 240)));
     const QImage image(QString::fromStdString(file.string()));
     EXPECT_EQ(image.size(), QSize(320, 240));
     int red = 0;
@@ -98,6 +101,95 @@ TEST_F(ChartImageExportTest, CopiedDataHoldsOnlyThePointsOfTheVisibleRange) {
     chart->yAxis->setRange(15.5, 16.5); // the temperature band leaves one point of rT1
     EXPECT_EQ(VisibleData(*chart, catalogue).toStdString(),
               "Серия\tX\tY\nrT1\t40\t16\nrU1\t50\t70\n");
+}
+
+// A МАРЛ flight with its station file in a shown window, on the page of the level list.
+class WindowChartsExport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::EnsureApplication();
+        test::CopyFixtures("20081231-0630", archive.Path());
+        std::ofstream(archive.Path() / "20081231-0630.info")
+            << "StationSynopticIndex:\t27612\r\nStationLongitude:\t37.61667\r\n"
+               "StationLattitude:\t55.75\r\n";
+        window = std::make_unique<MainWindow>(config.Path() / "vktarchive.CNFG", 2);
+        window->resize(1198, 776);
+        window->show();
+        test::ModalAnswerer boxes;
+        window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
+        window->Pages().setCurrentIndex(MainWindow::PageIndex(TabPage::tsPrimary));
+        QApplication::processEvents();
+    }
+
+    QImage Saved(const std::filesystem::path& folder, const std::string& chart) const {
+        return QImage(QString::fromStdString((folder / (chart + ".png")).string()));
+    }
+
+    TempFolder archive;
+    TempFolder config;
+    TempFolder out;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(WindowChartsExport, ChartsOfHiddenPagesAreSavedAsTheirShownPagesShowThem) {
+    const QStringList hidden = SaveAllCharts(*window, out.Path() / "hidden");
+    ASSERT_GE(hidden.size(), 8);
+    const SeriesCatalogue& catalogue = window->CommandSession().Series();
+    for (const ChartDefinition& chart : catalogue.Charts()) {
+        if (!ChartHasData(catalogue, chart.id))
+            continue;
+        SCOPED_TRACE(chart.name);
+        QWidget* view = window->ChartView(chart.id);
+        for (int page = 0; page < window->Pages().count(); ++page)
+            if (window->Pages().widget(page)->isAncestorOf(view))
+                window->Pages().setCurrentIndex(page);
+        QApplication::processEvents();
+        const auto shownFolder = out.Path() / ("shown_" + chart.name);
+        SaveAllCharts(*window, shownFolder);
+        const QImage shown = Saved(shownFolder, chart.name);
+        ASSERT_FALSE(shown.isNull());
+        // The same points; a label or a tick may fall a pixel apart.
+        EXPECT_LT(test::DifferentPixels(Saved(out.Path() / "hidden", chart.name), shown),
+                  shown.width() * shown.height() / 1000);
+        window->Pages().setCurrentIndex(MainWindow::PageIndex(TabPage::tsPrimary));
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(WindowChartsExport, AHiddenChartKeepsNoPointsAfterItIsSaved) {
+    ChartWidget& xy = *window->Chart(ChartId::ChrtXY);
+    SaveAllCharts(*window, out.Path());
+    EXPECT_EQ(xy.PlottedPoints("rXY1"), 0) << "a hidden page costs no memory";
+    const QSize shownSize = window->View3D().size();
+    EXPECT_EQ(window->View3D().size(), shownSize) << "the 3D view on screen is not resized";
+}
+
+TEST_F(WindowChartsExport, EverySavedChartNamesItsFlightBelowThePlotButNotOnScreen) {
+    ChartWidget& temperature = *window->Chart(ChartId::ChrtTemp);
+    window->Pages().setCurrentIndex(MainWindow::PageIndex(TabPage::tsTemp));
+    QApplication::processEvents();
+    const auto svg = out.Path() / "ChrtTemp.svg";
+    ASSERT_TRUE(SaveChartView(*window, ChartId::ChrtTemp, svg));
+    std::ifstream in(svg);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("20081231-0630.TAE03"), std::string::npos);
+    EXPECT_NE(text.find("станция 27612 (55.7500°, 37.6167°)"), std::string::npos);
+    EXPECT_EQ(temperature.plotLayout()->rowCount(), 1) << "the chart on screen has no footer";
+
+    // The PNG of every chart and of the 3D view: the footer line below the plot.
+    for (ChartId id : {ChartId::ChrtTemp, ChartId::Chrt3D}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        const auto with = out.Path() / "with.png";
+        const auto without = out.Path() / "without.png";
+        ASSERT_TRUE(SaveChartView(*window, id, with, QSize(600, 400)));
+        if (id == ChartId::Chrt3D)
+            ASSERT_TRUE(SaveChartImage(window->View3D(), without, QSize(600, 400)));
+        else
+            ASSERT_TRUE(SaveChartImage(temperature, without, QSize(600, 400)));
+        const QImage a(QString::fromStdString(with.string()));
+        const QImage b(QString::fromStdString(without.string()));
+        EXPECT_GT(test::DifferentPixels(a.copy(0, 380, 600, 20), b.copy(0, 380, 600, 20)), 100);
+    }
 }
 
 TEST(ChartExportRun, IsRecognisedByItsOption) {
@@ -129,6 +221,20 @@ TEST(ChartExportRun, WritesEveryChartWithDataOfTheFlight) {
         const QImage image(QString::fromStdString(
             (out.Path() / "charts" / (std::string(name) + ".png")).string()));
         EXPECT_FALSE(image.isNull());
+    }
+    // The proportions of the page at the common size: the strips at their own width,
+    // the chart beside them the rest; the 3D view at the common size.
+    const std::pair<const char*, QSize> sizes[] = {
+        {"ChrtTemp", QSize(1070, 800)}, {"ChrtSigTemp", QSize(130, 800)},
+        {"ChrtWind", QSize(830, 800)},  {"Chrt3D", QSize(1200, 800)},
+        {"ChrtXY", QSize(1200, 800)},
+    };
+    for (const auto& [name, size] : sizes) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(QImage(QString::fromStdString(
+                             (out.Path() / "charts" / (std::string(name) + ".png")).string()))
+                      .size(),
+                  size);
     }
     EXPECT_FALSE(std::filesystem::exists(config.Path() / "vktarchive.CNFG"))
         << "a batch run leaves the viewer's configuration alone";

@@ -3,6 +3,7 @@
 #include "ui/chart_interaction.h"
 #include "ui/chart_widget.h"
 #include "ui/main_window.h"
+#include "ui/track_view_3d.h"
 #include "ui/window_chart_tools.h"
 #include "ui_test_support.h"
 
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -30,6 +32,13 @@ void Send(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton button,
           Qt::MouseButtons held, Qt::KeyboardModifiers keys = Qt::NoModifier) {
     QMouseEvent event(type, QPointF(at), target.mapToGlobal(QPointF(at)), button, held, keys);
     QApplication::sendEvent(&target, &event);
+}
+
+void Wheel(QWidget& chart, QPoint at, int notches) {
+    QWheelEvent wheel(QPointF(at), chart.mapToGlobal(QPointF(at)), QPoint(),
+                      QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(&chart, &wheel);
 }
 
 void DragLeft(QWidget& chart, QPoint from, QPoint to) {
@@ -182,9 +191,12 @@ TEST_F(ChartInteractionTest, EveryWayOfUndoingTheZoomRestoresAutomaticRanges) {
 
 TEST_F(ChartInteractionTest, LoadingAFlightAgainUndoesTheZoomOfEveryChart) {
     std::map<ChartId, Ranges> automatic;
-    for (ChartWidget* chart : window->Charts()) {
+    for (ChartWidget* chart : window->Charts()) { // before any zoom: a strip follows its chart
         ShowPageOf(*chart);
         automatic[chart->Chart()] = RangesOf(*chart);
+    }
+    for (ChartWidget* chart : window->Charts()) {
+        ShowPageOf(*chart, false);
         const QRect area = chart->axisRect()->rect();
         tools->Interaction(chart->Chart())
             ->ZoomRectangle(area.center() - QPoint(10, 10), area.center() + QPoint(12, 8));
@@ -219,6 +231,146 @@ TEST_F(ChartInteractionTest, WheelZoomsTowardsTheMouseAndRightDragMovesTheView) 
     EXPECT_NEAR(chart.xAxis->range().size(), before.size(), before.size() * 1e-9);
     EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("ChartContextMenu")), nullptr)
         << "a drag opens no context menu";
+}
+
+TEST_F(ChartInteractionTest, ZoomingOutStopsAtTheAutomaticOrFixedRange) {
+    const std::pair<ChartId, TabPage> charts[] = {{ChartId::ChrtSigTemp, TabPage::tsTemp},
+                                                  {ChartId::ChrtTemp, TabPage::tsTemp},
+                                                  {ChartId::ChrtXY, TabPage::tsXY},
+                                                  {ChartId::ChrtCRD, TabPage::tsCRD}};
+    for (const auto& [id, page] : charts) {
+        ChartWidget& chart = ShowChart(id, page);
+        SCOPED_TRACE(chart.objectName().toStdString());
+        const QRect area = chart.axisRect()->rect();
+        Wheel(chart, area.topLeft() + QPoint(10, 10), -3); // out, towards a corner
+        for (const auto& [axis, range] : RangesOf(chart)) {
+            SCOPED_TRACE(static_cast<int>(axis));
+            const QCPRange limit = chart.AutomaticRange(axis).value();
+            ExpectRange(range, limit.lower, limit.upper);
+        }
+        Wheel(chart, area.center(), 4); // in, then dragged far beyond the data
+        const QPoint from = area.center();
+        Send(chart, QEvent::MouseButtonPress, from, Qt::RightButton, Qt::RightButton);
+        Send(chart, QEvent::MouseMove, from + QPoint(area.width(), -area.height()), Qt::NoButton,
+             Qt::RightButton);
+        Send(chart, QEvent::MouseButtonRelease, from + QPoint(area.width(), -area.height()),
+             Qt::RightButton, Qt::NoButton);
+        for (const auto& [axis, range] : RangesOf(chart)) {
+            SCOPED_TRACE(static_cast<int>(axis));
+            const QCPRange limit = chart.AutomaticRange(axis).value();
+            const double slack = 1e-3 * limit.size(); // a pixel of another layout
+            EXPECT_GE(range.lower, limit.lower - slack);
+            EXPECT_LE(range.upper, limit.upper + slack);
+        }
+    }
+    EXPECT_GT(window->Chart(ChartId::ChrtTemp)->xAxis2->range().lower, 0)
+        << "no humidity below 0 %";
+}
+
+TEST_F(ChartInteractionTest, TheTrajectoryKeepsItsEqualScaleWhenZoomed) {
+    ChartWidget& chart = ShowChart(ChartId::ChrtXY, TabPage::tsXY);
+    const QRect area = chart.axisRect()->rect();
+    DragLeft(chart, area.center() - QPoint(40, 10), area.center() + QPoint(40, 100));
+    chart.replot();
+    const double x = chart.xAxis->range().size() / chart.axisRect()->width();
+    EXPECT_NEAR(chart.yAxis->range().size() / chart.axisRect()->height(), x, 1e-3 * x);
+}
+
+TEST_F(ChartInteractionTest, TheStatusBarReadsTheAxesAgainAfterAZoom) {
+    ChartWidget& chart = ShowChart(ChartId::ChrtTLM, TabPage::tsTLM);
+    const QPoint at = chart.axisRect()->rect().center() + QPoint(80, 30);
+    Send(chart, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    const QString before = window->statusBar()->currentMessage();
+    ASSERT_FALSE(before.isEmpty());
+    Wheel(chart, at + QPoint(-60, 0), 2);
+    EXPECT_NE(window->statusBar()->currentMessage(), before);
+    EXPECT_EQ(window->statusBar()->currentMessage(), AxisValuesAt(chart, at + QPoint(-60, 0)));
+    tools->Interaction(ChartId::ChrtTLM)->UndoZoom();
+    EXPECT_EQ(window->statusBar()->currentMessage(), AxisValuesAt(chart, at + QPoint(-60, 0)));
+}
+
+TEST_F(ChartInteractionTest, TheCheckStripsFollowTheHeightZoomOfTheirChart) {
+    struct Page {
+        ChartId chart;
+        TabPage page;
+        std::vector<ChartId> strips;
+    };
+    const Page pages[] = {
+        {ChartId::ChrtTemp, TabPage::tsTemp, {ChartId::ChrtSigTemp}},
+        {ChartId::ChrtWind, TabPage::tsWind, {ChartId::chrtSigDV, ChartId::chrtSigWind}}};
+    for (const Page& page : pages) {
+        ChartWidget& chart = ShowChart(page.chart, page.page);
+        SCOPED_TRACE(chart.objectName().toStdString());
+        const QRect area = chart.axisRect()->rect();
+        DragLeft(chart, area.center() - QPoint(30, 60), area.center() + QPoint(30, 60));
+        for (ChartId id : page.strips) {
+            ChartWidget& strip = *window->Chart(id);
+            EXPECT_EQ(strip.yAxis->range(), chart.yAxis->range());
+            Wheel(strip, strip.axisRect()->rect().center(), -1); // and the other way round
+            EXPECT_EQ(chart.yAxis->range(), strip.yAxis->range());
+        }
+        tools->Interaction(page.chart)->UndoZoom();
+        for (ChartId id : page.strips)
+            EXPECT_EQ(window->Chart(id)->yAxis->range(), chart.yAxis->range());
+    }
+}
+
+TEST_F(ChartInteractionTest, TheTropopauseMarkStaysOnTheTemperatureAxisTheBarsFixed) {
+    ChartWidget& chart = ShowChart(ChartId::ChrtTemp, TabPage::tsTemp);
+    const QPoint high = RawTemperaturePixel(chart, true);
+    RightClick(chart, high, Qt::ControlModifier); // fixes the temperature axis as shown
+    chart.xAxis->setRange(chart.xAxis->pixelToCoord(high.x() - 5), chart.xAxis->range().upper);
+    QCPRange shown = chart.xAxis->range();
+    Catalogue()
+        .Chart(ChartId::ChrtTemp)
+        .Axis(AxisId::Bottom)
+        .SetFixedRange(shown.lower, shown.upper);
+    chart.UndoZoom(); // the fixed range just left of the point, as a narrow one would be
+    RightClick(chart, RawTemperaturePixel(chart, true), Qt::AltModifier);
+    const ChartSeries& mark = Catalogue().Series("rawTHtrop");
+    ASSERT_EQ(mark.Count(), 2);
+    for (int i = 0; i < mark.Count(); ++i) {
+        EXPECT_TRUE(chart.xAxis->range().contains(mark.XValue(i))) << i;
+        EXPECT_TRUE(chart.yAxis->range().contains(mark.YValue(i))) << i;
+    }
+}
+
+TEST_F(ChartInteractionTest, TheTooltipOfAFlaggedPointNamesTheFlagAndItsValues) {
+    ChartWidget& chart = ShowChart(ChartId::ChrtTemp, TabPage::tsTemp);
+    const ChartSeries& raw = Catalogue().Series("rawTH");
+    int flagged = -1;
+    for (int i = 0; i < raw.Count() && flagged < 0; ++i)
+        if (raw.Label(i) == "?!")
+            flagged = i;
+    ASSERT_GE(flagged, 0) << "the flight has a flagged raw temperature";
+    const QPointF at(chart.xAxis->coordToPixel(raw.XValue(flagged)),
+                     chart.yAxis->coordToPixel(raw.YValue(flagged)));
+    const auto point = chart.LabelledPointAt(at, 5);
+    ASSERT_TRUE(point.has_value());
+    const QString tip = LabelledPointTip(chart, *point->series, point->label, point->x, point->y);
+    EXPECT_TRUE(tip.startsWith(QStringLiteral("?!  T, °C: "))) << tip.toStdString();
+    EXPECT_TRUE(tip.contains(QString::number(point->x, 'g', 5))) << tip.toStdString();
+    QHelpEvent help(QEvent::ToolTip, at.toPoint(), chart.mapToGlobal(at.toPoint()));
+    EXPECT_TRUE(QApplication::sendEvent(&chart, &help)) << "the flag's tooltip, not the hint";
+}
+
+TEST_F(ChartInteractionTest, TheThreeDimensionalViewHasAContextMenuWithImageExport) {
+    window->Pages().setCurrentIndex(MainWindow::PageIndex(TabPage::ts3D));
+    QApplication::processEvents();
+    TrackView3D& view = window->View3D();
+    RightClick(view, view.rect().center(), Qt::NoModifier);
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("ChartContextMenu"));
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text();
+    EXPECT_EQ(items.join('|').toStdString(),
+              "Сохранить как рисунок...|Сохранить все диаграммы...|Исходный вид");
+    view.SetRotation(10, 10);
+    menu->actions().last()->trigger();
+    EXPECT_NE(view.Azimuth(), 10) << "the initial view again";
+    menu->close();
 }
 
 struct RightClickCase {

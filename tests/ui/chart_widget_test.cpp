@@ -193,6 +193,171 @@ TEST_F(ChartWidgetTest, LabelledAndOwnColouredPointsAreDecorated) {
     EXPECT_EQ(chart.DecoratedPoints("T1"), 1);
 }
 
+// Units of an axis per pixel of the plot.
+double UnitsPerPixel(const ChartWidget& chart, const QCPAxis& axis) {
+    const QRect area = chart.axisRect()->rect();
+    return axis.range().size() /
+           (axis.orientation() == Qt::Horizontal ? area.width() : area.height());
+}
+
+void ExpectEqualScale(const ChartWidget& chart) {
+    const double x = UnitsPerPixel(chart, *chart.xAxis);
+    EXPECT_NEAR(UnitsPerPixel(chart, *chart.yAxis), x, 1e-3 * x);
+}
+
+TEST_F(ChartWidgetTest, TheTrajectoryKeepsOneKilometreEastAsLongAsOneNorth) {
+    ChartSeries& track = catalogue.Series("rXY1");
+    for (int i = 0; i <= 100; ++i)
+        track.AddXY(0.1 * i, 0.01 * i); // 10 km east, 1 km north
+    ChartWidget chart(catalogue, ChartId::ChrtXY);
+    for (QSize size : {QSize(800, 400), QSize(300, 600), QSize(600, 600)}) {
+        SCOPED_TRACE(size.width());
+        chart.resize(size);
+        chart.replot();
+        chart.Sync(true);
+        ExpectEqualScale(chart);
+        EXPECT_TRUE(chart.xAxis->range().contains(0) && chart.xAxis->range().contains(10));
+        EXPECT_TRUE(chart.yAxis->range().contains(0) && chart.yAxis->range().contains(1));
+    }
+    chart.xAxis->setRange(2, 3); // a zoom rectangle two kilometres high
+    chart.yAxis->setRange(0, 2);
+    chart.ConfineRanges();
+    ExpectEqualScale(chart);
+    EXPECT_TRUE(chart.yAxis->range().contains(0) && chart.yAxis->range().contains(2));
+    chart.resize(900, 500); // a zoomed track keeps its scale and centre on a resize
+    chart.replot();
+    ExpectEqualScale(chart);
+    EXPECT_NEAR(chart.yAxis->range().center(), 1, 1e-9);
+}
+
+TEST_F(ChartWidgetTest, TheLegendListsOnlySeriesThatHoldPoints) {
+    catalogue.Series("rXY1").AddXY(1, 1);
+    ChartWidget chart(catalogue, ChartId::ChrtXY);
+    chart.Sync();
+    EXPECT_EQ(chart.legend->itemCount(), 0) << "no \"XY2\" without a secondary flight";
+    EXPECT_FALSE(chart.legend->visible());
+    catalogue.Series("XYSeries2").AddXY(2, 2);
+    chart.Sync();
+    EXPECT_EQ(chart.legend->itemCount(), 1);
+    EXPECT_TRUE(chart.legend->visible());
+}
+
+TEST_F(ChartWidgetTest, TheLegendTakesTheCornerThatCoversTheFewestPoints) {
+    ChartSeries& track = catalogue.Series("rXY1");
+    for (int i = 0; i <= 200; ++i)
+        track.AddXY(0.05 * i, 0.05 * i); // from the bottom left to the top right corner
+    catalogue.Series("XYSeries2").AddXY(5, 5);
+    catalogue.Chart(ChartId::ChrtXY).equalScale = false; // the track reaches both corners
+    ChartWidget chart(catalogue, ChartId::ChrtXY);
+    chart.resize(600, 600);
+    chart.replot();
+    chart.Sync(true);
+    chart.replot();
+    const QRect legend = chart.legend->outerRect();
+    const QRect area = chart.axisRect()->rect();
+    EXPECT_LT(legend.right(), area.center().x()) << "the top left corner is free";
+    EXPECT_LT(legend.bottom(), area.center().y());
+}
+
+TEST_F(ChartWidgetTest, TrackTimeLabelsStayWholeInsideThePlotAndApart) {
+    ChartSeries& track = catalogue.Series("rXY1");
+    for (int i = 0; i <= 300; ++i) // a dense track that reaches every edge of the plot
+        track.AddXY(std::cos(i * 0.05) * 5, std::sin(i * 0.07) * 5, std::to_string(i * 2));
+    ChartWidget chart(catalogue, ChartId::ChrtXY);
+    chart.resize(500, 400);
+    chart.replot();
+    chart.Sync(true);
+    chart.replot();
+    const std::vector<QRect> labels = chart.DrawnLabels("rXY1");
+    ASSERT_GT(labels.size(), 10u);
+    EXPECT_LT(labels.size(), 301u) << "thinned";
+    const QRect area = chart.axisRect()->rect();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        EXPECT_TRUE(area.contains(labels[i])) << i;
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(labels[i].intersects(labels[j])) << i << ' ' << j;
+        for (int p = 0; p < track.Count(); ++p) // off the track itself
+            EXPECT_FALSE(labels[i].contains(
+                QPoint(static_cast<int>(chart.xAxis->coordToPixel(track.XValue(p))),
+                       static_cast<int>(chart.yAxis->coordToPixel(track.YValue(p))))))
+                << i << " covers point " << p;
+    }
+}
+
+TEST_F(ChartWidgetTest, FlagTextsAreDrawnOnlyWhereTheyCoverNoOtherFlag) {
+    ChartSeries& raw = catalogue.Series("rawTH");
+    for (int i = 0; i < 100; ++i) // every tenth point flagged, close together in height
+        raw.AddXY(15 - 0.02 * i, 0.002 * i, i % 10 == 0 ? "?!" : "",
+                  i % 10 == 0 ? std::optional<Colour>(colours::Maroon) : std::nullopt);
+    raw.AddXY(-10, 4, "?!", colours::Maroon); // far from the others
+    raw.AddXY(-20, 6);
+    ChartWidget chart(catalogue, ChartId::ChrtTemp);
+    chart.resize(600, 500);
+    chart.replot();
+    chart.Sync(true);
+    chart.replot();
+    EXPECT_EQ(chart.DecoratedPoints("rawTH"), 11) << "every flag keeps its maroon marker";
+    const std::vector<QRect> labels = chart.DrawnLabels("rawTH");
+    ASSERT_EQ(labels.size(), 1u) << "only the flag that stands alone carries its text";
+    const QPoint alone(static_cast<int>(chart.xAxis->coordToPixel(-10)),
+                       static_cast<int>(chart.yAxis->coordToPixel(4)));
+    EXPECT_LT((labels.front().bottomLeft() - alone).manhattanLength(), 8);
+
+    const auto flag = chart.LabelledPointAt(QPointF(alone), 5);
+    ASSERT_TRUE(flag.has_value());
+    EXPECT_EQ(flag->label, QStringLiteral("?!"));
+    EXPECT_EQ(flag->x, -10);
+    EXPECT_FALSE(chart.LabelledPointAt(QPointF(alone) + QPointF(40, 0), 5).has_value());
+}
+
+TEST_F(ChartWidgetTest, AWindDirectionIsNotJoinedAcrossNorth) {
+    ChartSeries& direction = catalogue.Series("D1");
+    for (const auto& [d, h] : std::vector<std::pair<double, double>>{
+             {350, 1}, {358, 2}, {5, 3}, {12, 4}, {190, 5}, {5, 6}})
+        direction.AddXY(d, h);
+    ChartWidget chart(catalogue, ChartId::ChrtWind);
+    chart.Sync();
+    auto* curve = qobject_cast<QCPCurve*>(PlottableOf(chart, direction));
+    ASSERT_NE(curve, nullptr);
+    std::vector<double> drawn; // NaN where the line breaks
+    for (auto it = curve->data()->constBegin(); it != curve->data()->constEnd(); ++it)
+        drawn.push_back(it->value);
+    ASSERT_EQ(drawn.size(), 8u) << "358 -> 5 and 190 -> 5 break, 12 -> 190 does not";
+    EXPECT_TRUE(std::isnan(drawn[2]));
+    EXPECT_TRUE(std::isnan(drawn[6]));
+    EXPECT_EQ(direction.Count(), 6) << "the series keeps its points";
+}
+
+TEST_F(ChartWidgetTest, WindDirectionAndSpeedDifferInLineNotOnlyInColour) {
+    catalogue.Series("D1").AddXY(10, 1);
+    catalogue.Series("V1").AddXY(5, 1);
+    catalogue.Series("D2").AddXY(10, 1);
+    catalogue.Series("V2").AddXY(5, 1);
+    ChartWidget chart(catalogue, ChartId::ChrtWind);
+    chart.Sync();
+    const QPen d1 = PlottableOf(chart, catalogue.Series("D1"))->pen();
+    const QPen v1 = PlottableOf(chart, catalogue.Series("V1"))->pen();
+    EXPECT_TRUE(d1.style() != v1.style() || d1.width() != v1.width());
+    for (SeriesName secondary : {SeriesName("D2"), SeriesName("V2")}) {
+        const QPen pen = PlottableOf(chart, catalogue.Series(secondary))->pen();
+        EXPECT_EQ(pen.style(), Qt::DotLine) << secondary.Text();
+        EXPECT_GE(pen.width(), 2) << secondary.Text() << ": one-pixel dots are lost";
+    }
+}
+
+TEST_F(ChartWidgetTest, AscentRateShowsTheWholeDescentAndNoEmptyRightGrid) {
+    ChartSeries& rate = catalogue.Series("rVa1");
+    for (const auto& [t, v] : std::vector<std::pair<double, double>>{
+             {0, 4}, {3000, 6}, {5000, 5}, {5100, -25}, {6000, -12}})
+        rate.AddXY(t, v);
+    ChartWidget chart(catalogue, ChartId::ChrtZ);
+    chart.Sync();
+    EXPECT_LE(chart.yAxis->range().lower, -25) << "the descent below 0";
+    EXPECT_GE(chart.yAxis->range().upper, 15) << "the fixed end stays the least range";
+    EXPECT_FALSE(chart.yAxis2->grid()->visible()) << "rms(dVa) carries no points";
+    EXPECT_TRUE(chart.yAxis->grid()->visible());
+}
+
 TEST(DayTimeTickerTest, LabelsATimeOfDayWithoutLeadingZeros) {
     const std::pair<double, const char*> cases[] = {
         {0.5, "12:0:0"},

@@ -38,6 +38,11 @@ protected:
                       session.Enabled(item))
                 << MenuItemName(item);
         EXPECT_EQ(window.Menu().Item("mniTDRequest").isChecked(), session.TdRequest());
+        for (Command command : AllCommands) // the items that follow the data, not an item
+            if (!EnablingItem(command))
+                EXPECT_EQ(window.Menu().Item(std::string(CommandName(command))).isEnabled(),
+                          session.CanRun(command))
+                    << CommandName(command);
         for (TabPage page : AllTabPages)
             EXPECT_EQ(window.Pages().isTabVisible(MainWindow::PageIndex(page)),
                       session.TabShown(page))
@@ -143,6 +148,27 @@ TEST_F(MainWindowTest, AFlightOfEachKindIsShownOnItsPagesAndCharts) {
         EXPECT_TRUE(window->Pages().isTabVisible(MainWindow::PageIndex(TabPage::tsXY)));
         ExpectWindowShowsSession(*window);
     }
+}
+
+TEST_F(MainWindowTest, ExportSubmenuWritesTheChosenFiles) {
+    test::CopyFixtures("20081231-0630", archive.Path());
+    archive.Write("20081231-0630.info", "StationLongitude:\t37.6\r\nStationLattitude:\t55.7\r\n");
+    auto window = NewWindow(2);
+    EXPECT_FALSE(window->Menu().Item("idExportData").isEnabled());
+    test::ModalAnswerer boxes;
+    window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
+    EXPECT_TRUE(window->Menu().Item("idExportData").isEnabled());
+    TempFolder out;
+    for (Command command : {Command::ExportLevelsCsv, Command::ExportGpx, Command::ExportNetcdf}) {
+        const std::string name(CommandName(command));
+        FileDialogAnswer answer;
+        answer.files.push_back(out.Path() / name);
+        window->Port().AnswerNextDialog(answer);
+        window->Menu().Item(name).trigger();
+        EXPECT_TRUE(std::filesystem::is_regular_file(out.Path() / name)) << name;
+    }
+    EXPECT_EQ(Utf8(boxes.Texts().join('|')), "Таблица уровней OK!|GPX OK!|netCDF OK!");
+    ExpectWindowShowsSession(*window);
 }
 
 TEST_F(MainWindowTest, LevelTextIsShownDecodedFromItsCodePage) {
