@@ -19,33 +19,42 @@ PixelRect WithArea(PixelRect frame) {
 
 } // namespace
 
-DiagramView::DiagramView(PlaneRect wanted, PixelRect frame) : frame_(WithArea(frame)) {
+ViewScales ScalesOf(DiagramProjection projection) {
+    return projection == DiagramProjection::Emagram ? ViewScales::Free : ViewScales::Equal;
+}
+
+DiagramView::DiagramView(PlaneRect wanted, PixelRect frame, ViewScales scales)
+    : frame_(WithArea(frame)), scales_(scales) {
     const double width = std::max(std::abs(wanted.Width()), kSmallestPart);
     const double height = std::max(std::abs(wanted.Height()), kSmallestPart);
-    scale_ = std::min(frame_.width / width, frame_.height / height);
+    scaleX_ = frame_.width / width;
+    scaleY_ = frame_.height / height;
+    if (scales == ViewScales::Equal)
+        scaleX_ = scaleY_ = std::min(scaleX_, scaleY_);
     const double centreX = (wanted.left + wanted.right) / 2;
     const double centreY = (wanted.bottom + wanted.top) / 2;
-    const double halfWidth = frame_.width / scale_ / 2;
-    const double halfHeight = frame_.height / scale_ / 2;
+    const double halfWidth = frame_.width / scaleX_ / 2;
+    const double halfHeight = frame_.height / scaleY_ / 2;
     visible_ = {centreX - halfWidth, centreX + halfWidth, centreY - halfHeight,
                 centreY + halfHeight};
 }
 
 PixelPoint DiagramView::ToPixel(PlanePoint point) const {
-    return {frame_.left + (point.x - visible_.left) * scale_,
-            frame_.top + (visible_.top - point.y) * scale_};
+    return {frame_.left + (point.x - visible_.left) * scaleX_,
+            frame_.top + (visible_.top - point.y) * scaleY_};
 }
 
 PlanePoint DiagramView::FromPixel(PixelPoint pixel) const {
-    return {visible_.left + (pixel.x - frame_.left) / scale_,
-            visible_.top - (pixel.y - frame_.top) / scale_};
+    return {visible_.left + (pixel.x - frame_.left) / scaleX_,
+            visible_.top - (pixel.y - frame_.top) / scaleY_};
 }
 
 DiagramView DiagramView::Zoomed(PixelPoint corner, PixelPoint opposite) const {
     const PlanePoint a = FromPixel(corner);
     const PlanePoint b = FromPixel(opposite);
     return DiagramView(
-        {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)}, frame_);
+        {std::min(a.x, b.x), std::max(a.x, b.x), std::min(a.y, b.y), std::max(a.y, b.y)}, frame_,
+        scales_);
 }
 
 DiagramView DiagramView::Scaled(double factor, PixelPoint fixed) const {
@@ -57,13 +66,14 @@ DiagramView DiagramView::Scaled(double factor, PixelPoint fixed) const {
     };
     return DiagramView({around(visible_.left, centre.x), around(visible_.right, centre.x),
                         around(visible_.bottom, centre.y), around(visible_.top, centre.y)},
-                       frame_);
+                       frame_, scales_);
 }
 
 DiagramView DiagramView::WithBottomAt(double bottom) const {
     const double shift = bottom - visible_.bottom;
     return DiagramView(
-        {visible_.left, visible_.right, visible_.bottom + shift, visible_.top + shift}, frame_);
+        {visible_.left, visible_.right, visible_.bottom + shift, visible_.top + shift}, frame_,
+        scales_);
 }
 
 PlaneRect DefaultVisiblePart(DiagramProjection projection,

@@ -1,7 +1,8 @@
-// Which part of the diagram's plane a frame of pixels shows. The plane is drawn with
-// one scale on both axes, so that the angles of the projection (the skew-T's isotherms
-// at 45°, the tephigram's right angles) hold at every size: a requested part of the
-// plane is widened in the one direction to the frame's shape, around its centre.
+// Which part of the diagram's plane a frame of pixels shows. The skew-T and the
+// tephigram are drawn with one scale on both axes, so that their angles (isotherms at
+// 45°, right angles between isotherms and dry adiabats) hold at every size: a requested
+// part of the plane is widened in the one direction to the frame's shape, around its
+// centre. The emagram's angles mean nothing, so it fills the frame with the part asked.
 #pragma once
 
 #include "diagram/diagram_projection.h"
@@ -41,15 +42,21 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+enum class ViewScales { Equal, Free };
+
+// Equal for the skew-T and the tephigram, free for the emagram.
+ViewScales ScalesOf(DiagramProjection projection);
+
 class DiagramView {
 public:
     DiagramView() = default;
-    // Shows at least `wanted` in the frame (a frame without area counts as 1 x 1 pixel).
-    DiagramView(PlaneRect wanted, PixelRect frame);
+    // Shows at least `wanted` in the frame (a frame without area counts as 1 x 1 pixel);
+    // with free scales exactly `wanted`.
+    DiagramView(PlaneRect wanted, PixelRect frame, ViewScales scales = ViewScales::Equal);
 
     const PlaneRect& Visible() const { return visible_; }
     const PixelRect& Frame() const { return frame_; }
-    double PixelsPerUnit() const { return scale_; }
+    double PixelsPerUnit() const { return scaleX_; } // across; the same upward when equal
 
     PixelPoint ToPixel(PlanePoint point) const;
     PlanePoint FromPixel(PixelPoint pixel) const;
@@ -67,7 +74,9 @@ public:
 private:
     PlaneRect visible_;
     PixelRect frame_;
-    double scale_ = 1;
+    ViewScales scales_ = ViewScales::Equal;
+    double scaleX_ = 1;
+    double scaleY_ = 1;
 };
 
 // The part of the plane that shows the standard part of the diagram (1050 to 100 hPa,

@@ -83,7 +83,8 @@ QRectF AerologicalDiagramView::Frame() const {
 
 DiagramView AerologicalDiagramView::ViewIn(DiagramProjection projection, QRectF frame) const {
     if (projection == projection_ && zoom_)
-        return DiagramView(*zoom_, {frame.left(), frame.top(), frame.width(), frame.height()});
+        return DiagramView(*zoom_, {frame.left(), frame.top(), frame.width(), frame.height()},
+                           ScalesOf(projection));
     return painter_.DefaultView(projection, frame);
 }
 

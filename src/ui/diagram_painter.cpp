@@ -518,7 +518,8 @@ PlaneRect DiagramPainter::ComputeDefaultPart(DiagramProjection projection) const
 
 DiagramView DiagramPainter::DefaultView(DiagramProjection projection, QRectF frame) const {
     const PlaneRect part = DefaultPart(projection);
-    return DiagramView(part, {frame.left(), frame.top(), frame.width(), frame.height()})
+    return DiagramView(part, {frame.left(), frame.top(), frame.width(), frame.height()},
+                       ScalesOf(projection))
         .WithBottomAt(part.bottom);
 }
 

@@ -122,6 +122,25 @@ TEST(DiagramView, ZoomAndWheelKeepThePointsUnderTheMouse) {
     EXPECT_LE(zoomed.Visible().bottom, opposite.y + 1e-9);
 }
 
+TEST(DiagramView, TheEmagramFillsTheFrameTheSkewedProjectionsKeepOneScale) {
+    const PlaneRect wanted{-50, 50, 0, 100};
+    const PixelRect wide{0, 0, 1000, 400};
+    const DiagramView emagram(wanted, wide, ScalesOf(DiagramProjection::Emagram));
+    EXPECT_EQ(emagram.Visible(), wanted);
+    const DiagramView skewT(wanted, wide, ScalesOf(DiagramProjection::SkewT));
+    EXPECT_NEAR(skewT.Visible().Height(), 100, 1e-9);
+    EXPECT_NEAR(skewT.Visible().Width(), 250, 1e-9); // widened sideways, around the centre
+    EXPECT_NEAR(skewT.Visible().left, -125, 1e-9);
+    // Free scales still map a pixel back to its point, and zoom keeps them free.
+    const PlanePoint point{12.5, 37.5};
+    const PlanePoint back = emagram.FromPixel(emagram.ToPixel(point));
+    EXPECT_NEAR(back.x, point.x, 1e-9);
+    EXPECT_NEAR(back.y, point.y, 1e-9);
+    const DiagramView zoomed = emagram.Zoomed({0, 0}, {500, 100});
+    EXPECT_NEAR(zoomed.Visible().Width(), 50, 1e-9);
+    EXPECT_NEAR(zoomed.Visible().Height(), 25, 1e-9);
+}
+
 TEST(DiagramBackground, LinesReachTheTopAndLabelTheStandardLevels) {
     const auto pressures = BackgroundPressures(BackgroundTopPressure(35));
     EXPECT_EQ(pressures.front(), 1050);
