@@ -154,6 +154,7 @@ CliParse ParseCliArguments(int argc, const char* const* argv) {
     app.add_option("--cr", "answer of the АВК-ЛОТ coordinate dialog")->take_all();
     auto* jsonOption = app.add_option("--json", json, "write the session as JSON ('-': stdout)");
     auto* csvOption = app.add_option("--csv", csv, "write every non-empty series as CSV");
+    const ScanOptions scanOptions(app);
 
     try {
         app.parse(argc, argv);
@@ -166,6 +167,9 @@ CliParse ParseCliArguments(int argc, const char* const* argv) {
             sequence.Take(*option);
         if (saveOption->count() > 0 && configOption->count() == 0)
             throw std::invalid_argument("--save-config needs --config");
+        arguments.scan = scanOptions.Taken();
+        if (arguments.scan && !arguments.commands.empty())
+            throw std::invalid_argument("--scan runs no menu commands");
     } catch (const CLI::CallForHelp&) {
         return {std::nullopt, 0, app.help()};
     } catch (const CLI::CallForVersion& version) {

@@ -2,6 +2,7 @@
 // of their dialogs, and outputs.
 #pragma once
 
+#include "cli/scan_arguments.h"
 #include "commands/command.h"
 
 #include <filesystem>
@@ -27,6 +28,7 @@ struct CliArguments {
     std::vector<CliCommand> commands;
     std::optional<std::string> json; // a file, or "-" for standard output
     std::optional<std::filesystem::path> csv;
+    std::optional<CliScan> scan; // --scan: the archive's entries instead of commands
 };
 
 // The parsed command line; without arguments, the text to print and the exit status:

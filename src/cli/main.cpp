@@ -3,6 +3,7 @@
 // would show. Exit status: 0 when every command ran, 1 when a command was skipped
 // because its menu item was disabled, 2 for an unusable command line or output.
 #include "cli/analysis_csv.h"
+#include "cli/archive_output.h"
 #include "cli/cli_arguments.h"
 #include "cli/scripted_port.h"
 #include "cli/series_csv.h"
@@ -72,6 +73,10 @@ int Run(int argc, const char* const* argv) {
         return parse.exitCode;
     }
     const CliArguments& arguments = *parse.arguments;
+    if (arguments.scan)
+        return RunArchiveScan(*arguments.scan, arguments.json,
+                              arguments.csv ? std::optional(arguments.csv->string())
+                                            : std::nullopt);
     ScriptedPort port;
     Session session(port, StartSettings(arguments));
     bool skipped = false;

@@ -1,5 +1,7 @@
 #include "cli/series_csv.h"
 
+#include "cli/csv_fields.h"
+
 #include <charconv>
 #include <fstream>
 #include <stdexcept>
@@ -8,27 +10,6 @@
 namespace vkt {
 
 namespace {
-
-void AppendNumber(std::string& line, double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    line.append(text, result.ptr);
-}
-
-// A label with a comma, quote or line break is quoted, its quotes doubled.
-void AppendLabel(std::string& line, std::string_view label) {
-    if (label.find_first_of(",\"\r\n") == std::string_view::npos) {
-        line += label;
-        return;
-    }
-    line += '"';
-    for (char c : label) {
-        if (c == '"')
-            line += '"';
-        line += c;
-    }
-    line += '"';
-}
 
 std::string Header(const ChartSeries& series) {
     std::string header = "x,y";

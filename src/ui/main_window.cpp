@@ -4,6 +4,7 @@
 #include "commands/flight_files.h"
 #include "settings/configuration_file.h"
 #include "ui/analysis_pages.h"
+#include "ui/archive_window.h"
 #include "ui/chart_widget.h"
 #include "ui/level_list_box.h"
 #include "ui/main_menu.h"
@@ -76,7 +77,7 @@ MainWindow::MainWindow(std::filesystem::path configFile, std::optional<int> file
     BuildPages();
     zoomResets_.assign(ChartCount, 0);
     ShowSessionState();
-    InstallChartTools(*this, configFile_);
+    InstallArchivePanel(*this, *InstallChartTools(*this, configFile_), configFile_);
 }
 
 MainWindow::~MainWindow() {

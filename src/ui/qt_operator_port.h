@@ -31,6 +31,8 @@ public:
     // The next file dialog is answered with this choice instead of being shown (the
     // window tests' operator); several calls answer the dialogs in turn.
     void AnswerNextDialog(FileDialogAnswer answer) { presets_.push_back(std::move(answer)); }
+    // Drops the answers a command did not ask for (it ended before its dialog).
+    void ForgetPresetAnswers() { presets_.clear(); }
 
 private:
     // A modal box or dialog shows the normal pointer even in the middle of a load.

@@ -57,8 +57,9 @@ TEST_F(ChartWidgetTest, EachSeriesKindGetsThePlottableThatKeepsItsPointOrder) {
         QCPAbstractPlottable* plottable = PlottableOf(chart, series);
         ASSERT_NE(plottable, nullptr);
         EXPECT_STREQ(plottable->metaObject()->className(), c.plottableClass);
-        if (c.graphLineStyle >= 0)
+        if (c.graphLineStyle >= 0) {
             EXPECT_EQ(static_cast<QCPGraph*>(plottable)->lineStyle(), c.graphLineStyle);
+        }
         EXPECT_EQ(plottable->keyAxis(), chart.AxisOf(series.HorizontalAxis()));
         EXPECT_EQ(plottable->valueAxis(), chart.AxisOf(series.VerticalAxis()));
     }

@@ -39,16 +39,18 @@ protected:
                 << MenuItemName(item);
         EXPECT_EQ(window.Menu().Item("mniTDRequest").isChecked(), session.TdRequest());
         for (Command command : AllCommands) // the items that follow the data, not an item
-            if (!EnablingItem(command))
+            if (!EnablingItem(command)) {
                 EXPECT_EQ(window.Menu().Item(std::string(CommandName(command))).isEnabled(),
                           session.CanRun(command))
                     << CommandName(command);
+            }
         for (TabPage page : AllTabPages)
             EXPECT_EQ(window.Pages().isTabVisible(MainWindow::PageIndex(page)),
                       session.TabShown(page))
                 << TabPageName(page);
-        if (session.ActivePage())
+        if (session.ActivePage()) {
             EXPECT_EQ(window.Pages().currentIndex(), MainWindow::PageIndex(*session.ActivePage()));
+        }
         EXPECT_EQ(window.PrimaryList().count(), static_cast<int>(session.PrimaryLines().size()));
         EXPECT_EQ(window.SecondaryList().count(),
                   static_cast<int>(session.SecondaryLines().size()));

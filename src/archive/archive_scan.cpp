@@ -1,0 +1,131 @@
+#include "archive/archive_scan.h"
+
+#include "archive/scan_cache.h"
+
+#include <algorithm>
+#include <set>
+#include <variant>
+
+namespace vkt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PendingFlight {
+    FlightFiles files;
+    std::string signature;
+};
+
+std::vector<FlightFiles> FlightsInRange(const ArchiveScanOptions& options) {
+    std::vector<FlightFiles> flights = FindFlights(options.folder, options.recursive);
+    if (!options.fromDay && !options.toDay)
+        return flights;
+    std::erase_if(flights, [&options](const FlightFiles& flight) {
+        return !LaunchedWithin(LaunchTimeOfName(flight.main.filename().string()), options.fromDay,
+                               options.toDay);
+    });
+    return flights;
+}
+
+// What the cache keeps of the flights, each under its signature; the files are looked at
+// and the records decoded on the pool's threads.
+struct CacheLookup {
+    std::vector<std::string> signatures;
+    std::vector<std::optional<ArchiveEntry>> kept;
+};
+
+CacheLookup LookUp(ScanCache& cache, const std::vector<FlightFiles>& flights, unsigned jobs,
+                   std::stop_token stop) {
+    std::set<std::string> folders;
+    for (const FlightFiles& flight : flights)
+        folders.insert(flight.main.parent_path().string());
+    cache.Load({folders.begin(), folders.end()});
+    CacheLookup lookup{std::vector<std::string>(flights.size()),
+                       std::vector<std::optional<ArchiveEntry>>(flights.size())};
+    RunOnPool<std::monostate>(flights.size(), jobs, stop, [&](std::size_t i, std::monostate&) {
+        lookup.signatures[i] = FlightSignature(flights[i]);
+        lookup.kept[i] = cache.Find(flights[i].main.string(), lookup.signatures[i]);
+    });
+    return lookup;
+}
+
+// Removes the cache's entries of flights no longer in the scanned folders; only a scan
+// of the whole date range sees every flight of a folder.
+void ForgetDeletedFlights(ScanCache& cache, const ArchiveScanOptions& options,
+                          const std::vector<FlightFiles>& flights) {
+    if (options.fromDay || options.toDay)
+        return;
+    std::set<std::string> folders{options.folder.string()};
+    std::vector<std::string> present;
+    for (const FlightFiles& flight : flights) {
+        folders.insert(flight.main.parent_path().string());
+        present.push_back(flight.main.string());
+    }
+    if (!options.recursive)
+        folders = {options.folder.string()};
+    cache.ForgetAbsent({folders.begin(), folders.end()}, present);
+}
+
+} // namespace
+
+bool LaunchedWithin(const std::optional<LaunchTime>& launch, std::optional<int> fromDay,
+                    std::optional<int> toDay) {
+    if (!fromDay && !toDay)
+        return true;
+    if (!launch)
+        return false;
+    const int day = launch->DayNumber();
+    return (!fromDay || day >= *fromDay) && (!toDay || day <= *toDay);
+}
+
+ArchiveScan ScanArchive(const ArchiveScanOptions& options, const ScanProgress& progress,
+                        std::stop_token stop) {
+    ArchiveScanOptions absolute = options;
+    std::error_code ec;
+    absolute.folder = fs::absolute(options.folder, ec).lexically_normal();
+    if (!absolute.folder.has_filename())
+        absolute.folder = absolute.folder.parent_path();
+    const std::vector<FlightFiles> flights = FlightsInRange(absolute);
+    const auto cache = options.cacheFile.empty() ? nullptr : ScanCache::Open(options.cacheFile);
+
+    ArchiveScan scan;
+    std::vector<FlightFiles> toRead;
+    std::vector<std::string> signatures;
+    CacheLookup lookup = cache ? LookUp(*cache, flights, options.jobs, stop) : CacheLookup{};
+    for (std::size_t i = 0; i < flights.size(); ++i) {
+        if (cache && lookup.kept[i]) {
+            scan.entries.push_back(std::move(*lookup.kept[i]));
+            continue;
+        }
+        toRead.push_back(flights[i]);
+        signatures.push_back(cache ? std::move(lookup.signatures[i]) : std::string());
+    }
+    scan.fromCache = scan.entries.size();
+    const std::size_t total = flights.size();
+    if (progress && scan.fromCache > 0)
+        progress(scan.fromCache, total);
+    PooledSummaries read = SummariseFlights(
+        toRead, options.jobs,
+        [&](std::size_t done, std::size_t) {
+            if (progress)
+                progress(scan.fromCache + done, total);
+        },
+        stop);
+    scan.read = read.entries.size();
+    scan.cancelled = read.cancelled;
+    if (cache) {
+        std::vector<ScanCache::Kept> kept;
+        for (std::size_t i = 0, j = 0; i < toRead.size() && j < read.entries.size(); ++i)
+            if (read.entries[j].mainFile == toRead[i].main.string())
+                kept.push_back({signatures[i], &read.entries[j++]});
+        cache->Store(kept);
+        if (!scan.cancelled)
+            ForgetDeletedFlights(*cache, absolute, flights);
+    }
+    std::move(read.entries.begin(), read.entries.end(), std::back_inserter(scan.entries));
+    std::sort(scan.entries.begin(), scan.entries.end(), ArchiveOrder);
+    return scan;
+}
+
+} // namespace vkt

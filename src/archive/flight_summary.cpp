@@ -1,0 +1,271 @@
+#include "archive/flight_summary.h"
+
+#include "archive/key_figures.h"
+#include "commands/flight_files.h"
+#include "export/station_info.h"
+#include "readers/edt_res_reader.h"
+#include "readers/kn_reader.h"
+#include "readers/profile_reader.h"
+#include "readers/tae_reader.h"
+#include "readers/tu_crd_reader.h"
+#include "store/misc_lib.h"
+
+#include <algorithm>
+#include <charconv>
+#include <exception>
+
+namespace vkt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view NoHeaderMessage = "Заголовок ТАЭ?!";
+constexpr std::size_t ErrorTextLimit = 240; // a damaged raw profile reports every line
+
+// The readers' messages become the entry's error text; no dialog is ever answered.
+class CollectingPort : public OperatorPort {
+public:
+    explicit CollectingPort(std::string& error) : error_(error) {}
+    void message(std::string_view text) override { Note(text); }
+    void error(std::string_view text) override { Note(text); }
+    std::optional<FileDialogAnswer> chooseFile(const FileDialogRequest&) override {
+        return std::nullopt;
+    }
+    void busy(bool) override {}
+
+    void Note(std::string_view text) {
+        if (error_.size() >= ErrorTextLimit)
+            return;
+        if (!error_.empty())
+            error_ += "; ";
+        error_ += text.substr(0, ErrorTextLimit - std::min(error_.size(), ErrorTextLimit));
+    }
+
+private:
+    std::string& error_;
+};
+
+std::optional<fs::path> CompanionWith(const FlightFiles& flight, std::string_view extension) {
+    for (const std::string& file : flight.companions) {
+        if (UpperAscii(FileNameOf(file)).ends_with(UpperAscii(extension)))
+            return fs::path(file);
+    }
+    return std::nullopt;
+}
+
+// Runs one reading step; what it throws goes into the error text, later steps still run.
+template <class Step> void Guarded(CollectingPort& port, Step&& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        port.Note(error.what());
+    }
+}
+
+template <class Compare> void Keep(std::optional<double>& extreme, double value, Compare better) {
+    if (!extreme || better(value, *extreme))
+        extreme = value;
+}
+
+void TakeLevels(ArchiveEntry& entry, const tMyBaseArray<LevelRecord>& levels) {
+    entry.levels = levels.Count();
+    for (const LevelRecord& level : levels.Records()) {
+        if (IsPresent(level.Height))
+            Keep(entry.highestHeight, level.Height, std::greater<>());
+        if (IsPresent(level.Pressure) && level.Pressure > 0)
+            Keep(entry.lowestPressure, level.Pressure, std::less<>());
+    }
+    entry.figures = KeyFiguresOf(levels);
+}
+
+template <class Sample>
+void TakeDuration(ArchiveEntry& entry, const tMyBaseArray<Sample>& samples) {
+    for (const Sample& sample : samples.Records())
+        if (IsPresent(sample.Time))
+            Keep(entry.duration, sample.Time, std::greater<>());
+}
+
+void TakeProfile(ArchiveEntry& entry, const tMyBaseArray<ProfSample>& samples) {
+    entry.rawSamples = samples.Count();
+    TakeDuration(entry, samples);
+    if (entry.levels > 0)
+        return;
+    for (const ProfSample& sample : samples.Records())
+        if (IsPresent(sample.Height))
+            Keep(entry.highestHeight, sample.Height, std::greater<>());
+}
+
+// The raw profile of a processed-level flight, by the primary load's rules.
+std::optional<std::pair<fs::path, bool>> RawProfileOf(const FlightFiles& flight, FlightKind kind) {
+    if (kind == FlightKind::AvkApTae3) {
+        if (const auto raw = CompanionWith(flight, ".RAWDATA"))
+            return std::pair{*raw, false};
+        return std::nullopt;
+    }
+    for (const std::string_view prof : {".prof.1", ".prof"})
+        if (const auto file = CompanionWith(flight, prof))
+            return std::pair{*file, true};
+    if (const auto raw = CompanionWith(flight, ".RAW"))
+        return std::pair{*raw, false};
+    return std::nullopt;
+}
+
+// The telemetry of a flight without a raw profile, else its coordinates.
+void ReadTelemetry(const FlightFiles& flight, SoundingStore& store, CollectingPort& port) {
+    const std::string chosen = UpperAscii(flight.main.extension().string());
+    const auto tu = chosen == ".TU" ? std::optional(flight.main) : CompanionWith(flight, ".tu");
+    if (tu) {
+        ReadTu(store.PrimaryTu, port, *tu);
+        return;
+    }
+    if (const auto crd =
+            chosen == ".CRD" ? std::optional(flight.main) : CompanionWith(flight, ".CRD"))
+        ReadCrd(store.PrimaryCrd, port, *crd);
+}
+
+// A ".TAE3" file without the АВК-АП header is read as the МАРЛ / Вектор report it then
+// is. False when the АВК-АП reader raised (its error is in the port).
+bool ReadAvkApLevels(ArchiveEntry& entry, const FlightFiles& flight, SoundingStore& store,
+                     CollectingPort& port) {
+    std::string notes;
+    CollectingPort avkAp(notes);
+    try {
+        ReadTaeAvkAp(store, avkAp, flight.main, LevelTarget::Primary);
+    } catch (const std::exception& error) {
+        port.Note(notes);
+        port.Note(error.what());
+        return false;
+    }
+    if (store.PrimaryLevels.Count() == 0 && notes == NoHeaderMessage) {
+        entry.kind = FlightKind::MarlVektorTae;
+        entry.groundSystem = "МАРЛ/Вектор";
+    } else if (!notes.empty()) {
+        port.Note(notes);
+    }
+    return true;
+}
+
+void ReadTaeFlight(ArchiveEntry& entry, const FlightFiles& flight, SoundingStore& store,
+                   CollectingPort& port) {
+    Guarded(port, [&] {
+        if (entry.kind == FlightKind::AvkApTae3 && !ReadAvkApLevels(entry, flight, store, port))
+            return;
+        if (entry.kind == FlightKind::MarlVektorTae)
+            ReadTaeMarlVektor(store, port, flight.main, LevelTarget::Primary);
+    });
+    const auto profile = RawProfileOf(flight, entry.kind);
+    Guarded(port, [&] {
+        if (profile)
+            ReadProfile(store, port, profile->first, profile->second);
+        else
+            ReadTelemetry(flight, store, port);
+    });
+}
+
+void ReadKnFlight(const FlightFiles& flight, SoundingStore& store, CollectingPort& port) {
+    Guarded(port, [&] { ReadKnLevels(store, port, flight.main); });
+    if (!flight.companions.empty())
+        Guarded(port, [&] { ReadKnTelemetry(store, port, flight.companions.front()); });
+}
+
+bool IsCoordinateFile(const std::string& file) {
+    const std::string extension = UpperAscii(ExtensionOf(FileNameOf(file)));
+    return extension.size() == 4 && extension.starts_with(".CR");
+}
+
+void ReadEdtFlight(const FlightFiles& flight, SoundingStore& store, CollectingPort& port) {
+    Guarded(port, [&] { ReadEdtLevels(store, port, flight.main); });
+    const auto coordinates =
+        std::find_if(flight.companions.begin(), flight.companions.end(), IsCoordinateFile);
+    if (coordinates != flight.companions.end())
+        Guarded(port, [&] { ReadResCoordinates(store, port, *coordinates); });
+}
+
+// The figures of what the readers left in the lists, a damaged file's part included.
+void TakeFigures(ArchiveEntry& entry, const SoundingStore& store) {
+    const bool secondary = entry.kind == FlightKind::AvkMKn || entry.kind == FlightKind::AvkLotEdt;
+    TakeLevels(entry, secondary ? store.SecondaryLevels : store.PrimaryLevels);
+    if (!store.ProfSamples.Empty()) {
+        TakeProfile(entry, store.ProfSamples);
+        return;
+    }
+    const auto& tu = secondary ? store.SecondaryTu : store.PrimaryTu;
+    const auto& crd = secondary ? store.SecondaryCrd : store.PrimaryCrd;
+    entry.rawSamples = tu.Count() + crd.Count();
+    TakeDuration(entry, tu);
+    TakeDuration(entry, crd);
+}
+
+void ReadStation(ArchiveEntry& entry, const FlightFiles& flight, CollectingPort& port) {
+    const auto file = CompanionWith(flight, std::string(StationInfoExtension));
+    if (!file)
+        return;
+    Guarded(port, [&] {
+        const auto info = ReadStationInfo(*file);
+        if (!info)
+            return;
+        StationPlace place{info->SynopticIndex, std::nullopt, std::nullopt, info->HeightKm * 1000};
+        if (info->Located()) {
+            place.latitude = info->Latitude;
+            // As the trajectory exports count it: АВК-АП flights give longitudes westward.
+            place.longitude =
+                entry.kind == FlightKind::AvkApTae3 ? -info->Longitude : info->Longitude;
+        }
+        entry.station = place;
+    });
+}
+
+void ClearLists(SoundingStore& store) {
+    store.PrimaryLevels.Clear();
+    store.SecondaryLevels.Clear();
+    store.PrimaryTu.Clear();
+    store.PrimaryCrd.Clear();
+    store.SecondaryTu.Clear();
+    store.SecondaryCrd.Clear();
+    store.ProfSamples.Clear();
+}
+
+std::string CompanionNames(const FlightFiles& flight) {
+    std::string names;
+    for (const std::string& file : flight.companions) {
+        if (!names.empty())
+            names += "; ";
+        names += FileNameOf(file);
+    }
+    return names;
+}
+
+} // namespace
+
+ArchiveEntry SummariseFlight(const FlightFiles& flight, SoundingStore& scratch) {
+    ArchiveEntry entry;
+    entry.mainFile = flight.main.string();
+    entry.kind = flight.kind;
+    entry.groundSystem = GroundSystemOf(flight);
+    entry.launch = LaunchTimeOfName(flight.main.filename().string());
+    entry.companions = CompanionNames(flight);
+    CollectingPort port(entry.error);
+    ClearLists(scratch);
+    switch (flight.kind) {
+    case FlightKind::AvkApTae3:
+    case FlightKind::MarlVektorTae:
+        ReadTaeFlight(entry, flight, scratch, port);
+        break;
+    case FlightKind::Raw: // the raw file only names the flight, as in the load
+    case FlightKind::TuCrd:
+        Guarded(port, [&] { ReadTelemetry(flight, scratch, port); });
+        break;
+    case FlightKind::AvkMKn:
+        ReadKnFlight(flight, scratch, port);
+        break;
+    case FlightKind::AvkLotEdt:
+        ReadEdtFlight(flight, scratch, port);
+        break;
+    }
+    TakeFigures(entry, scratch);
+    ReadStation(entry, flight, port);
+    return entry;
+}
+
+} // namespace vkt

@@ -1,0 +1,65 @@
+#include "archive/key_figures.h"
+
+#include "analysis/sounding.h"
+#include "analysis/sounding_analysis.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vkt {
+
+namespace {
+
+// The figures as a table gives them: the analysis works in double precision on the
+// records' single-precision values, whose binary noise (223.60000610351562) means nothing.
+std::optional<double> Rounded(std::optional<double> value, double step) {
+    if (!value)
+        return value;
+    return std::round(*value / step) * step;
+}
+
+constexpr double Tenth = 0.1;
+constexpr double Whole = 1.0;
+
+void Round(KeyFigures& figures) {
+    figures.tropopausePressure = Rounded(figures.tropopausePressure, Tenth);
+    figures.tropopauseHeight = Rounded(figures.tropopauseHeight, Whole);
+    figures.tropopauseTemperature = Rounded(figures.tropopauseTemperature, Tenth);
+    figures.maxWindSpeed = Rounded(figures.maxWindSpeed, Tenth);
+    figures.maxWindDirection = Rounded(figures.maxWindDirection, Whole);
+    figures.maxWindHeight = Rounded(figures.maxWindHeight, Whole);
+    figures.freezingLevel = Rounded(figures.freezingLevel, Whole);
+    figures.cape = Rounded(figures.cape, Whole);
+    figures.precipitableWater = Rounded(figures.precipitableWater, Tenth);
+}
+
+} // namespace
+
+KeyFigures KeyFiguresOf(const tMyBaseArray<LevelRecord>& levels) {
+    KeyFigures figures;
+    if (levels.Empty())
+        return figures;
+    const SoundingAnalysis analysis = AnalyseSounding(BuildSounding(levels.Records()));
+    if (!analysis.tropopauses.empty()) {
+        const LevelPoint& first = analysis.tropopauses.front();
+        figures.tropopausePressure = first.p;
+        figures.tropopauseHeight = first.z;
+        figures.tropopauseTemperature = first.t;
+    }
+    const auto strongest =
+        std::max_element(analysis.maxWinds.begin(), analysis.maxWinds.end(),
+                         [](const MaxWind& a, const MaxWind& b) { return a.speed < b.speed; });
+    if (strongest != analysis.maxWinds.end()) {
+        figures.maxWindSpeed = strongest->speed;
+        figures.maxWindDirection = strongest->dir;
+        figures.maxWindHeight = strongest->z;
+    }
+    if (!analysis.freezingLevels.empty())
+        figures.freezingLevel = analysis.freezingLevels.front();
+    figures.cape = analysis.surfaceBased.cape;
+    figures.precipitableWater = analysis.indices.precipitableWater;
+    Round(figures);
+    return figures;
+}
+
+} // namespace vkt

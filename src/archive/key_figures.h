@@ -1,0 +1,16 @@
+// The key figures of a flight's sounding for the archive list, from the analysis of its
+// processed levels: the first tropopause, the strongest wind, the lowest freezing level,
+// the surface-based CAPE and the precipitable water.
+#pragma once
+
+#include "archive/archive_entry.h"
+#include "store/record_list.h"
+#include "store/records.h"
+
+namespace vkt {
+
+// Pressures, temperatures, speeds and water to 0.1, heights, directions and CAPE to 1.
+// Never throws; a figure the sounding does not give stays empty.
+KeyFigures KeyFiguresOf(const tMyBaseArray<LevelRecord>& levels);
+
+} // namespace vkt

@@ -1,0 +1,241 @@
+#include "archive/scan_cache.h"
+
+#include "archive/entry_record.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <set>
+#include <system_error>
+
+namespace vkt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int ApplicationId = 0x564b5441; // "VKTA"
+constexpr int LayoutVersion = 1;
+
+constexpr const char* CreateLayout = R"sql(
+CREATE TABLE flights(
+    main TEXT PRIMARY KEY NOT NULL,
+    folder TEXT NOT NULL,
+    signature TEXT NOT NULL,
+    entry TEXT NOT NULL
+) WITHOUT ROWID;
+CREATE INDEX flights_by_folder ON flights(folder);
+PRAGMA application_id = 1447777345;
+PRAGMA user_version = 1;
+)sql";
+static_assert(ApplicationId == 1447777345);
+
+// A prepared statement, finalised on every way out.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) {
+        if (sqlite3_prepare_v2(db, sql, -1, &statement_, nullptr) != SQLITE_OK)
+            statement_ = nullptr;
+    }
+    ~Statement() { sqlite3_finalize(statement_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool Ready() const { return statement_ != nullptr; }
+    void Bind(int index, const std::string& text) {
+        sqlite3_bind_text(statement_, index, text.data(), static_cast<int>(text.size()),
+                          SQLITE_TRANSIENT);
+    }
+    bool Row() { return statement_ && sqlite3_step(statement_) == SQLITE_ROW; }
+    bool Run() {
+        const int result = statement_ ? sqlite3_step(statement_) : SQLITE_ERROR;
+        sqlite3_reset(statement_);
+        return result == SQLITE_DONE;
+    }
+    std::string Text(int column) const {
+        const auto* text = sqlite3_column_text(statement_, column);
+        return text
+                   ? std::string(reinterpret_cast<const char*>(text),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)))
+                   : std::string();
+    }
+    int Integer(int column) const { return sqlite3_column_int(statement_, column); }
+
+private:
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+int PragmaValue(sqlite3* db, const char* sql) {
+    Statement pragma(db, sql);
+    return pragma.Row() ? pragma.Integer(0) : -1;
+}
+
+bool HasTables(sqlite3* db) {
+    return PragmaValue(db, "SELECT count(*) FROM sqlite_schema") > 0;
+}
+
+bool PassesQuickCheck(sqlite3* db) {
+    Statement check(db, "PRAGMA quick_check");
+    return check.Row() && check.Text(0) == "ok";
+}
+
+// Ours, undamaged and of this layout; a new empty file is made so.
+bool MadeSound(sqlite3* db) {
+    if (!PassesQuickCheck(db))
+        return false;
+    if (!HasTables(db))
+        return sqlite3_exec(db, CreateLayout, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return PragmaValue(db, "PRAGMA application_id") == ApplicationId &&
+           PragmaValue(db, "PRAGMA user_version") == LayoutVersion;
+}
+
+sqlite3* OpenDatabase(const fs::path& file) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, 5000); // the window and the command line may share the file
+    // A cache needs no wait for the disk at each commit: with the write-ahead log a crash
+    // loses at most the last scan's entries, never the file's soundness.
+    sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
+                 nullptr);
+    return db;
+}
+
+void RemoveDatabaseFiles(const fs::path& file) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        fs::remove(fs::path(file.string() + suffix), ignored);
+}
+
+} // namespace
+
+fs::path DefaultScanCacheFile() {
+    fs::path folder;
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache)
+        folder = cache;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        folder = fs::path(home) / ".cache";
+    else
+        return {};
+    return folder / "vktarchive" / "archive.sqlite3";
+}
+
+std::string FlightSignature(const FlightFiles& flight) {
+    std::string signature;
+    const auto add = [&signature](const std::string& file) {
+        struct stat status {};
+        if (::stat(file.c_str(), &status) != 0)
+            return false;
+        signature += std::string(FileNameOf(file)) + '\t' + std::to_string(status.st_size) + '\t' +
+                     std::to_string(status.st_mtim.tv_sec) + '.' +
+                     std::to_string(status.st_mtim.tv_nsec) + '\n';
+        return true;
+    };
+    if (!add(flight.main.native()))
+        return {};
+    for (const std::string& companion : flight.companions)
+        if (!add(companion))
+            return {};
+    return signature;
+}
+
+std::unique_ptr<ScanCache> ScanCache::Open(const fs::path& file) {
+    std::error_code ec;
+    fs::create_directories(file.parent_path(), ec);
+    sqlite3* db = OpenDatabase(file);
+    if (db && !MadeSound(db)) {
+        sqlite3_close(db);
+        RemoveDatabaseFiles(file);
+        db = OpenDatabase(file);
+        if (db && !MadeSound(db)) {
+            sqlite3_close(db);
+            db = nullptr;
+        }
+    }
+    if (!db)
+        return nullptr;
+    return std::unique_ptr<ScanCache>(new ScanCache(db));
+}
+
+ScanCache::ScanCache(sqlite3* db) : db_(db) {}
+
+ScanCache::~ScanCache() {
+    sqlite3_close(db_);
+}
+
+const std::unordered_map<std::string, ScanCache::Record>&
+ScanCache::RecordsOf(const std::string& folder) {
+    const auto known = folders_.find(folder);
+    if (known != folders_.end())
+        return known->second;
+    auto& records = folders_[folder];
+    Statement list(db_, "SELECT main, signature, entry FROM flights WHERE folder = ?1");
+    list.Bind(1, folder);
+    while (list.Row())
+        records[list.Text(0)] = {list.Text(1), list.Text(2)};
+    return records;
+}
+
+void ScanCache::Load(const std::vector<std::string>& folders) {
+    for (const std::string& folder : folders)
+        RecordsOf(folder);
+}
+
+std::optional<ArchiveEntry> ScanCache::Find(const std::string& mainFile,
+                                            const std::string& signature) const {
+    const auto folder = folders_.find(fs::path(mainFile).parent_path().string());
+    if (signature.empty() || folder == folders_.end())
+        return std::nullopt;
+    const auto record = folder->second.find(mainFile);
+    if (record == folder->second.end() || record->second.signature != signature)
+        return std::nullopt;
+    auto entry = DecodeEntry(record->second.entry);
+    if (!entry || entry->mainFile != mainFile)
+        return std::nullopt;
+    return entry;
+}
+
+void ScanCache::Store(const std::vector<Kept>& entries) {
+    if (entries.empty())
+        return;
+    sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    Statement store(db_, "INSERT OR REPLACE INTO flights(main, folder, signature, entry) "
+                         "VALUES (?1, ?2, ?3, ?4)");
+    for (const Kept& kept : entries) {
+        if (kept.signature.empty())
+            continue;
+        store.Bind(1, kept.entry->mainFile);
+        store.Bind(2, fs::path(kept.entry->mainFile).parent_path().string());
+        store.Bind(3, kept.signature);
+        store.Bind(4, EncodeEntry(*kept.entry));
+        store.Run();
+        folders_.erase(fs::path(kept.entry->mainFile).parent_path().string());
+    }
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void ScanCache::ForgetAbsent(const std::vector<std::string>& folders,
+                             const std::vector<std::string>& present) {
+    const std::set<std::string> kept(present.begin(), present.end());
+    std::vector<std::string> gone;
+    for (const std::string& folder : folders)
+        for (const auto& [main, record] : RecordsOf(folder))
+            if (!kept.count(main))
+                gone.push_back(main);
+    if (gone.empty())
+        return;
+    sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    Statement forget(db_, "DELETE FROM flights WHERE main = ?1");
+    for (const std::string& main : gone) {
+        forget.Bind(1, main);
+        forget.Run();
+        folders_[fs::path(main).parent_path().string()].erase(main);
+    }
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+} // namespace vkt

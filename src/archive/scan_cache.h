@@ -1,0 +1,72 @@
+// The scan cache: the entries of the flights already summarised, in a small SQLite
+// database in the user's cache folder, each under its main file's path with the
+// signature of all its files (name, size and modification time of each). An entry is
+// taken from the cache only when the signature is the same, so a flight whose file
+// (or any companion file) changed is read again. A file that is not a sound cache of
+// this program (damaged, foreign, another layout) is replaced by an empty one, never
+// read from. SQL text is fixed; every value is a bound parameter.
+#pragma once
+
+#include "archive/archive_entry.h"
+#include "archive/flight_discovery.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+
+namespace vkt {
+
+// $XDG_CACHE_HOME/vktarchive/archive.sqlite3, else ~/.cache/vktarchive/archive.sqlite3;
+// empty when neither variable is set.
+std::filesystem::path DefaultScanCacheFile();
+
+// The files' names, sizes and modification times; empty when a file cannot be looked at
+// (such a flight is never taken from the cache).
+std::string FlightSignature(const FlightFiles& flight);
+
+class ScanCache {
+public:
+    // The cache in the file (folders created); nullptr when it can be neither opened nor
+    // created.
+    static std::unique_ptr<ScanCache> Open(const std::filesystem::path& file);
+    ~ScanCache();
+    ScanCache(const ScanCache&) = delete;
+    ScanCache& operator=(const ScanCache&) = delete;
+
+    // Takes the records of all flights of those folders at once, for Find.
+    void Load(const std::vector<std::string>& folders);
+    // The entry kept for the main file under that signature; only for the folders
+    // loaded. Safe on several threads at once (nothing is changed).
+    std::optional<ArchiveEntry> Find(const std::string& mainFile,
+                                     const std::string& signature) const;
+
+    struct Kept {
+        std::string signature;
+        const ArchiveEntry* entry;
+    };
+    // Keeps the entries (replacing older ones of the same main file), in one transaction.
+    void Store(const std::vector<Kept>& entries);
+
+    // Removes the entries of flights in those folders that are not in present (main
+    // files): flights deleted from the archive.
+    void ForgetAbsent(const std::vector<std::string>& folders,
+                      const std::vector<std::string>& present);
+
+private:
+    struct Record {
+        std::string signature;
+        std::string entry;
+    };
+    explicit ScanCache(sqlite3* db);
+    const std::unordered_map<std::string, Record>& RecordsOf(const std::string& folder);
+
+    sqlite3* db_;
+    std::unordered_map<std::string, std::unordered_map<std::string, Record>> folders_;
+};
+
+} // namespace vkt

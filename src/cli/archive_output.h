@@ -1,0 +1,26 @@
+// vktarchive-cli --scan: the archive's entries as a JSON array (one object per flight,
+// the keys of EntryColumns, null for a missing value) or as CSV (a header line of the
+// same keys, one row per flight), and the scan itself with its progress line.
+#pragma once
+
+#include "archive/archive_entry.h"
+#include "cli/scan_arguments.h"
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vkt {
+
+void WriteArchiveJson(std::ostream& out, const std::vector<ArchiveEntry>& entries);
+void WriteArchiveCsv(std::ostream& out, const std::vector<ArchiveEntry>& entries);
+
+// Scans and writes the entries to json and / or csv ("-": standard output); a progress
+// line on standard error when that is a terminal. The exit status: 0, or 2 when the
+// folder is not one or an output cannot be written (the reason on standard error).
+int RunArchiveScan(const CliScan& scan, const std::optional<std::string>& json,
+                   const std::optional<std::string>& csv);
+
+} // namespace vkt

@@ -1,0 +1,103 @@
+// End-to-end runs of vktarchive-cli --scan over a generated archive.
+#include "generated_archive.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace vkt {
+namespace {
+
+using namespace archive_test;
+using Json = nlohmann::json;
+
+struct CliRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+class CliScan : public ::testing::Test {
+protected:
+    CliRun Run(const std::vector<std::string>& arguments) const {
+        std::string command =
+            "XDG_CACHE_HOME='" + cache_.Path().string() + "' '" VKT_BIN_DIR "/vktarchive-cli'";
+        for (const std::string& argument : arguments)
+            command += " '" + argument + "'";
+        command += " >'" + (output_.Path() / "out").string() + "' 2>'" +
+                   (output_.Path() / "err").string() + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output_.Read("out"),
+                output_.Read("err")};
+    }
+
+    std::string Folder() const { return archive_.folder.Path().string(); }
+
+    GeneratedArchive archive_;
+    TempFolder cache_;
+    TempFolder output_;
+};
+
+TEST_F(CliScan, WritesEveryFlightAsAJsonArray) {
+    const CliRun run = Run({"--scan", Folder(), "--recursive", "--jobs", "3", "--json", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "") << "no progress line when standard error is not a terminal";
+    const Json json = Json::parse(run.out);
+    ASSERT_EQ(json.size(), 12u);
+    const Json& first = json[0];
+    EXPECT_EQ(first["name"], "20081230-0630.RAW");
+    EXPECT_EQ(first["date"], "2008-12-30");
+    EXPECT_EQ(first["time"], "06:30");
+    EXPECT_EQ(first["kind"], "raw");
+    EXPECT_EQ(first["station"], nullptr);
+    EXPECT_EQ(first["error"], nullptr);
+    EXPECT_EQ(first["file"], archive_.Path(RawOnly).string());
+    const Json& marl = json[1];
+    EXPECT_EQ(marl["levels"], 16);
+    EXPECT_EQ(marl["station"], 27612);
+    EXPECT_EQ(marl["groundSystem"], "МАРЛ/Вектор");
+    EXPECT_EQ(json[5]["error"], "Заголовок ТАЭ?!");
+    EXPECT_EQ(json[11]["kind"], "avk-lot-edt");
+    EXPECT_EQ(json[11]["date"], nullptr);
+    EXPECT_TRUE(std::filesystem::exists(cache_.Path() / "vktarchive" / "archive.sqlite3"));
+    EXPECT_EQ(Run({"--scan", Folder(), "--recursive", "--json", "-"}).out, run.out)
+        << "the second scan, from the cache, gives the same";
+}
+
+TEST_F(CliScan, WritesTheFlightsOfADateRangeAsCsv) {
+    const std::string csv = (output_.Path() / "year.csv").string();
+    const CliRun run =
+        Run({"--scan", Folder(), "--from", "2009-01-01", "--to", "2009-01-31", "--csv", csv});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::istringstream lines(output_.Read("year.csv"));
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line.substr(0, 45), "name,date,time,groundSystem,kind,levels,rawSa");
+    std::vector<std::string> names;
+    while (std::getline(lines, line))
+        names.push_back(line.substr(0, line.find(',')));
+    EXPECT_EQ(names, (std::vector<std::string>{"20090101-0630.TAE03", "20090101-1200.TAE3",
+                                               "20090102-0000.TU", "20090103-0000.TAE03",
+                                               "20090106-0000.TAE03", "31.1.2009-1200.TAE3",
+                                               "20090131-1800.TAE03"}));
+}
+
+TEST_F(CliScan, RefusesAnUnusableCommandLine) {
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {"--scan", Folder(), "--from", "2009-02-30", "--json", "-"},
+             {"--scan", Folder(), "--from", "2009-02-01", "--to", "2009-01-01"},
+             {"--recursive", "--json", "-"},
+             {"--scan", Folder(), "--jobs", "0"},
+             {"--scan", Folder() + "/none", "--json", "-"},
+             {"--scan", Folder(), "--primary", archive_.Path(MarlYearEnd).string()}}) {
+        const CliRun run = Run(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments[1];
+        EXPECT_NE(run.err, "");
+    }
+}
+
+} // namespace
+} // namespace vkt
