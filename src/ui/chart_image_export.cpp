@@ -1,18 +1,16 @@
 #include "ui/chart_image_export.h"
 
 #include "commands/chart_footer.h"
+#include "ui/analysis_pages.h"
+#include "ui/batch_run.h"
 #include "ui/chart_widget.h"
 #include "ui/main_window.h"
 #include "ui/track_view_3d.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
-#include <QDialog>
-#include <QMessageBox>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstring>
 #include <iostream>
@@ -31,27 +29,6 @@ QString Number(double value) {
 bool InRange(const QCPAxis* axis, double value) {
     return axis && value >= axis->range().lower && value <= axis->range().upper;
 }
-
-// Answers the modal boxes of a run without a window: the text of a message box goes to
-// standard error, every other dialog is cancelled.
-class BatchModalAnswerer {
-public:
-    BatchModalAnswerer() {
-        QObject::connect(&timer_, &QTimer::timeout, [] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                std::cerr << box->text().toStdString() << '\n';
-                box->accept();
-            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-                dialog->reject();
-            }
-        });
-        timer_.start(20);
-    }
-
-private:
-    QTimer timer_;
-};
 
 } // namespace
 
@@ -159,6 +136,7 @@ QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folde
         if (SaveChartView(window, definition.id, file, ExportSize(catalogue, definition.id)))
             written << PathText(file);
     }
+    written << SaveAnalysisCharts(window, folder);
     return written;
 }
 
@@ -206,23 +184,14 @@ int RunChartExport(const QStringList& arguments, const std::filesystem::path& co
         std::cerr << "vktarchive --export-charts DIR [--kind N] FLIGHT\n";
         return 2;
     }
-    // The run works on a copy of the configuration, so it changes nothing of the viewer's.
     QTemporaryDir scratch;
-    const std::filesystem::path scratchConfig =
-        std::filesystem::path(scratch.path().toStdString()) / configFile.filename();
-    std::error_code error;
-    std::filesystem::copy_file(configFile, scratchConfig, error);
     std::optional<int> fileKind;
     if (parser.isSet(kind))
         fileKind = parser.value(kind).toInt(); // brought into range as the configuration is
     BatchModalAnswerer answerer;
-    MainWindow window(scratchConfig, fileKind);
+    MainWindow window(ScratchConfiguration(scratch, configFile), fileKind);
     window.resize(ExportWidth, ExportHeight);
-    const std::filesystem::path flight(parser.positionalArguments().first().toStdString());
-    if (fileKind)
-        window.OpenPrimary(flight, window.CommandSession().FileKind());
-    else
-        window.OpenPrimary(flight); // the kind of the flight's extension
+    OpenPrimaryForBatch(window, parser.positionalArguments().first().toStdString(), fileKind);
     const QStringList written =
         SaveAllCharts(window, std::filesystem::path(parser.value(folder).toStdString()));
     for (const QString& file : written)
