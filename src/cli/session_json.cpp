@@ -117,6 +117,17 @@ void WriteTabs(JsonText& json, const Session& session) {
     json.Raw("]");
 }
 
+// The pages beside the ten whose tabs are shown: "tsDiagram", "tsCompare".
+void WriteExtraTabs(JsonText& json, const Session& session) {
+    json.Raw("[");
+    bool first = true;
+    for (ExtraPage page : session.ShownExtraTabs()) {
+        json.Separator(first);
+        json.String(ExtraPageName(page));
+    }
+    json.Raw("]");
+}
+
 // Everything before the series.
 std::string StateJson(const Session& session, const ScriptedPort& port) {
     JsonText json;
@@ -143,6 +154,8 @@ std::string StateJson(const Session& session, const ScriptedPort& port) {
         json.String(TabPageName(*session.ActivePage()));
     else
         json.Null();
+    json.Member(first, "extraTabs");
+    WriteExtraTabs(json, session);
     json.Member(first, "lbPrim");
     json.Strings(session.PrimaryLines());
     json.Member(first, "lbSec");

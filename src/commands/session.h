@@ -31,6 +31,7 @@
 #include "commands/caption.h"
 #include "commands/command.h"
 #include "commands/data_export.h"
+#include "commands/extra_pages.h"
 #include "commands/flight_temp.h"
 #include "commands/menu_state.h"
 #include "commands/session_settings.h"
@@ -123,6 +124,8 @@ public:
     // The soundings of the primary and secondary flights' processed levels, their
     // analyses and comparison; refreshed after every primary load, secondary load and clear.
     const FlightAnalyses& Analyses() const { return analyses_; }
+    // The pages beside the ten whose tabs are shown (the diagram, the comparison).
+    std::vector<ExtraPage> ShownExtraTabs() const { return ShownExtraPages(analyses_); }
 
     // The КН-04 messages of the primary flight and of a TAE secondary flight, decoded
     // and checked against their flights; none when the flight has no message text.

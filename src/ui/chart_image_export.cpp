@@ -1,19 +1,16 @@
 #include "ui/chart_image_export.h"
 
 #include "commands/chart_footer.h"
+#include "ui/analysis_pages.h"
+#include "ui/batch_run.h"
 #include "ui/chart_widget.h"
 #include "ui/main_window.h"
 #include "ui/track_view_3d.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
-#include <QDialog>
-#include <QFile>
-#include <QMessageBox>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstring>
 #include <iostream>
@@ -24,50 +21,6 @@ namespace {
 QString PathText(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
 }
-
-// Answers the modal boxes of a run without a window: the text of a message box goes to
-// standard error, every other dialog is cancelled.
-class BatchModalAnswerer {
-public:
-    BatchModalAnswerer() {
-        QObject::connect(&timer_, &QTimer::timeout, [] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                std::cerr << box->text().toStdString() << '\n';
-                box->accept();
-            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-                dialog->reject();
-            }
-        });
-        timer_.start(20);
-    }
-
-private:
-    QTimer timer_;
-};
-
-// While it lives, the viewer's own settings of the user (recent flights, window
-// geometry) are looked for in another folder.
-class UserSettingsFolder {
-public:
-    explicit UserSettingsFolder(const QString& folder)
-        : wasSet_(qEnvironmentVariableIsSet(kVariable)), saved_(qgetenv(kVariable)) {
-        qputenv(kVariable, QFile::encodeName(folder));
-    }
-    ~UserSettingsFolder() {
-        if (wasSet_)
-            qputenv(kVariable, saved_);
-        else
-            qunsetenv(kVariable);
-    }
-    UserSettingsFolder(const UserSettingsFolder&) = delete;
-    UserSettingsFolder& operator=(const UserSettingsFolder&) = delete;
-
-private:
-    static constexpr const char* kVariable = "XDG_CONFIG_HOME";
-    bool wasSet_;
-    QByteArray saved_;
-};
 
 } // namespace
 
@@ -175,6 +128,7 @@ QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folde
         if (SaveChartView(window, definition.id, file, ExportSize(catalogue, definition.id)))
             written << PathText(file);
     }
+    written << SaveAnalysisCharts(window, folder);
     return written;
 }
 
@@ -205,25 +159,17 @@ int RunChartExport(const QStringList& arguments, const std::filesystem::path& co
         std::cerr << "vktarchive --export-charts DIR [--kind N] FLIGHT\n";
         return 2;
     }
-    // The run works on a copy of the configuration and on settings of its own, so it
-    // changes nothing of the viewer's (neither its recent flights nor its geometry).
+    // The run works on a copy of the configuration and on settings of the user of its own,
+    // so it changes nothing of the viewer's (neither its recent flights nor its geometry).
     QTemporaryDir scratch;
-    const UserSettingsFolder ownSettings(scratch.path());
-    const std::filesystem::path scratchConfig =
-        std::filesystem::path(scratch.path().toStdString()) / configFile.filename();
-    std::error_code error;
-    std::filesystem::copy_file(configFile, scratchConfig, error);
+    const BatchUserSettings ownSettings(scratch);
     std::optional<int> fileKind;
     if (parser.isSet(kind))
         fileKind = parser.value(kind).toInt(); // brought into range as the configuration is
     BatchModalAnswerer answerer;
-    MainWindow window(scratchConfig, fileKind);
+    MainWindow window(ScratchConfiguration(scratch, configFile), fileKind);
     window.resize(ExportWidth, ExportHeight);
-    const std::filesystem::path flight(parser.positionalArguments().first().toStdString());
-    if (fileKind)
-        window.OpenPrimary(flight, window.CommandSession().FileKind());
-    else
-        window.OpenPrimary(flight); // the kind of the flight's extension
+    OpenPrimaryForBatch(window, parser.positionalArguments().first().toStdString(), fileKind);
     const QStringList written =
         SaveAllCharts(window, std::filesystem::path(parser.value(folder).toStdString()));
     for (const QString& file : written)

@@ -2,10 +2,13 @@
 // flight at start, as "&Первичный" would open it.
 // vktarchive --export-charts DIR [--kind N] FLIGHT: renders the flight's charts to DIR as
 // PNG without a window and exits.
+// vktarchive --report FILE.pdf [--kind N] FLIGHT [--secondary PATH [--entry N] | ...]:
+// writes the flight's report as PDF without a window and exits.
 // vktarchive --help | --version: prints the options or the version and exits; this needs
 // no display, so the manual page can be made from it on a build machine.
 #include "settings/configuration_file.h"
 #include "ui/chart_image_export.h"
+#include "ui/flight_report.h"
 #include "ui/main_window.h"
 #include "ui/viewer_application.h"
 #include "version/vkt_version.h"
@@ -37,6 +40,12 @@ StartOptions ParseArguments(const QStringList& arguments) {
         QStringLiteral("export-charts"),
         QStringLiteral("Сохранить графики выпуска FLIGHT в папку DIR (PNG) без окна."),
         QStringLiteral("DIR")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("report"),
+        QStringLiteral("Записать отчёт о выпуске FLIGHT в FILE (PDF) без окна; вторичный выпуск: "
+                       "--secondary PATH [--entry N], --secondary-m PATH или --secondary-lot "
+                       "PATH [--cr PATH]."),
+        QStringLiteral("FILE")));
     parser.addPositionalArgument(QStringLiteral("FLIGHT"),
                                  QStringLiteral("Первичный выпуск, открываемый при запуске."));
     parser.process(arguments);
@@ -73,14 +82,18 @@ int main(int argc, char** argv) {
         ParseArguments(information.arguments()); // prints and exits
     }
     const bool exportCharts = vkt::IsChartExportRun(argc, argv);
-    if (exportCharts)
+    const bool report = vkt::IsReportRun(argc, argv);
+    if (exportCharts || report)
         vkt::PrepareChartExportRun();
     vkt::ViewerApplication application(argc, argv);
+    const auto configFile = [] {
+        return vkt::ConfigFileLocation(
+            std::filesystem::path(vkt::ViewerApplication::applicationFilePath().toStdString()));
+    };
     if (exportCharts)
-        return vkt::RunChartExport(
-            application.arguments(),
-            vkt::ConfigFileLocation(std::filesystem::path(
-                vkt::ViewerApplication::applicationFilePath().toStdString())));
+        return vkt::RunChartExport(application.arguments(), configFile());
+    if (report)
+        return vkt::RunReport(application.arguments(), configFile());
     const StartOptions options = ParseArguments(application.arguments());
     vkt::ViewerApplication::setOverrideCursor(Qt::WaitCursor);
     const std::filesystem::path executable =

@@ -3,6 +3,7 @@
 #include "charts/series_catalogue.h"
 #include "commands/flight_files.h"
 #include "settings/configuration_file.h"
+#include "ui/analysis_pages.h"
 #include "ui/archive_window.h"
 #include "ui/chart_widget.h"
 #include "ui/level_list_box.h"
@@ -113,6 +114,7 @@ void MainWindow::BuildPages() {
         pages_->setTabToolTip(index, QString::fromUtf8(entry.hint));
         pages_->setTabVisible(index, false);
     }
+    analysisPages_ = new AnalysisPages(*this, *pages_);
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::PageChosen);
     setCentralWidget(pages_);
     for (const ChartDefinition& definition : session_->Series().Charts())
@@ -240,11 +242,15 @@ void MainWindow::ShowMenuState() {
 }
 
 void MainWindow::ShowTabs() {
+    const int current = pages_->currentIndex();
     for (TabPage page : AllTabPages)
         pages_->setTabVisible(PageIndex(page), session_->TabShown(page));
     pages_->UpdateEmptyHint();
+    analysisPages_->ShowSessionState();
     const std::optional<TabPage> active = session_->ActivePage();
-    if (active && session_->TabShown(*active))
+    if (analysisPages_->ShownAnalysisTab(current)) // the operator stays on the analysis
+        pages_->setCurrentIndex(current);
+    else if (active && session_->TabShown(*active))
         pages_->setCurrentIndex(PageIndex(*active));
 }
 
@@ -268,7 +274,8 @@ void MainWindow::ShowCharts() {
 void MainWindow::PageChosen(int index) {
     if (showingState_ || index < 0)
         return;
-    session_->SelectPage(AllTabPages[static_cast<std::size_t>(index)]);
+    if (const std::optional<TabPage> page = SessionPageOfTab(index))
+        session_->SelectPage(*page);
 }
 
 // A double click on a marked line of the КН-04 message: its level on the temperature chart.

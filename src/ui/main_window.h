@@ -12,6 +12,7 @@
 #include "commands/session.h"
 #include "ui/main_menu.h"
 #include "ui/page_control.h"
+#include "ui/page_order.h"
 #include "ui/qt_operator_port.h"
 
 #include <QMainWindow>
@@ -26,6 +27,7 @@ class QTabWidget;
 
 namespace vkt {
 
+class AnalysisPages;
 class ChartWidget;
 class LevelListBox;
 class PrimaryPage;
@@ -63,8 +65,11 @@ public:
     // The chart widget of any chart, the 3D view included.
     QWidget* ChartView(ChartId id) const;
 
+    // The pages of the sounding analysis (diagram, comparison) and the report.
+    AnalysisPages& Analysis() const { return *analysisPages_; }
+
     // Index of a page in the page control.
-    static int PageIndex(TabPage page) { return static_cast<int>(page); }
+    static int PageIndex(TabPage page) { return TabIndexOf(page); }
 
 signals:
     // Seams of the chart editor and the about box.
@@ -99,6 +104,7 @@ private:
     std::vector<ChartWidget*> charts_;
     TrackView3D* view3D_ = nullptr;
     std::unique_ptr<TempLevelMark> levelMark_;
+    AnalysisPages* analysisPages_ = nullptr;
     std::vector<std::uint64_t> zoomResets_;
     bool showingState_ = false;
     bool closed_ = false;

@@ -121,6 +121,22 @@ TEST_F(Cli, CommandsRunInOrderWithTheirDialogAnswers) {
     EXPECT_EQ(json["series"]["R2"].size(), 2u);
 }
 
+TEST_F(Cli, ExtraTabsNameThePagesOfTheAnalysisAndTabsKeepTheTen) {
+    const CliRun primary =
+        Run({"--kind", "2", "--primary", Flight("marl/20081231-0630.TAE03"), "--json", "-"});
+    ASSERT_EQ(primary.exitCode, 0) << primary.err;
+    EXPECT_EQ(primary.json()["extraTabs"], Json::array({"tsDiagram"}));
+    const CliRun both = Run({"--kind", "2", "--primary", Flight("marl/20081231-0630.TAE03"),
+                             "--secondary", Flight("second/20081230-0630.TAE03"), "--entry", "2",
+                             "--json", "-"});
+    ASSERT_EQ(both.exitCode, 0) << both.err;
+    const Json json = both.json();
+    EXPECT_EQ(json["extraTabs"], Json::array({"tsDiagram", "tsCompare"}));
+    EXPECT_EQ(json["tabs"].dump().find("tsDiagram"), std::string::npos);
+    EXPECT_EQ(json["tabs"].dump().find("tsCompare"), std::string::npos);
+    EXPECT_EQ(Run({"--json", "-"}).json()["extraTabs"], Json::array());
+}
+
 TEST_F(Cli, DisabledItemsAreSkippedAndReported) {
     const CliRun run =
         Run({"--secondary", Flight("second/20081230-0630.TAE03"), "--kind", "3", "--primary",

@@ -1,0 +1,265 @@
+#include "diagram/index_rows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <tuple>
+
+namespace vkt {
+namespace {
+
+// Which of the analysis's notes tell why a value is missing: those that begin with the
+// scope (a parcel's name; any note when empty) and contain one of the words (as the
+// notes spell them); else every note of the scope; else the absent text (a level that
+// was looked for and not found); else every note.
+struct NoteRule {
+    std::vector<std::string> words;
+    std::string scope;
+    std::string absent;
+};
+
+NoteRule NotesNaming(std::vector<std::string> words) {
+    return {std::move(words), {}, {}};
+}
+
+// What a row reads from an analysis: the value (none when missing) and its note.
+struct RowSource {
+    std::string quantity;
+    std::string unit;
+    int decimals = 1;
+    NoteRule note;
+    std::function<std::optional<double>(const SoundingAnalysis&)> value;
+};
+
+std::string Fixed(double value, int decimals) {
+    if (std::abs(value) < 0.5 * std::pow(10.0, -decimals))
+        value = 0; // no "-0.0"
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string Joined(const std::vector<std::string>& notes) {
+    std::string text;
+    for (const std::string& note : notes)
+        text += (text.empty() ? "" : "\n") + note;
+    return text;
+}
+
+template <class Keep> std::vector<std::string> NotesWhere(const SoundingAnalysis& a, Keep keep) {
+    std::vector<std::string> notes;
+    std::copy_if(a.notes.begin(), a.notes.end(), std::back_inserter(notes), keep);
+    return notes;
+}
+
+std::string NoteAbout(const SoundingAnalysis& analysis, const NoteRule& rule) {
+    const auto inScope = [&](const std::string& note) { return note.starts_with(rule.scope); };
+    const auto names = [&](const std::string& note) {
+        return inScope(note) &&
+               std::any_of(rule.words.begin(), rule.words.end(), [&](const std::string& word) {
+                   return note.find(word) != std::string::npos;
+               });
+    };
+    if (const auto notes = NotesWhere(analysis, names); !notes.empty())
+        return Joined(notes);
+    if (!rule.scope.empty())
+        if (const auto notes = NotesWhere(analysis, inScope); !notes.empty())
+            return Joined(notes);
+    if (!rule.absent.empty())
+        return rule.absent;
+    return analysis.notes.empty() ? "не вычисляется по этому зондированию" : Joined(analysis.notes);
+}
+
+IndexCell CellOf(const RowSource& source, const SoundingAnalysis& analysis) {
+    if (const std::optional<double> value = source.value(analysis))
+        return {Fixed(*value, source.decimals), {}};
+    return {std::string(MissingValue), NoteAbout(analysis, source.note)};
+}
+
+using Getter = std::function<std::optional<double>(const SoundingAnalysis&)>;
+
+void AddLevelRows(std::vector<RowSource>& rows, const std::string& name, const NoteRule& words,
+                  std::function<const std::optional<LevelPoint>&(const SoundingAnalysis&)> level) {
+    rows.push_back({name + ": p", "гПа", 1, words, [level](const SoundingAnalysis& a) {
+                        const auto& point = level(a);
+                        return point ? std::optional(point->p) : std::nullopt;
+                    }});
+    rows.push_back({name + ": H", "гпм", 0, words, [level](const SoundingAnalysis& a) {
+                        const auto& point = level(a);
+                        return point ? std::optional(point->z) : std::nullopt;
+                    }});
+    rows.push_back({name + ": T", "°C", 1, words, [level](const SoundingAnalysis& a) {
+                        const auto& point = level(a);
+                        return point ? std::optional(point->t) : std::nullopt;
+                    }});
+}
+
+void AddParcelRows(std::vector<RowSource>& rows, const std::string& title, const std::string& scope,
+                   ParcelResult SoundingAnalysis::*parcel) {
+    rows.push_back({title, "", 0, {}, nullptr}); // heading
+    const auto words = [&](std::vector<std::string> quantity) {
+        return NoteRule{std::move(quantity), scope, {}};
+    };
+    AddLevelRows(rows, "LCL", words({"LCL", "dew point"}),
+                 [parcel](const SoundingAnalysis& a) -> const std::optional<LevelPoint>& {
+                     return (a.*parcel).lcl;
+                 });
+    AddLevelRows(rows, "LFC", words({"LFC"}),
+                 [parcel](const SoundingAnalysis& a) -> const std::optional<LevelPoint>& {
+                     return (a.*parcel).lfc;
+                 });
+    AddLevelRows(rows, "EL", words({"EL"}),
+                 [parcel](const SoundingAnalysis& a) -> const std::optional<LevelPoint>& {
+                     return (a.*parcel).el;
+                 });
+    rows.push_back({"CAPE", "Дж/кг", 0, words({"CAPE"}),
+                    [parcel](const SoundingAnalysis& a) { return (a.*parcel).cape; }});
+    rows.push_back({"CIN", "Дж/кг", 0, words({"CIN"}),
+                    [parcel](const SoundingAnalysis& a) { return (a.*parcel).cin; }});
+    rows.push_back({"Индекс LI", "K", 1, words({"lifted index"}),
+                    [parcel](const SoundingAnalysis& a) { return (a.*parcel).liftedIndex; }});
+}
+
+template <class Item>
+Getter Nth(std::vector<Item> SoundingAnalysis::*list, std::size_t index,
+           std::function<double(const Item&)> member) {
+    return [=](const SoundingAnalysis& a) -> std::optional<double> {
+        const auto& items = a.*list;
+        if (index >= items.size())
+            return std::nullopt;
+        return member(items[index]);
+    };
+}
+
+std::vector<RowSource> Sources(const SoundingAnalysis& primary, const SoundingAnalysis* secondary) {
+    const auto largest = [&](auto SoundingAnalysis::*list) {
+        const std::size_t n = (primary.*list).size();
+        return std::max<std::size_t>({1, n, secondary ? (secondary->*list).size() : 0});
+    };
+    std::vector<RowSource> rows;
+    rows.push_back({"Уровней в анализе", "", 0, NotesNaming({"usable level"}),
+                    [](const SoundingAnalysis& a) { return std::optional<double>(a.levels); }});
+    rows.push_back({"Первый уровень", "", 0, {}, nullptr});
+    const auto surface = [](auto member) {
+        return [member](const SoundingAnalysis& a) -> std::optional<double> {
+            return a.surface ? member(*a.surface) : std::nullopt;
+        };
+    };
+    rows.push_back({"p", "гПа", 1, NotesNaming({"usable level"}),
+                    surface([](const SurfacePoint& s) { return std::optional(s.p); })});
+    rows.push_back({"H", "гпм", 0, NotesNaming({"usable level"}),
+                    surface([](const SurfacePoint& s) { return std::optional(s.z); })});
+    rows.push_back({"T", "°C", 1, NotesNaming({"usable level"}),
+                    surface([](const SurfacePoint& s) { return std::optional(s.t); })});
+    rows.push_back({"Td", "°C", 1, NotesNaming({"dew point at the first level"}),
+                    surface([](const SurfacePoint& s) { return s.td; })});
+    AddParcelRows(rows, "Приземная частица", "surface-based parcel",
+                  &SoundingAnalysis::surfaceBased);
+    AddParcelRows(rows, "Частица перемешанного слоя", "mixed-layer parcel",
+                  &SoundingAnalysis::mixedLayer);
+    AddParcelRows(rows, "Наиболее неустойчивая частица", "most-unstable parcel",
+                  &SoundingAnalysis::mostUnstable);
+    rows.push_back({"Индексы", "", 0, {}, nullptr});
+    rows.push_back({"Индекс Showalter", "K", 1, NotesNaming({"Showalter"}),
+                    [](const SoundingAnalysis& a) { return a.showalter; }});
+    const NoteRule levelsMissing = NotesNaming({"no index using it"});
+    const NoteRule dewPointMissing = NotesNaming({"no index using it", "no dew point at 850"});
+    const std::tuple<const char*, std::optional<double> Indices::*, NoteRule> indices[] = {
+        {"Индекс K", &Indices::k,
+         NotesNaming({"no index using it", "no dew point at 850", "no dew point at 700"})},
+        {"Vertical Totals", &Indices::verticalTotals, levelsMissing},
+        {"Cross Totals", &Indices::crossTotals, dewPointMissing},
+        {"Total Totals", &Indices::totalTotals, dewPointMissing}};
+    for (const auto& [name, member, rule] : indices)
+        rows.push_back({name, "°C", 1, rule,
+                        [member](const SoundingAnalysis& a) { return a.indices.*member; }});
+    rows.push_back({"SWEAT", "", 0,
+                    NotesNaming({"SWEAT", "no index using it", "no dew point at 850"}),
+                    [](const SoundingAnalysis& a) { return a.indices.sweat; }});
+    rows.push_back({"Осаждённая вода", "мм", 1, NotesNaming({"precipitable water"}),
+                    [](const SoundingAnalysis& a) { return a.indices.precipitableWater; }});
+    rows.push_back({"Сдвиг ветра 0–6 км", "м/с", 1, NotesNaming({"bulk shear"}),
+                    [](const SoundingAnalysis& a) { return a.indices.bulkShear06; }});
+    rows.push_back({"Уровни", "", 0, {}, nullptr});
+    for (std::size_t i = 0; i < largest(&SoundingAnalysis::tropopauses); ++i) {
+        const std::string name = "Тропопауза " + std::to_string(i + 1);
+        const NoteRule words{{"tropopause"}, {}, "тропопауза не найдена (критерий ВМО)"};
+        rows.push_back({name + ": p", "гПа", 1, words,
+                        Nth<LevelPoint>(&SoundingAnalysis::tropopauses, i,
+                                        [](const LevelPoint& l) { return l.p; })});
+        rows.push_back({name + ": H", "гпм", 0, words,
+                        Nth<LevelPoint>(&SoundingAnalysis::tropopauses, i,
+                                        [](const LevelPoint& l) { return l.z; })});
+        rows.push_back({name + ": T", "°C", 1, words,
+                        Nth<LevelPoint>(&SoundingAnalysis::tropopauses, i,
+                                        [](const LevelPoint& l) { return l.t; })});
+    }
+    for (std::size_t i = 0; i < largest(&SoundingAnalysis::maxWinds); ++i) {
+        const std::string name = "Макс. ветер " + std::to_string(i + 1);
+        const NoteRule words{
+            {"maximum wind"}, {}, "нет уровня максимального ветра (выше 500 гПа, более 30 м/с)"};
+        rows.push_back(
+            {name + ": p", "гПа", 1, words,
+             Nth<MaxWind>(&SoundingAnalysis::maxWinds, i, [](const MaxWind& w) { return w.p; })});
+        rows.push_back(
+            {name + ": H", "гпм", 0, words,
+             Nth<MaxWind>(&SoundingAnalysis::maxWinds, i, [](const MaxWind& w) { return w.z; })});
+        rows.push_back({name + ": скорость", "м/с", 1, words,
+                        Nth<MaxWind>(&SoundingAnalysis::maxWinds, i,
+                                     [](const MaxWind& w) { return w.speed; })});
+        rows.push_back(
+            {name + ": направление", "°", 0, words,
+             Nth<MaxWind>(&SoundingAnalysis::maxWinds, i, [](const MaxWind& w) { return w.dir; })});
+    }
+    const auto heightRows = [&](const char* name, std::vector<double> SoundingAnalysis::*list,
+                                const char* absent) {
+        for (std::size_t i = 0; i < largest(list); ++i)
+            rows.push_back({std::string(name) + " " + std::to_string(i + 1),
+                            "гпм",
+                            0,
+                            {{}, {}, absent},
+                            Nth<double>(list, i, [](const double& z) { return z; })});
+    };
+    heightRows("Уровень 0 °C", &SoundingAnalysis::freezingLevels,
+               "температура не переходит через 0 °C");
+    heightRows("Уровень Tw = 0 °C", &SoundingAnalysis::wetBulbZero,
+               "температура смоченного термометра не переходит через 0 °C");
+    return rows;
+}
+
+} // namespace
+
+std::vector<IndexRow> IndexRows(const SoundingAnalysis& primary,
+                                const SoundingAnalysis* secondary) {
+    std::vector<IndexRow> rows;
+    for (const RowSource& source : Sources(primary, secondary)) {
+        IndexRow row;
+        row.quantity = source.quantity;
+        row.unit = source.unit;
+        row.heading = !source.value;
+        if (!row.heading) {
+            row.primary = CellOf(source, primary);
+            if (secondary)
+                row.secondary = CellOf(source, *secondary);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary) {
+    std::string text = withSecondary ? "Величина\tЕдиницы\tПервичный\tВторичный\n"
+                                     : "Величина\tЕдиницы\tПервичный\n";
+    for (const IndexRow& row : rows) {
+        text += row.quantity + '\t' + row.unit + '\t' + row.primary.text;
+        if (withSecondary)
+            text += '\t' + row.secondary.text;
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace vkt

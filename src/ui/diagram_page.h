@@ -1,0 +1,48 @@
+// The page "Аэрологическая диаграмма": the diagram with its projection chosen above it
+// (remembered in the user's settings), the index panel and the hodograph beside it.
+#pragma once
+
+#include "analysis/flight_analyses.h"
+#include "diagram/diagram_projection.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QComboBox;
+
+namespace vkt {
+
+class AerologicalDiagramView;
+class HodographView;
+class IndexPanel;
+
+class DiagramPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit DiagramPage(QWidget* parent = nullptr);
+
+    // Draws a copy of the analyses the session holds now: the session may empty its own
+    // while a command runs and a message box lets the page repaint.
+    void ShowAnalyses(const FlightAnalyses& analyses);
+
+    AerologicalDiagramView& Diagram() const { return *diagram_; }
+    HodographView& Hodograph() const { return *hodograph_; }
+    IndexPanel& Indices() const { return *indices_; }
+    QComboBox& ProjectionChoice() const { return *projection_; }
+    void EnlargeHodograph();
+
+    // The projection the user last chose (the emagram when none).
+    static DiagramProjection RememberedProjection();
+
+private:
+    void ChooseProjection(int index);
+
+    FlightAnalyses shown_;
+    AerologicalDiagramView* diagram_ = nullptr;
+    HodographView* hodograph_ = nullptr;
+    QPointer<HodographView> enlarged_;
+    IndexPanel* indices_ = nullptr;
+    QComboBox* projection_ = nullptr;
+};
+
+} // namespace vkt

@@ -1,0 +1,48 @@
+// The hodograph: the wind components u (east) against v (north) of the primary flight
+// (solid) and the secondary (dashed), each segment in the colour of its height band,
+// with rings every 10 m/s. Small on the diagram page; a double click (or the page's
+// button) shows it enlarged in a window of its own.
+#pragma once
+
+#include "analysis/sounding.h"
+
+#include <QWidget>
+
+#include <filesystem>
+
+namespace vkt {
+
+class HodographView : public QWidget {
+    Q_OBJECT
+public:
+    explicit HodographView(QWidget* parent = nullptr);
+
+    void SetSoundings(const Sounding* primary, const Sounding* secondary);
+    const Sounding* Primary() const { return primary_; }
+    const Sounding* Secondary() const { return secondary_; }
+
+    // The hodograph into a rectangle of any paint device.
+    void Render(QPainter& painter, QRectF bounds) const;
+    bool SaveImage(const std::filesystem::path& file, int width, int height) const;
+
+    // Where the primary flight's level is drawn in bounds (for the tests); the null
+    // point when the level has no wind.
+    QPointF PixelOfLevel(int level, QRectF bounds) const;
+
+signals:
+    void EnlargeRequested();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    const Sounding* primary_ = nullptr;
+    const Sounding* secondary_ = nullptr;
+};
+
+// Shows the hodograph of the same soundings enlarged, in a window that lives until it is
+// closed; returns the enlarged view (the caller gives it new soundings as they change).
+HodographView* ShowEnlargedHodograph(QWidget* parent, const HodographView& hodograph);
+
+} // namespace vkt

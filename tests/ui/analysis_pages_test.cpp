@@ -1,0 +1,312 @@
+// The window's pages of the sounding analysis on a built pair of flights: the tabs
+// follow the soundings, the diagram, index panel, hodograph and comparison show the
+// session's analyses, and the report's PDF holds its text as text.
+#include "diagram/hodograph.h"
+#include "diagram/index_rows.h"
+#include "temp_folder.h"
+#include "ui/aerological_diagram_view.h"
+#include "ui/analysis_pages.h"
+#include "ui/chart_image_export.h"
+#include "ui/comparison_page.h"
+#include "ui/diagram_page.h"
+#include "ui/flight_report.h"
+#include "ui/hodograph_view.h"
+#include "ui/index_panel.h"
+#include "ui/main_window.h"
+#include "ui_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <qcustomplot.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vkt {
+namespace {
+
+constexpr const char* kPrimary = "20090701-1200.TAE03";
+constexpr const char* kSecondary = "20090701-1230.TAE03";
+
+// The text of a PDF as pdftotext (poppler-utils) reads it.
+std::string PdfText(const std::filesystem::path& pdf) {
+    const std::string command = "pdftotext -layout '" + pdf.string() + "' -";
+    std::string text;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 4096> buffer;
+        std::size_t read = 0;
+        while ((read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            text.append(buffer.data(), read);
+        pclose(pipe);
+    }
+    return text;
+}
+
+class AnalysisPagesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::EnsureApplication();
+        boxes = std::make_unique<test::ModalAnswerer>(); // once the application exists
+        QStandardPaths::setTestModeEnabled(true);        // the user's settings stay untouched
+        test::CopyFixtures("20090701", archive.Path());
+        window = std::make_unique<MainWindow>(config.Path() / "vktarchive.CNFG", 2);
+        window->resize(1400, 900);
+    }
+
+    void LoadPrimary() { window->OpenPrimary(archive.Path() / kPrimary); }
+    void LoadSecondary() {
+        window->Port().AnswerNextDialog({{archive.Path() / kSecondary}, 2});
+        window->RunMenuCommand(Command::Secondary);
+    }
+    bool TabShown(ExtraPage page) const { return window->Pages().isTabVisible(TabIndexOf(page)); }
+    AerologicalDiagramView& Diagram() const { return window->Analysis().Diagram().Diagram(); }
+
+    TempFolder archive;
+    TempFolder config;
+    std::unique_ptr<test::ModalAnswerer> boxes;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(AnalysisPagesTest, TabsFollowTheSoundingsAfterTemperatureAndHumidity) {
+    EXPECT_FALSE(TabShown(ExtraPage::tsDiagram));
+    EXPECT_FALSE(TabShown(ExtraPage::tsCompare));
+    EXPECT_EQ(window->Pages().tabText(TabIndexOf(ExtraPage::tsDiagram)),
+              QStringLiteral("Аэрологическая диаграмма"));
+    EXPECT_EQ(window->Pages().tabText(MainWindow::PageIndex(TabPage::tsTemp)),
+              QStringLiteral("Температура и Влажность"));
+    EXPECT_EQ(window->Pages().tabText(MainWindow::PageIndex(TabPage::tsWind)),
+              QStringLiteral("Ветер"));
+    LoadPrimary();
+    EXPECT_TRUE(TabShown(ExtraPage::tsDiagram));
+    EXPECT_FALSE(TabShown(ExtraPage::tsCompare));
+    // The operator on the diagram stays there when the secondary flight comes.
+    window->Pages().setCurrentIndex(TabIndexOf(ExtraPage::tsDiagram));
+    LoadSecondary();
+    EXPECT_TRUE(TabShown(ExtraPage::tsCompare));
+    EXPECT_EQ(window->Pages().currentIndex(), TabIndexOf(ExtraPage::tsDiagram));
+    ASSERT_TRUE(window->CommandSession().ActivePage().has_value()); // one of the ten
+    window->RunMenuCommand(Command::ClearSecondary);
+    EXPECT_TRUE(TabShown(ExtraPage::tsDiagram));
+    EXPECT_FALSE(TabShown(ExtraPage::tsCompare));
+    // A tab of the ten chosen by the operator still reaches the session.
+    window->Pages().setCurrentIndex(MainWindow::PageIndex(TabPage::tsWind));
+    EXPECT_EQ(window->CommandSession().ActivePage(), TabPage::tsWind);
+}
+
+// The value column's text of the first row naming the quantity; empty when none.
+const QTableWidgetItem* ValueOf(const QTableWidget& table, const QString& quantity) {
+    for (int row = 0; row < table.rowCount(); ++row)
+        if (table.item(row, 0) && table.item(row, 0)->text() == quantity)
+            return table.item(row, 2);
+    return nullptr;
+}
+
+TEST_F(AnalysisPagesTest, IndexPanelShowsTheAnalysisWithNotesForMissingValues) {
+    LoadPrimary();
+    const SoundingAnalysis& analysis = *window->CommandSession().Analyses().primary;
+    ASSERT_TRUE(analysis.surfaceBased.cape.has_value());
+    IndexPanel& panel = window->Analysis().Diagram().Indices();
+    const QTableWidget& table = panel.Table();
+    EXPECT_EQ(table.columnCount(), 3); // no secondary: no second column
+    const QTableWidgetItem* cape = ValueOf(table, QStringLiteral("CAPE"));
+    ASSERT_NE(cape, nullptr);
+    EXPECT_EQ(cape->text(), QString::number(*analysis.surfaceBased.cape, 'f', 0));
+    EXPECT_TRUE(cape->toolTip().isEmpty());
+    EXPECT_TRUE(panel.Text().startsWith(QStringLiteral("Величина\tЕдиницы\tПервичный\n")));
+    LoadSecondary();
+    EXPECT_EQ(table.columnCount(), 4);
+
+    // A short flight (up to 700 hPa) has no K index: "—" with the analysis's note.
+    test::CopyFixtures("20081231-0630", archive.Path());
+    window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
+    const QTableWidgetItem* k = ValueOf(table, QStringLiteral("Индекс K"));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->text(), QString::fromUtf8(MissingValue.data()));
+    EXPECT_FALSE(k->toolTip().isEmpty());
+    bool fromNotes = false;
+    for (const std::string& note : window->CommandSession().Analyses().primary->notes)
+        fromNotes = fromNotes || k->toolTip().contains(QString::fromStdString(note));
+    EXPECT_TRUE(fromNotes) << k->toolTip().toStdString();
+}
+
+TEST_F(AnalysisPagesTest, BackgroundIsDrawnOncePerSizeAndZoom) {
+    LoadPrimary();
+    AerologicalDiagramView& diagram = Diagram();
+    diagram.resize(900, 700);
+    QImage image(diagram.size(), QImage::Format_RGB32);
+    const auto paint = [&] { diagram.render(&image); };
+    paint();
+    EXPECT_FALSE(diagram.BackgroundWasCached());
+    paint();
+    EXPECT_TRUE(diagram.BackgroundWasCached());
+    diagram.WheelZoom(QPointF(400, 300), 1);
+    paint();
+    EXPECT_FALSE(diagram.BackgroundWasCached()); // the background follows the zoom
+    paint();
+    EXPECT_TRUE(diagram.BackgroundWasCached());
+    diagram.resize(700, 600);
+    image = QImage(diagram.size(), QImage::Format_RGB32);
+    paint();
+    EXPECT_FALSE(diagram.BackgroundWasCached());
+}
+
+TEST_F(AnalysisPagesTest, ZoomUndoAndTheReadoutUnderTheMouse) {
+    LoadPrimary();
+    AerologicalDiagramView& diagram = Diagram();
+    diagram.resize(900, 700);
+    const DiagramView before = diagram.CurrentView();
+    diagram.ZoomRectangle({300, 300}, {500, 450});
+    EXPECT_TRUE(diagram.Zoomed());
+    EXPECT_LT(diagram.CurrentView().Visible().Width(), before.Visible().Width());
+    diagram.ZoomRectangle({500, 450}, {300, 300}); // dragged to the left: undone
+    EXPECT_FALSE(diagram.Zoomed());
+    EXPECT_EQ(diagram.CurrentView(), before);
+
+    // The readout at the pixel of the 850 hPa, 10 °C state tells that state back.
+    const PixelPoint pixel = before.ToPixel(ToPlane(diagram.Projection(), {850, 10}));
+    const QString text = diagram.ValuesAt({pixel.x, pixel.y});
+    EXPECT_TRUE(text.startsWith(QStringLiteral("p 850.0 гПа"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("T 10.0 °C"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("θe "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("уровень "))) << text.toStdString();
+    EXPECT_TRUE(diagram.ValuesAt({2, 2}).isEmpty()); // outside the plot
+
+    // A command that changes no flight keeps the zoom; a new flight shows itself whole.
+    diagram.ZoomRectangle({300, 300}, {500, 450});
+    window->RunMenuCommand(Command::TdRequest);
+    EXPECT_TRUE(diagram.Zoomed());
+    LoadSecondary();
+    EXPECT_FALSE(diagram.Zoomed());
+}
+
+TEST_F(AnalysisPagesTest, ProjectionIsRememberedInTheUsersSettings) {
+    LoadPrimary();
+    QComboBox& choice = window->Analysis().Diagram().ProjectionChoice();
+    choice.setCurrentIndex(static_cast<int>(DiagramProjection::Tephigram));
+    EXPECT_EQ(Diagram().Projection(), DiagramProjection::Tephigram);
+    EXPECT_EQ(DiagramPage::RememberedProjection(), DiagramProjection::Tephigram);
+    DiagramPage another;
+    EXPECT_EQ(another.Diagram().Projection(), DiagramProjection::Tephigram);
+    choice.setCurrentIndex(static_cast<int>(DiagramProjection::Emagram));
+    EXPECT_EQ(DiagramPage::RememberedProjection(), DiagramProjection::Emagram);
+}
+
+TEST_F(AnalysisPagesTest, HodographIsColouredByHeightBand) {
+    LoadPrimary();
+    const HodographView& hodograph = window->Analysis().Diagram().Hodograph();
+    const Sounding& sounding = *window->CommandSession().Analyses().primarySounding;
+    QImage image(400, 400, QImage::Format_RGB32);
+    QPainter painter(&image);
+    hodograph.Render(painter, QRectF(0, 0, 400, 400));
+    painter.end();
+    const double ground = sounding.levels.front().z;
+    int checked = 0;
+    for (int band = 0; band < HeightBandCount; ++band) {
+        // A level in the middle of the band, its neighbours in the same band.
+        for (std::size_t i = 1; i + 1 < sounding.levels.size(); ++i) {
+            const auto bandOf = [&](std::size_t k) {
+                return HeightBand(sounding.levels[k].z - ground);
+            };
+            if (bandOf(i - 1) != band || bandOf(i) != band || bandOf(i + 1) != band)
+                continue;
+            const QPointF at = hodograph.PixelOfLevel(static_cast<int>(i), QRectF(0, 0, 400, 400));
+            const QColor drawn = image.pixelColor(at.toPoint());
+            const QColor wanted = QColor::fromRgb(HeightBandColour(band));
+            EXPECT_LT(std::abs(drawn.hue() - wanted.hue()) % 360, 20) << "band " << band;
+            ++checked;
+            break;
+        }
+    }
+    EXPECT_GE(checked, 4);
+}
+
+TEST_F(AnalysisPagesTest, ComparisonPageShowsThePairsAndTheLayers) {
+    LoadPrimary();
+    LoadSecondary();
+    const FlightComparison& comparison = *window->CommandSession().Analyses().comparison;
+    ComparisonPage& page = window->Analysis().Comparison();
+    ASSERT_FALSE(comparison.heightLayers.empty());
+    EXPECT_EQ(page.Table().rowCount(),
+              static_cast<int>(comparison.heightLayers.size() + comparison.pressureLayers.size()));
+    EXPECT_EQ(page.Table().item(0, 0)->text().toStdString(), comparison.heightLayers[0].label);
+    EXPECT_EQ(page.Table().item(0, 1)->text(), QString::number(comparison.heightLayers[0].n));
+    // Four panels, each with its points, its layer means and their error bars.
+    ASSERT_EQ(page.Chart().axisRects().size(), 4);
+    EXPECT_EQ(page.Chart().plottableCount(), 12);
+    const auto* points = qobject_cast<QCPGraph*>(page.Chart().plottable(0));
+    ASSERT_NE(points, nullptr);
+    EXPECT_GT(points->dataCount(), 0);
+    const auto* bars = qobject_cast<QCPErrorBars*>(page.Chart().plottable(2));
+    ASSERT_NE(bars, nullptr);
+    EXPECT_EQ(bars->dataCount(), static_cast<int>(comparison.heightLayers.size()));
+    window->RunMenuCommand(Command::ClearSecondary);
+    EXPECT_EQ(page.Table().rowCount(), 0);
+    EXPECT_EQ(page.Chart().plottableCount(), 0);
+}
+
+TEST_F(AnalysisPagesTest, ExportOfAllChartsWritesTheDiagramInEachProjection) {
+    LoadPrimary();
+    LoadSecondary();
+    TempFolder out;
+    const QStringList written = SaveAllCharts(*window, out.Path());
+    for (const char* name : {"Diagram_emagram.png", "Diagram_skewt.png", "Diagram_tephigram.png",
+                             "Hodograph.png", "ChrtCompare.png"}) {
+        EXPECT_TRUE(written.contains(QString::fromStdString((out.Path() / name).string()))) << name;
+        EXPECT_EQ(QImage(QString::fromStdString((out.Path() / name).string())).isNull(), false)
+            << name;
+    }
+    // The three projections are three different pictures.
+    const QImage emagram((out.Path() / "Diagram_emagram.png").string().c_str());
+    const QImage skewT((out.Path() / "Diagram_skewt.png").string().c_str());
+    EXPECT_GT(test::DifferentPixels(emagram, skewT), 10000);
+}
+
+TEST_F(AnalysisPagesTest, ReportHoldsItsTextAsText) {
+    LoadPrimary();
+    LoadSecondary();
+    const std::filesystem::path pdf = archive.Path() / "report.pdf";
+    ASSERT_TRUE(SaveReportPdf(pdf, *window));
+    const std::string text = PdfText(pdf);
+    ASSERT_FALSE(text.empty()) << "pdftotext (poppler-utils) is needed";
+    for (const char* expected :
+         {"Отчёт о выпуске", "индекс 27612", "20090701-1200.TAE03", "01.07.2009 12:00",
+          "МАРЛ / Вектор", "CAPE", "Метод:", "Уровни выпуска", "1005.0",
+          "Уровни вторичного выпуска", "Тропопауза", "Максимальный ветер",
+          "Температура и Влажность", "Сравнение"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    const SoundingAnalysis& analysis = *window->CommandSession().Analyses().primary;
+    ASSERT_FALSE(analysis.tropopauses.empty());
+    EXPECT_NE(text.find(QString::number(analysis.tropopauses[0].p, 'f', 1).toStdString()),
+              std::string::npos);
+    // Print and PDF items are there and enabled with a sounding.
+    bool items = false;
+    for (QAction* action : window->findChildren<QAction*>(QStringLiteral("idReport")))
+        items = action->isEnabled();
+    EXPECT_TRUE(items);
+}
+
+TEST_F(AnalysisPagesTest, ReportFromTheCommandLineWithoutAWindow) {
+    const std::filesystem::path pdf = archive.Path() / "batch.pdf";
+    const std::string command =
+        "QT_QPA_PLATFORM=offscreen '" VKT_BIN_DIR "/vktarchive' --report '" + pdf.string() +
+        "' --kind 2 '" + (archive.Path() / kPrimary).string() + "' --secondary '" +
+        (archive.Path() / kSecondary).string() + "' --entry 2 >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("Уровни вторичного выпуска"), std::string::npos);
+    EXPECT_NE(text.find("Приземная частица"), std::string::npos);
+    const std::string unusable =
+        "QT_QPA_PLATFORM=offscreen '" VKT_BIN_DIR "/vktarchive' --report >/dev/null 2>&1";
+    EXPECT_EQ(WEXITSTATUS(std::system(unusable.c_str())), 2);
+}
+
+} // namespace
+} // namespace vkt
