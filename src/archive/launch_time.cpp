@@ -46,26 +46,19 @@ std::string LaunchTime::Text() const {
 }
 
 std::optional<LaunchTime> LaunchTimeOfName(std::string_view fileName) {
-    const auto slash = fileName.find_last_of('/');
-    if (slash != std::string_view::npos)
-        fileName.remove_prefix(slash + 1);
-    const auto dash = fileName.find('-');
-    if (dash == std::string_view::npos)
+    const auto launch = LaunchOfFlightName(fileName);
+    if (!launch)
         return std::nullopt;
-    const auto date = ParseLaunchDate(fileName.substr(0, dash));
-    if (!date)
-        return std::nullopt;
-    LaunchTime launch{static_cast<int>(date->date.year()),
-                      static_cast<int>(static_cast<unsigned>(date->date.month())),
-                      static_cast<int>(static_cast<unsigned>(date->date.day())), std::nullopt,
-                      std::nullopt};
-    const std::string_view time = fileName.substr(dash + 1, 4);
-    if (time.size() == 4 && AllDigits(time) && TwoDigits(time) < 24 &&
-        TwoDigits(time.substr(2)) < 60) {
-        launch.hour = TwoDigits(time);
-        launch.minute = TwoDigits(time.substr(2));
+    const chr::year_month_day& date = launch->date.date;
+    LaunchTime result{
+        static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+        static_cast<int>(static_cast<unsigned>(date.day())), std::nullopt, std::nullopt};
+    if (launch->timeOfDay) {
+        const auto hours = chr::duration_cast<chr::hours>(*launch->timeOfDay);
+        result.hour = static_cast<int>(hours.count());
+        result.minute = static_cast<int>((*launch->timeOfDay - hours).count());
     }
-    return launch;
+    return result;
 }
 
 std::optional<int> DayNumberOfIsoDate(std::string_view text) {

@@ -62,7 +62,7 @@ std::optional<LaunchDate> ParseLaunchDate(std::string_view datePart) {
     return LaunchDate{date, dotted};
 }
 
-std::optional<chr::sys_seconds> LaunchTimeOfFlight(std::string_view fileName) {
+std::optional<FlightNameLaunch> LaunchOfFlightName(std::string_view fileName) {
     const auto slash = fileName.find_last_of('/');
     if (slash != std::string_view::npos)
         fileName.remove_prefix(slash + 1);
@@ -70,10 +70,16 @@ std::optional<chr::sys_seconds> LaunchTimeOfFlight(std::string_view fileName) {
     if (dash == std::string_view::npos)
         return std::nullopt;
     const auto launch = ParseLaunchDate(fileName.substr(0, dash));
-    const auto time = TimeOfDay(fileName.substr(dash + 1));
-    if (!launch || !time)
+    if (!launch)
         return std::nullopt;
-    return chr::sys_days{launch->date} + *time;
+    return FlightNameLaunch{*launch, TimeOfDay(fileName.substr(dash + 1))};
+}
+
+std::optional<chr::sys_seconds> LaunchTimeOfFlight(std::string_view fileName) {
+    const auto launch = LaunchOfFlightName(fileName);
+    if (!launch || !launch->timeOfDay)
+        return std::nullopt;
+    return chr::sys_days{launch->date.date} + *launch->timeOfDay;
 }
 
 std::string UtcTimeText(chr::sys_time<chr::milliseconds> time) {

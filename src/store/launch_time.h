@@ -22,6 +22,15 @@ struct LaunchDate {
 // integer or the date does not exist.
 std::optional<LaunchDate> ParseLaunchDate(std::string_view datePart);
 
+// The launch date of a flight file's name, with or without folder and extension, and its
+// time of day when a valid "hhmm" follows the date's "-"; none when the name holds no
+// valid date followed by "-".
+struct FlightNameLaunch {
+    LaunchDate date;
+    std::optional<std::chrono::minutes> timeOfDay;
+};
+std::optional<FlightNameLaunch> LaunchOfFlightName(std::string_view fileName);
+
 // The launch time (UTC, the time of the station's synoptic clock) of a flight file's
 // name, with or without folder and extension; none when the name holds no valid date
 // followed by "-" and a valid time "hhmm".

@@ -1,12 +1,11 @@
 // End-to-end runs of vktarchive-cli --scan over a generated archive.
 #include "generated_archive.h"
+#include "tool_run.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace vkt {
 namespace {
@@ -14,24 +13,11 @@ namespace {
 using namespace archive_test;
 using Json = nlohmann::json;
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
 class CliScan : public ::testing::Test {
 protected:
-    CliRun Run(const std::vector<std::string>& arguments) const {
-        std::string command =
-            "XDG_CACHE_HOME='" + cache_.Path().string() + "' '" VKT_BIN_DIR "/vktarchive-cli'";
-        for (const std::string& argument : arguments)
-            command += " '" + argument + "'";
-        command += " >'" + (output_.Path() / "out").string() + "' 2>'" +
-                   (output_.Path() / "err").string() + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output_.Read("out"),
-                output_.Read("err")};
+    ProgramRun Run(const std::vector<std::string>& arguments) const {
+        return RunProgram(VKT_BIN_DIR "/vktarchive-cli", arguments, output_,
+                          "XDG_CACHE_HOME='" + cache_.Path().string() + "'");
     }
 
     std::string Folder() const { return archive_.folder.Path().string(); }
@@ -42,7 +28,7 @@ protected:
 };
 
 TEST_F(CliScan, WritesEveryFlightAsAJsonArray) {
-    const CliRun run = Run({"--scan", Folder(), "--recursive", "--jobs", "3", "--json", "-"});
+    const ProgramRun run = Run({"--scan", Folder(), "--recursive", "--jobs", "3", "--json", "-"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "") << "no progress line when standard error is not a terminal";
     const Json json = Json::parse(run.out);
@@ -69,7 +55,7 @@ TEST_F(CliScan, WritesEveryFlightAsAJsonArray) {
 
 TEST_F(CliScan, WritesTheFlightsOfADateRangeAsCsv) {
     const std::string csv = (output_.Path() / "year.csv").string();
-    const CliRun run =
+    const ProgramRun run =
         Run({"--scan", Folder(), "--from", "2009-01-01", "--to", "2009-01-31", "--csv", csv});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::istringstream lines(output_.Read("year.csv"));
@@ -93,7 +79,7 @@ TEST_F(CliScan, RefusesAnUnusableCommandLine) {
              {"--scan", Folder(), "--jobs", "0"},
              {"--scan", Folder() + "/none", "--json", "-"},
              {"--scan", Folder(), "--primary", archive_.Path(MarlYearEnd).string()}}) {
-        const CliRun run = Run(arguments);
+        const ProgramRun run = Run(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments[1];
         EXPECT_NE(run.err, "");
     }

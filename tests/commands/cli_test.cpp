@@ -1,12 +1,10 @@
 // End-to-end runs of the built vktarchive-cli on copies of the fixture flights.
 #include "temp_folder.h"
+#include "tool_run.h"
 #include "version/vkt_version.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-
-#include <cstdlib>
-#include <sys/wait.h>
 
 namespace vkt {
 namespace {
@@ -15,10 +13,7 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using ::testing::ElementsAre;
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
+struct CliRun : ProgramRun {
     Json json() const { return Json::parse(out); }
 };
 
@@ -31,14 +26,7 @@ protected:
     }
 
     CliRun Run(const std::vector<std::string>& arguments) const {
-        std::string command = "'" VKT_BIN_DIR "/vktarchive-cli'";
-        for (const std::string& argument : arguments)
-            command += " '" + argument + "'";
-        command += " >'" + (output_.Path() / "out").string() + "' 2>'" +
-                   (output_.Path() / "err").string() + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output_.Read("out"),
-                output_.Read("err")};
+        return {RunProgram(VKT_BIN_DIR "/vktarchive-cli", arguments, output_)};
     }
 
     TempFolder archive_;
@@ -126,9 +114,9 @@ TEST_F(Cli, ExtraTabsNameThePagesOfTheAnalysisAndTabsKeepTheTen) {
         Run({"--kind", "2", "--primary", Flight("marl/20081231-0630.TAE03"), "--json", "-"});
     ASSERT_EQ(primary.exitCode, 0) << primary.err;
     EXPECT_EQ(primary.json()["extraTabs"], Json::array({"tsDiagram"}));
-    const CliRun both = Run({"--kind", "2", "--primary", Flight("marl/20081231-0630.TAE03"),
-                             "--secondary", Flight("second/20081230-0630.TAE03"), "--entry", "2",
-                             "--json", "-"});
+    const CliRun both =
+        Run({"--kind", "2", "--primary", Flight("marl/20081231-0630.TAE03"), "--secondary",
+             Flight("second/20081230-0630.TAE03"), "--entry", "2", "--json", "-"});
     ASSERT_EQ(both.exitCode, 0) << both.err;
     const Json json = both.json();
     EXPECT_EQ(json["extraTabs"], Json::array({"tsDiagram", "tsCompare"}));

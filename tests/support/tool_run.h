@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vkt {
 
@@ -13,5 +14,20 @@ struct ToolRun {
 
 // command is given to /bin/sh as it is: quote every path in it.
 ToolRun RunTool(const std::string& command);
+
+class TempFolder;
+
+// How one of the project's programs ended and what it wrote on its two streams.
+struct ProgramRun {
+    int exitCode = -1; // -1 when the program did not end normally
+    std::string out;
+    std::string err;
+};
+
+// Runs program with the arguments, each quoted for the shell, after the variable
+// assignments of environment ("NAME='value'", or empty); both streams go through files
+// "out" and "err" of scratch.
+ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const TempFolder& scratch, const std::string& environment = {});
 
 } // namespace vkt
