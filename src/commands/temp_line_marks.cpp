@@ -94,6 +94,9 @@ std::vector<TempLineMark> TempLineMarks(const FlightTemp& temp,
 
 std::string TempSummary(const FlightTemp& temp) {
     std::string summary = "КН-04: ";
+    // A text without any part TTAA to TTDD checks nothing, so it cannot agree either.
+    if (temp.message.parts.empty() && temp.message.problems.empty())
+        return summary + "частей TTAA, TTBB, TTCC, TTDD нет";
     summary += temp.mismatches.empty()
                    ? std::string("совпадает с выпуском")
                    : Counted(temp.mismatches.size(), "расхождение", "расхождения", "расхождений");

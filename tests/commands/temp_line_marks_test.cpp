@@ -24,6 +24,8 @@ TEST_F(TempLineMarksTest, LineOfTheWrongTemperatureCarriesItsNoteAndHeight) {
 
 TEST(TempSummaryText, AgreementAndRussianPlurals) {
     FlightTemp temp;
+    EXPECT_EQ(TempSummary(temp), "КН-04: частей TTAA, TTBB, TTCC, TTDD нет");
+    temp.message.parts.push_back(TempPart{});
     EXPECT_EQ(TempSummary(temp), "КН-04: совпадает с выпуском");
     const std::pair<std::size_t, const char*> cases[] = {
         {2, "КН-04: 2 расхождения"},   {5, "КН-04: 5 расхождений"},   {11, "КН-04: 11 расхождений"},
