@@ -1,5 +1,6 @@
 #include "ui/diagram_page.h"
 
+#include "settings/configuration_file.h"
 #include "ui/aerological_diagram_view.h"
 #include "ui/hodograph_view.h"
 #include "ui/index_panel.h"
@@ -19,9 +20,9 @@ namespace {
 
 const QString kProjectionKey = QStringLiteral("diagram/projection");
 
+// The projection is the viewer's own setting, kept with the recent flights and geometry.
 QSettings UserSettings() {
-    return QSettings(QSettings::UserScope, QStringLiteral("vktarchive"),
-                     QStringLiteral("vktarchive"));
+    return QSettings(QString::fromStdString(UserSettingsFile().string()), QSettings::IniFormat);
 }
 
 QString Title(DiagramProjection projection) {
