@@ -3,12 +3,12 @@
 // rising pressures, repeated heights, any humidity and wind. The analysis and the
 // comparison of the two halves must not throw, and no value of theirs may be NaN or
 // infinite (nor removed as such by the last guard).
+#include "analysis/finite_results.h"
 #include "analysis/flight_comparison.h"
 #include "analysis/sounding.h"
 #include "analysis/sounding_analysis.h"
 #include "support/tolerated.h"
 
-#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -44,62 +44,14 @@ std::vector<LevelRecord> ShapedRecords(const std::uint8_t* data, std::size_t siz
     return records;
 }
 
-bool Finite(double v) {
-    return std::isfinite(v);
-}
-bool Finite(const std::optional<double>& v) {
-    return !v || std::isfinite(*v);
-}
-bool Finite(const vkt::LevelPoint& l) {
-    return Finite(l.p) && Finite(l.z) && Finite(l.t);
-}
-bool Finite(const std::optional<vkt::LevelPoint>& l) {
-    return !l || Finite(*l);
+// CAPE is never negative, CIN never positive.
+bool SignsHold(const vkt::ParcelResult& parcel) {
+    return (!parcel.cape || *parcel.cape >= 0) && (!parcel.cin || *parcel.cin <= 0);
 }
 
-bool Finite(const vkt::ParcelResult& r) {
-    bool finite = Finite(r.lcl) && Finite(r.lfc) && Finite(r.el) && Finite(r.cape) &&
-                  Finite(r.cin) && Finite(r.liftedIndex);
-    for (const auto& [p, t] : r.path)
-        finite = finite && Finite(p) && Finite(t);
-    return finite && (!r.cape || *r.cape >= 0) && (!r.cin || *r.cin <= 0);
-}
-
-bool Finite(const vkt::SoundingAnalysis& a) {
-    bool finite = Finite(a.surfaceBased) && Finite(a.mixedLayer) && Finite(a.mostUnstable) &&
-                  Finite(a.showalter);
-    for (const auto& point : a.tropopauses)
-        finite = finite && Finite(point);
-    for (const auto& wind : a.maxWinds)
-        finite =
-            finite && Finite(wind.p) && Finite(wind.z) && Finite(wind.speed) && Finite(wind.dir);
-    for (double z : a.freezingLevels)
-        finite = finite && Finite(z);
-    for (double z : a.wetBulbZero)
-        finite = finite && Finite(z);
-    const vkt::Indices& i = a.indices;
-    return finite && Finite(i.k) && Finite(i.verticalTotals) && Finite(i.crossTotals) &&
-           Finite(i.totalTotals) && Finite(i.sweat) && Finite(i.precipitableWater) &&
-           Finite(i.bulkShear06);
-}
-
-bool Finite(const vkt::DifferenceStatistics& s) {
-    return Finite(s.mean) && Finite(s.std);
-}
-
-bool Finite(const vkt::FlightComparison& c) {
-    bool finite = true;
-    for (const auto* layers : {&c.heightLayers, &c.pressureLayers})
-        for (const auto& l : *layers)
-            finite = finite && Finite(l.dT) && Finite(l.dRH) && Finite(l.dSpeed) && Finite(l.dDir);
-    return finite;
-}
-
-bool GuardStayedIdle(const std::vector<std::string>& notes) {
-    for (const std::string& note : notes)
-        if (note.find("not finite") != std::string::npos)
-            return false;
-    return true;
+bool SignsHold(const vkt::SoundingAnalysis& analysis) {
+    return SignsHold(analysis.surfaceBased) && SignsHold(analysis.mixedLayer) &&
+           SignsHold(analysis.mostUnstable);
 }
 
 } // namespace
@@ -114,9 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const vkt::Sounding secondary =
         vkt::BuildSounding(std::span<const LevelRecord>(records).subspan(half));
     const vkt::SoundingAnalysis analysis = vkt::AnalyseSounding(primary);
-    vkt::fuzz::Require(Finite(analysis) && GuardStayedIdle(analysis.notes));
+    vkt::fuzz::Require(vkt::AllFinite(analysis) && !vkt::GuardDroppedValues(analysis.notes));
+    vkt::fuzz::Require(SignsHold(analysis));
     vkt::fuzz::Require(analysis.levels == static_cast<int>(primary.levels.size()));
     const vkt::FlightComparison comparison = vkt::CompareFlights(primary, secondary);
-    vkt::fuzz::Require(Finite(comparison) && GuardStayedIdle(comparison.notes));
+    vkt::fuzz::Require(vkt::AllFinite(comparison) && !vkt::GuardDroppedValues(comparison.notes));
     return 0;
 }

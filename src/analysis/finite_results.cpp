@@ -7,6 +7,8 @@ namespace vkt {
 
 namespace {
 
+constexpr const char* NotFiniteNote = " not finite: left out";
+
 class FiniteGuard {
 public:
     void Check(std::optional<double>& value) {
@@ -54,19 +56,17 @@ public:
         Check(layer.dSpeed);
         Check(layer.dDir);
     }
+    int Dropped() const { return dropped_; }
     void Report(std::vector<std::string>& notes) const {
         if (dropped_ > 0)
-            notes.push_back(std::to_string(dropped_) + " value(s) not finite: left out");
+            notes.push_back(std::to_string(dropped_) + " value(s)" + NotFiniteNote);
     }
 
 private:
     int dropped_ = 0;
 };
 
-} // namespace
-
-void DropNonFiniteValues(SoundingAnalysis& analysis) {
-    FiniteGuard guard;
+void Guard(SoundingAnalysis& analysis, FiniteGuard& guard) {
     if (analysis.surface) {
         SurfacePoint& s = analysis.surface.value();
         guard.Check(s.td);
@@ -88,11 +88,9 @@ void DropNonFiniteValues(SoundingAnalysis& analysis) {
     for (std::optional<double>* value : {&i.k, &i.verticalTotals, &i.crossTotals, &i.totalTotals,
                                          &i.sweat, &i.precipitableWater, &i.bulkShear06})
         guard.Check(*value);
-    guard.Report(analysis.notes);
 }
 
-void DropNonFiniteValues(FlightComparison& comparison) {
-    FiniteGuard guard;
+void Guard(FlightComparison& comparison, FiniteGuard& guard) {
     for (LayerStatistics& layer : comparison.heightLayers)
         guard.Check(layer);
     for (LayerStatistics& layer : comparison.pressureLayers)
@@ -100,7 +98,44 @@ void DropNonFiniteValues(FlightComparison& comparison) {
     for (LevelDifference& pair : comparison.pairs)
         for (std::optional<double>* value : {&pair.dT, &pair.dRH, &pair.dSpeed, &pair.dDir})
             guard.Check(*value);
-    guard.Report(comparison.notes);
+}
+
+template <class Results> void DropAndNote(Results& results) {
+    FiniteGuard guard;
+    Guard(results, guard);
+    guard.Report(results.notes);
+}
+
+// A copy goes through the guard, so that the values looked at are the ones it drops.
+template <class Results> bool NothingToDrop(const Results& results) {
+    Results copy = results;
+    FiniteGuard guard;
+    Guard(copy, guard);
+    return guard.Dropped() == 0;
+}
+
+} // namespace
+
+void DropNonFiniteValues(SoundingAnalysis& analysis) {
+    DropAndNote(analysis);
+}
+
+void DropNonFiniteValues(FlightComparison& comparison) {
+    DropAndNote(comparison);
+}
+
+bool AllFinite(const SoundingAnalysis& analysis) {
+    return NothingToDrop(analysis);
+}
+
+bool AllFinite(const FlightComparison& comparison) {
+    return NothingToDrop(comparison);
+}
+
+bool GuardDroppedValues(const std::vector<std::string>& notes) {
+    return std::any_of(notes.begin(), notes.end(), [](const std::string& note) {
+        return note.find(NotFiniteNote) != std::string::npos;
+    });
 }
 
 } // namespace vkt

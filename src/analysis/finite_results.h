@@ -10,4 +10,11 @@ namespace vkt {
 void DropNonFiniteValues(SoundingAnalysis& analysis);
 void DropNonFiniteValues(FlightComparison& comparison);
 
+// True when no value the guard looks at is NaN or infinite.
+bool AllFinite(const SoundingAnalysis& analysis);
+bool AllFinite(const FlightComparison& comparison);
+
+// True when one of the notes is the guard's, i.e. it had to drop a value.
+bool GuardDroppedValues(const std::vector<std::string>& notes);
+
 } // namespace vkt

@@ -24,27 +24,6 @@ double LayerPressure(const StandardLayer& layer, double pBase, double z) {
                             GravityMolarOverGas / layer.lapse);
 }
 
-bool Finite(double v) {
-    return std::isfinite(v);
-}
-bool Finite(const std::optional<double>& v) {
-    return !v || std::isfinite(*v);
-}
-bool Finite(const LevelPoint& point) {
-    return Finite(point.p) && Finite(point.z) && Finite(point.t);
-}
-bool Finite(const std::optional<LevelPoint>& point) {
-    return !point || Finite(*point);
-}
-
-bool Finite(const ParcelResult& parcel) {
-    bool finite = Finite(parcel.lcl) && Finite(parcel.lfc) && Finite(parcel.el) &&
-                  Finite(parcel.cape) && Finite(parcel.cin) && Finite(parcel.liftedIndex);
-    for (const auto& [p, t] : parcel.path)
-        finite = finite && Finite(p) && Finite(t);
-    return finite;
-}
-
 } // namespace
 
 StandardState StandardAtmosphere(double z) {
@@ -85,27 +64,6 @@ Sounding PressureSounding(double bottom, double top, double step,
         sounding.levels.push_back({p, z, t, dewPoint(p), {}, {}, {}});
     }
     return sounding;
-}
-
-bool AllFinite(const SoundingAnalysis& a) {
-    bool finite = Finite(a.surfaceBased) && Finite(a.mixedLayer) && Finite(a.mostUnstable) &&
-                  Finite(a.showalter);
-    if (a.surface)
-        finite = finite && Finite(a.surface->p) && Finite(a.surface->z) && Finite(a.surface->t) &&
-                 Finite(a.surface->td);
-    for (const LevelPoint& point : a.tropopauses)
-        finite = finite && Finite(point);
-    for (const MaxWind& wind : a.maxWinds)
-        finite =
-            finite && Finite(wind.p) && Finite(wind.z) && Finite(wind.speed) && Finite(wind.dir);
-    for (double z : a.freezingLevels)
-        finite = finite && Finite(z);
-    for (double z : a.wetBulbZero)
-        finite = finite && Finite(z);
-    const Indices& i = a.indices;
-    return finite && Finite(i.k) && Finite(i.verticalTotals) && Finite(i.crossTotals) &&
-           Finite(i.totalTotals) && Finite(i.sweat) && Finite(i.precipitableWater) &&
-           Finite(i.bulkShear06);
 }
 
 } // namespace vkt::test

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "analysis/sounding.h"
-#include "analysis/sounding_analysis.h"
 
 #include <functional>
 #include <optional>
@@ -28,8 +27,5 @@ Sounding StandardSounding(double step, double top, std::optional<double> depress
 Sounding PressureSounding(double bottom, double top, double step,
                           const std::function<double(double)>& temperature,
                           const std::function<std::optional<double>(double)>& dewPoint);
-
-// True when the analysis holds no NaN or infinite number anywhere.
-bool AllFinite(const vkt::SoundingAnalysis& analysis);
 
 } // namespace vkt::test
