@@ -1,12 +1,12 @@
 #include "ui/batch_run.h"
 
-#include "ui/main_window.h"
+#include "ui/chart_image_export.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDialog>
 #include <QFile>
 #include <QMessageBox>
-#include <QTemporaryDir>
 
 #include <iostream>
 
@@ -23,15 +23,6 @@ BatchModalAnswerer::BatchModalAnswerer() {
         }
     });
     timer_.start(20);
-}
-
-std::filesystem::path ScratchConfiguration(const QTemporaryDir& scratch,
-                                           const std::filesystem::path& configFile) {
-    const std::filesystem::path copy =
-        std::filesystem::path(scratch.path().toStdString()) / configFile.filename();
-    std::error_code error;
-    std::filesystem::copy_file(configFile, copy, error);
-    return copy;
 }
 
 namespace {
@@ -51,13 +42,38 @@ BatchUserSettings::~BatchUserSettings() {
         qunsetenv(kUserSettingsVariable);
 }
 
-void OpenPrimaryForBatch(MainWindow& window, const std::filesystem::path& flight,
-                         std::optional<int> fileKind) {
-    if (!fileKind) {
-        window.OpenPrimary(flight); // the kind of the flight's extension
-        return;
-    }
-    window.OpenPrimary(flight, window.CommandSession().FileKind());
+namespace {
+
+// The configuration copied into the scratch folder, so that the run changes nothing of
+// the viewer's.
+std::filesystem::path ScratchConfiguration(const QTemporaryDir& scratch,
+                                           const std::filesystem::path& configFile) {
+    const std::filesystem::path copy =
+        std::filesystem::path(scratch.path().toStdString()) / configFile.filename();
+    std::error_code error;
+    std::filesystem::copy_file(configFile, copy, error);
+    return copy;
+}
+
+std::optional<int> FileKindOption(const QCommandLineParser& parser,
+                                  const QCommandLineOption& kind) {
+    if (!parser.isSet(kind))
+        return std::nullopt;
+    return parser.value(kind).toInt();
+}
+
+} // namespace
+
+BatchWindow::BatchWindow(const std::filesystem::path& configFile, const QCommandLineParser& parser,
+                         const QCommandLineOption& kind)
+    : ownSettings_(scratch_),
+      window_(ScratchConfiguration(scratch_, configFile), FileKindOption(parser, kind)) {
+    window_.resize(ExportWidth, ExportHeight);
+    const std::filesystem::path flight = parser.positionalArguments().first().toStdString();
+    if (parser.isSet(kind))
+        window_.OpenPrimary(flight, window_.CommandSession().FileKind());
+    else
+        window_.OpenPrimary(flight); // the kind of the flight's extension
 }
 
 } // namespace vkt

@@ -3,17 +3,18 @@
 // of their own, and the primary flight opened as the open dialog would open it.
 #pragma once
 
+#include "ui/main_window.h"
+
 #include <QByteArray>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <filesystem>
-#include <optional>
 
-class QTemporaryDir;
+class QCommandLineOption;
+class QCommandLineParser;
 
 namespace vkt {
-
-class MainWindow;
 
 // Answers the modal boxes of a run without a window: the text of a message box goes to
 // standard error, every other dialog is cancelled.
@@ -24,11 +25,6 @@ public:
 private:
     QTimer timer_;
 };
-
-// The configuration copied into the scratch folder, so that the run changes nothing of
-// the viewer's.
-std::filesystem::path ScratchConfiguration(const QTemporaryDir& scratch,
-                                           const std::filesystem::path& configFile);
 
 // While it lives, the viewer's own settings of the user (recent flights, window geometry,
 // the archive panel) are looked for in the scratch folder, so that the run changes none.
@@ -44,9 +40,24 @@ private:
     QByteArray saved_;
 };
 
-// Opens the flight as the primary flight, with the file kind given (brought into range
-// as the configuration's is) or else the kind of its extension.
-void OpenPrimaryForBatch(MainWindow& window, const std::filesystem::path& flight,
-                         std::optional<int> fileKind);
+// The window of a run without a window, of the size of the exported pictures, on a copy
+// of the configuration and settings of the user of its own in a scratch folder (so that
+// the run changes nothing of the viewer's, neither its recent flights nor its geometry),
+// its modal boxes answered, and the primary flight of the command line (its one
+// positional argument) opened with the file kind of the option kind when given (brought
+// into range as the configuration's is) or else with the kind of its extension.
+class BatchWindow {
+public:
+    BatchWindow(const std::filesystem::path& configFile, const QCommandLineParser& parser,
+                const QCommandLineOption& kind);
+
+    MainWindow& Window() { return window_; }
+
+private:
+    QTemporaryDir scratch_;
+    BatchUserSettings ownSettings_;
+    BatchModalAnswerer answerer_;
+    MainWindow window_;
+};
 
 } // namespace vkt

@@ -159,19 +159,9 @@ int RunChartExport(const QStringList& arguments, const std::filesystem::path& co
         std::cerr << "vktarchive --export-charts DIR [--kind N] FLIGHT\n";
         return 2;
     }
-    // The run works on a copy of the configuration and on settings of the user of its own,
-    // so it changes nothing of the viewer's (neither its recent flights nor its geometry).
-    QTemporaryDir scratch;
-    const BatchUserSettings ownSettings(scratch);
-    std::optional<int> fileKind;
-    if (parser.isSet(kind))
-        fileKind = parser.value(kind).toInt(); // brought into range as the configuration is
-    BatchModalAnswerer answerer;
-    MainWindow window(ScratchConfiguration(scratch, configFile), fileKind);
-    window.resize(ExportWidth, ExportHeight);
-    OpenPrimaryForBatch(window, parser.positionalArguments().first().toStdString(), fileKind);
+    BatchWindow batch(configFile, parser, kind);
     const QStringList written =
-        SaveAllCharts(window, std::filesystem::path(parser.value(folder).toStdString()));
+        SaveAllCharts(batch.Window(), std::filesystem::path(parser.value(folder).toStdString()));
     for (const QString& file : written)
         std::cout << file.toStdString() << '\n';
     return written.isEmpty() ? 1 : 0;

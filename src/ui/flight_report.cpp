@@ -18,7 +18,6 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <qcustomplot.h>
 
 #include <cstring>
@@ -457,15 +456,8 @@ int RunReport(const QStringList& arguments, const std::filesystem::path& configF
                      " | --secondary-m PATH | --secondary-lot PATH [--cr PATH]]\n";
         return 2;
     }
-    QTemporaryDir scratch;
-    const BatchUserSettings ownSettings(scratch); // no recent flight, no geometry kept
-    std::optional<int> fileKind;
-    if (parser.isSet(kind))
-        fileKind = parser.value(kind).toInt(); // brought into range as the configuration is
-    BatchModalAnswerer answerer;
-    MainWindow window(ScratchConfiguration(scratch, configFile), fileKind);
-    window.resize(ExportWidth, ExportHeight);
-    OpenPrimaryForBatch(window, parser.positionalArguments().first().toStdString(), fileKind);
+    BatchWindow batch(configFile, parser, kind);
+    MainWindow& window = batch.Window();
     const auto answer = [&](const QString& path, int filterIndex) {
         FileDialogAnswer preset;
         preset.files.push_back(std::filesystem::absolute(path.toStdString()));
