@@ -80,11 +80,15 @@ PlaneRect DefaultVisiblePart(DiagramProjection projection,
                              std::span<const PressureTemperature> states) {
     static constexpr PressureTemperature kStandardCorners[] = {
         {1050, -40}, {1050, 40}, {100, -80}, {100, 0}};
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    PlaneRect part{inf, -inf, inf, -inf};
     std::vector<PressureTemperature> all(std::begin(kStandardCorners), std::end(kStandardCorners));
     all.insert(all.end(), states.begin(), states.end());
-    for (const PressureTemperature& state : all) {
+    return PartShowing(projection, all);
+}
+
+PlaneRect PartShowing(DiagramProjection projection, std::span<const PressureTemperature> states) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    PlaneRect part{inf, -inf, inf, -inf};
+    for (const PressureTemperature& state : states) {
         const PlanePoint point = ToPlane(projection, state);
         if (!std::isfinite(point.x) || !std::isfinite(point.y))
             continue;

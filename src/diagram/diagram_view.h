@@ -85,4 +85,8 @@ private:
 PlaneRect DefaultVisiblePart(DiagramProjection projection,
                              std::span<const PressureTemperature> states);
 
+// The part of the plane that shows the states given (at least one of them finite), with
+// the same margin.
+PlaneRect PartShowing(DiagramProjection projection, std::span<const PressureTemperature> states);
+
 } // namespace vkt

@@ -455,6 +455,20 @@ void DrawBarbs(QPainter& painter, const DiagramView& view, DiagramProjection pro
     }
 }
 
+// The part with the lowest isobar on the frame's bottom edge.
+PlaneRect WithLowestIsobarAtBottom(DiagramProjection projection, PlaneRect part) {
+    part.bottom = std::min(ToPlane(projection, {kLowestIsobar, -40}).y,
+                           ToPlane(projection, {kLowestIsobar, 40}).y);
+    return part;
+}
+
+// The view that shows the part in the frame, widened upward or sideways.
+DiagramView ViewShowing(DiagramProjection projection, const PlaneRect& part, QRectF frame) {
+    return DiagramView(part, {frame.left(), frame.top(), frame.width(), frame.height()},
+                       ScalesOf(projection))
+        .WithBottomAt(part.bottom);
+}
+
 } // namespace
 
 double TopPressureOf(const DiagramContent& content) {
@@ -487,13 +501,12 @@ PlaneRect DiagramPainter::DefaultPart(DiagramProjection projection) const {
     return defaultParts_[projection] = ComputeDefaultPart(projection);
 }
 
-PlaneRect DiagramPainter::ComputeDefaultPart(DiagramProjection projection) const {
-    const DiagramContent& content = content_;
+std::vector<PressureTemperature> DiagramPainter::ShownStates(DiagramProjection projection) const {
     // The skewed diagrams are read in the troposphere: their first view ends at 100 hPa
     // (the wheel shows the rest); the emagram shows the whole flight.
     const double top = projection == DiagramProjection::Emagram ? 0 : kSkewedViewTop;
     std::vector<PressureTemperature> states;
-    for (const Sounding* sounding : {content.primary, content.secondary}) {
+    for (const Sounding* sounding : {content_.primary, content_.secondary}) {
         if (!sounding)
             continue;
         for (const SoundingLevel& level : sounding->levels) {
@@ -509,18 +522,31 @@ PlaneRect DiagramPainter::ComputeDefaultPart(DiagramProjection projection) const
                                               [](auto a, auto b) { return a.t < b.t; });
         states.push_back({warmest->p, warmest->t + 10});
     }
-    PlaneRect part = DefaultVisiblePart(projection, states);
-    // The lowest isobar on the frame's bottom edge.
-    part.bottom = std::min(ToPlane(projection, {kLowestIsobar, -40}).y,
-                           ToPlane(projection, {kLowestIsobar, 40}).y);
+    return states;
+}
+
+PlaneRect DiagramPainter::ComputeDefaultPart(DiagramProjection projection) const {
+    return WithLowestIsobarAtBottom(projection,
+                                    DefaultVisiblePart(projection, ShownStates(projection)));
+}
+
+PlaneRect DiagramPainter::ReportPart(DiagramProjection projection) const {
+    const PlaneRect standard = DefaultPart(projection);
+    const std::vector<PressureTemperature> states = ShownStates(projection);
+    // Flights that reach the standard part's top (100 hPa) are shown as the window shows them.
+    if (states.empty() || TopPressureOf(content_) <= kSkewedViewTop)
+        return standard;
+    PlaneRect part = WithLowestIsobarAtBottom(projection, PartShowing(projection, states));
+    part.top = std::min(part.top, standard.top);
     return part;
 }
 
 DiagramView DiagramPainter::DefaultView(DiagramProjection projection, QRectF frame) const {
-    const PlaneRect part = DefaultPart(projection);
-    return DiagramView(part, {frame.left(), frame.top(), frame.width(), frame.height()},
-                       ScalesOf(projection))
-        .WithBottomAt(part.bottom);
+    return ViewShowing(projection, DefaultPart(projection), frame);
+}
+
+DiagramView DiagramPainter::ReportView(DiagramProjection projection, QRectF frame) const {
+    return ViewShowing(projection, ReportPart(projection), frame);
 }
 
 const std::vector<BackgroundLine>& DiagramPainter::Lines(DiagramProjection projection, double top) {

@@ -48,6 +48,12 @@ public:
     PlaneRect ComputeDefaultPart(DiagramProjection projection) const;
     // The view that shows the default part in the frame, widened upward or sideways.
     DiagramView DefaultView(DiagramProjection projection, QRectF frame) const;
+    // The part and the view of the report's page: the default ones, or where the flights
+    // end below the skewed diagrams' first view (100 hPa), the part of the flights alone
+    // (their levels and room for the parcel), up to a little above their top, so that
+    // their curves fill the page; never above the default part.
+    PlaneRect ReportPart(DiagramProjection projection) const;
+    DiagramView ReportView(DiagramProjection projection, QRectF frame) const;
 
     void PaintBackground(QPainter& painter, DiagramProjection projection, const DiagramView& view);
     void PaintForeground(QPainter& painter, DiagramProjection projection,
@@ -56,6 +62,8 @@ public:
     void Paint(QPainter& painter, DiagramProjection projection, const DiagramView& view);
 
 private:
+    // The levels of the flights the first view shows and room for the parcel.
+    std::vector<PressureTemperature> ShownStates(DiagramProjection projection) const;
     const std::vector<BackgroundLine>& Lines(DiagramProjection projection, double top);
 
     struct CachedLines {

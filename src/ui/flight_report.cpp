@@ -209,7 +209,7 @@ void PaintFirstPage(ReportPages& pages, MainWindow& window) {
     const DiagramProjection projection = DiagramPage::RememberedProjection();
     const double diagramWidth = area.width() * 0.58;
     const QRectF plotShape = DiagramPainter::PlotFrame(QRectF(0, 0, diagramWidth, diagramWidth));
-    const PlaneRect part = diagram.DefaultPart(projection);
+    const PlaneRect part = diagram.ReportPart(projection);
     const double plotHeight = plotShape.width() * part.Height() / part.Width();
     const QRectF diagramArea(0, top, diagramWidth,
                              std::clamp(plotHeight + diagramWidth - plotShape.height(),
@@ -218,7 +218,7 @@ void PaintFirstPage(ReportPages& pages, MainWindow& window) {
     const QRectF panelArea(diagramArea.right() + 10, top, area.width() - diagramArea.right() - 10,
                            area.height() - top);
     diagram.Paint(painter, projection,
-                  diagram.DefaultView(projection, DiagramPainter::PlotFrame(diagramArea)));
+                  diagram.ReportView(projection, DiagramPainter::PlotFrame(diagramArea)));
     const SoundingAnalysis* primary = Pointer(analyses.primary);
     const SoundingAnalysis* secondary = Pointer(analyses.secondary);
     if (!primary)
