@@ -41,20 +41,20 @@ std::unique_ptr<ShownChart> ChartWithTelemetry(ChartId id) {
     shown->chart->resize(1200, 800);
     shown->chart->show();
     shown->chart->Sync();
-    shown->chart->replot();
+    shown->chart->Replot();
     return shown;
 }
 
 void BM_CrossHairMove(benchmark::State& state) {
     auto shown = ChartWithTelemetry(ChartId::ChrtTLM);
     ChartWidget& chart = *shown->chart;
-    const QRect area = chart.axisRect()->rect();
+    const QRect area = chart.PlotRect()->rect();
     int step = 0;
     for (auto _ : state) {
         const QPointF at(area.left() + 10 + (step++ % 500), area.center().y());
         QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
-        QApplication::sendEvent(&chart, &move);
+        QApplication::sendEvent(&chart.Surface(), &move);
     }
 }
 BENCHMARK(BM_CrossHairMove)->Unit(benchmark::kMicrosecond);
@@ -62,13 +62,13 @@ BENCHMARK(BM_CrossHairMove)->Unit(benchmark::kMicrosecond);
 void BM_FullRedraw(benchmark::State& state) {
     auto shown = ChartWithTelemetry(ChartId::ChrtTLM);
     for (auto _ : state)
-        shown->chart->replot();
+        shown->chart->Replot();
 }
 BENCHMARK(BM_FullRedraw)->Unit(benchmark::kMicrosecond);
 
 void BM_CoordinateZoomAndUndo(benchmark::State& state) {
     auto shown = ChartWithTelemetry(ChartId::ChrtCRD);
-    const QRect area = shown->chart->axisRect()->rect();
+    const QRect area = shown->chart->PlotRect()->rect();
     for (auto _ : state) {
         shown->interaction->ZoomRectangle(area.topLeft() + QPoint(100, 100),
                                           area.center() + QPoint(50, 50));

@@ -220,7 +220,7 @@ void BM_ReplotBusiestChart(benchmark::State& state) {
             window.Pages().setCurrentIndex(page);
     QApplication::processEvents();
     for (auto _ : state)
-        busiest->replot(QCustomPlot::rpImmediateRefresh);
+        busiest->PlotRect()->parentPlot()->replot(QCustomPlot::rpImmediateRefresh);
     state.SetLabel(busiest->Definition().name);
     state.counters["points"] = points;
 }

@@ -21,9 +21,8 @@ QString ChartEditorCaption(MainWindow& window) {
 void chtDblClick(MainWindow& window, ChartId chartId, const ChartInteraction* interaction) {
     ChartWidget* chart = window.Chart(chartId);
     SeriesCatalogue& catalogue = window.CommandSession().Series();
-    const ChartPart part = chart && interaction
-                               ? PartAt(*chart, catalogue, interaction->LastPressPosition())
-                               : ChartPart{};
+    const ChartPart part =
+        chart && interaction ? chart->PartAt(interaction->LastPressPosition()) : ChartPart{};
     QWidget* view = window.ChartView(chartId);
     ShowChartEditor(&window, catalogue, chartId, chart, part, ChartEditorCaption(window),
                     kEditorHint, [&window, chartId, view] {
@@ -32,7 +31,7 @@ void chtDblClick(MainWindow& window, ChartId chartId, const ChartInteraction* in
                         view->update();
                     });
     if (chart)
-        chart->replot();
+        chart->Replot();
     else if (view)
         view->update();
 }

@@ -65,48 +65,7 @@ QSpinBox* PixelBox(int minimum, int maximum) {
     return box;
 }
 
-// The plottables that draw a series (an error-bar series also has the graph it stands on).
-QList<QCPAbstractPlottable*> PlottablesOf(ChartWidget& chart, const ChartSeries& series) {
-    QList<QCPAbstractPlottable*> found;
-    const QString title = QString::fromStdString(series.Title());
-    for (int i = 0; i < chart.plottableCount(); ++i)
-        if (chart.plottable(i)->name() == title)
-            found << chart.plottable(i);
-    return found;
-}
-
-void ApplySeriesLookShown(ChartWidget& chart, const ChartSeries& series, bool visible) {
-    const SeriesLook& look = series.Look();
-    const QPen pen = DrawsLine(look.kind, look.line) ? LinePen(look) : QPen(ToQColor(look.colour));
-    for (QCPAbstractPlottable* plottable : PlottablesOf(chart, series)) {
-        plottable->setVisible(visible);
-        if (auto* bars = qobject_cast<QCPErrorBars*>(plottable)) {
-            bars->setPen(QPen(ToQColor(look.colour), std::max(1, look.line.width)));
-            continue;
-        }
-        if (auto* graph = qobject_cast<QCPGraph*>(plottable)) {
-            if (graph->scatterStyle().isNone() && graph->lineStyle() == QCPGraph::lsNone &&
-                look.kind == SeriesKind::ErrorBars)
-                continue; // the invisible graph under error bars
-            graph->setScatterStyle(MarkerStyle(look, look.colour));
-            if (look.kind != SeriesKind::Stairs)
-                graph->setLineStyle(DrawsLine(look.kind, look.line) ? QCPGraph::lsLine
-                                                                    : QCPGraph::lsNone);
-        } else if (auto* curve = qobject_cast<QCPCurve*>(plottable)) {
-            curve->setScatterStyle(MarkerStyle(look, look.colour));
-            curve->setLineStyle(DrawsLine(look.kind, look.line) ? QCPCurve::lsLine
-                                                                : QCPCurve::lsNone);
-        }
-        plottable->setPen(pen);
-    }
-}
-
 } // namespace
-
-void ApplySeriesLook(ChartWidget& chart, const ChartSeries& series) {
-    const QList<QCPAbstractPlottable*> drawn = PlottablesOf(chart, series);
-    ApplySeriesLookShown(chart, series, drawn.isEmpty() || drawn.front()->visible());
-}
 
 ColourButton::ColourButton(std::function<void(Colour)> changed) : changed_(std::move(changed)) {
     setMinimumWidth(80);
@@ -158,7 +117,7 @@ ChartDefinition& ChartEditor::Definition() {
 
 void ChartEditor::Redraw() {
     if (chart_)
-        chart_->replot();
+        chart_->Replot();
     if (redraw_)
         redraw_();
 }
@@ -169,7 +128,7 @@ QWidget* ChartEditor::BuildChartPage() {
     auto apply = [this](auto change) {
         change(Definition().background);
         if (chart_)
-            chart_->setBackground(BackgroundBrush(Definition().background));
+            chart_->ApplyChartLook();
         Redraw();
     };
     auto* start =
@@ -203,12 +162,8 @@ QWidget* ChartEditor::BuildLegendPage() {
     shown->setObjectName(QStringLiteral("legendShown"));
     shown->setChecked(Definition().legend.visible);
     auto applyLegend = [this] {
-        if (!chart_)
-            return Redraw();
-        const LegendLook& look = Definition().legend;
-        chart_->legend->setBrush(ToQColor(look.box));
-        chart_->legend->setBorderPen(QPen(ToQColor(look.frame)));
-        chart_->ShowLegend();
+        if (chart_)
+            chart_->ApplyChartLook();
         Redraw();
     };
     connect(shown, &QCheckBox::toggled, this, [this, applyLegend](bool on) {
@@ -320,19 +275,8 @@ void ChartEditor::ApplyAxis() {
                            std::max(axisMinimum_->value(), axisMaximum_->value()));
     axisMinimum_->setEnabled(!axis.Automatic());
     axisMaximum_->setEnabled(!axis.Automatic());
-    if (QCPAxis* drawn = chart_ ? chart_->AxisOf(ChosenAxis()) : nullptr) {
-        drawn->setVisible(axis.visible);
-        drawn->setLabel(QString::fromStdString(axis.title));
-        if (colourChosen) {
-            QPen pen = drawn->basePen();
-            pen.setColor(ToQColor(axisColour_->Value()));
-            drawn->setBasePen(pen);
-            drawn->setTickPen(pen);
-            drawn->setSubTickPen(pen);
-            drawn->setTickLabelColor(pen.color());
-            drawn->setLabelColor(pen.color());
-        }
-        drawn->grid()->setVisible(axis.visible && axis.grid);
+    if (chart_ && chart_->AxisOf(ChosenAxis())) {
+        chart_->ApplyAxisLook(ChosenAxis(), colourChosen);
         // A new range or visibility shows the automatic ranges with the fixed ends as now
         // set; a new title, colour or grid leaves the operator's zoom.
         const bool rescale = before.visible != axis.visible ||
@@ -353,10 +297,8 @@ QWidget* ChartEditor::BuildSeriesPage() {
         seriesNames_.push_back(series->Name());
         auto* item = new QListWidgetItem(QString::fromStdString(series->Title()), seriesList_);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        const auto plottables =
-            chart_ ? PlottablesOf(*chart_, *series) : QList<QCPAbstractPlottable*>{};
-        item->setCheckState(plottables.isEmpty() || plottables.front()->visible() ? Qt::Checked
-                                                                                  : Qt::Unchecked);
+        const bool shown = !chart_ || chart_->SeriesShown(*series);
+        item->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
     }
     layout->addWidget(seriesList_);
     auto* form = new QFormLayout;
@@ -410,7 +352,8 @@ void ChartEditor::ShowSeries() {
         if (kLineChoices[i].style ==
             (DrawsLine(look.kind, look.line) ? look.line.style : LineStyle::None))
             lineStyle_->setCurrentIndex(i);
-    lineWidth_->setValue(look.line.width);
+    lineWidth_->setValue(look.kind == SeriesKind::ErrorBars ? look.errorBar.penWidth
+                                                            : look.line.width);
     for (int i = 0; i < markerShape_->count(); ++i)
         if (kMarkerChoices[i].shape == (DrawsMarkers(look) ? look.marker.shape : MarkerShape::None))
             markerShape_->setCurrentIndex(i);
@@ -426,7 +369,9 @@ void ChartEditor::ApplySeries() {
     SeriesLook look = series->Look();
     look.colour = seriesColour_->Value();
     look.line.style = kLineChoices[lineStyle_->currentIndex()].style;
-    look.line.width = lineWidth_->value();
+    // The width of error bars is that of their bars.
+    (look.kind == SeriesKind::ErrorBars ? look.errorBar.penWidth : look.line.width) =
+        lineWidth_->value();
     look.marker.shape = kMarkerChoices[markerShape_->currentIndex()].shape;
     look.marker.halfWidth = markerWidth_->value();
     look.marker.halfHeight = markerHeight_->value();
@@ -442,9 +387,10 @@ void ChartEditor::ApplySeries() {
     series->SetLook(look);
     for (int row = 0; row < seriesList_->count(); ++row) {
         ChartSeries* one = catalogue_.FindSeries(seriesNames_[static_cast<std::size_t>(row)]);
-        if (chart_ && one)
-            ApplySeriesLookShown(*chart_, *one,
-                                 seriesList_->item(row)->checkState() == Qt::Checked);
+        if (chart_ && one) {
+            chart_->ApplySeriesLook(*one);
+            chart_->ShowSeries(*one, seriesList_->item(row)->checkState() == Qt::Checked);
+        }
     }
     Redraw();
 }
@@ -490,7 +436,7 @@ QWidget* ChartEditor::BuildPanelPage() {
     auto* form = new QFormLayout(page);
     auto* area = new ColourButton([this](Colour c) {
         if (chart_)
-            chart_->axisRect()->setBackground(QBrush(ToQColor(c)));
+            chart_->SetPlotAreaColour(c);
         Redraw();
     });
     area->setObjectName(QStringLiteral("plotAreaColour"));
@@ -500,7 +446,7 @@ QWidget* ChartEditor::BuildPanelPage() {
     connect(margin, &QSpinBox::valueChanged, this, [this](int pixels) {
         Definition().rightMargin = pixels;
         if (chart_)
-            chart_->plotLayout()->setMargins(QMargins(0, 0, pixels, 0));
+            chart_->ApplyChartLook();
         Redraw();
     });
     form->addRow(QStringLiteral("Цвет области построения"), area);

@@ -101,9 +101,6 @@ private:
     QLineEdit* footerText_ = nullptr;
 };
 
-// Draws the series with its look as the model now holds it (colour, line, markers).
-void ApplySeriesLook(ChartWidget& chart, const ChartSeries& series);
-
 // The modal editor of a chart, opened on the page that matches the clicked part, with
 // the caption and, when not empty, the hint as its tooltip; destroyed when closed.
 void ShowChartEditor(QWidget* owner, SeriesCatalogue& catalogue, ChartId chartId,

@@ -18,24 +18,15 @@ namespace {
 constexpr int kDragThreshold = 3;     // pixels before a press becomes a drag
 constexpr double kPointTolerance = 5; // pixels around a point that count as on it
 constexpr double kWheelStep = 0.85;   // range factor per notch, towards the mouse
-const QString kCrossHairLayer = QStringLiteral("crossHair");
 
 ClickModifiers ModifiersOf(Qt::KeyboardModifiers keys) {
     return {keys.testFlag(Qt::ShiftModifier), keys.testFlag(Qt::AltModifier),
             keys.testFlag(Qt::ControlModifier)};
 }
 
-// The series of the chart that a plottable draws (plottables carry the series title).
-std::string SeriesNamed(const SeriesCatalogue& catalogue, ChartId chart, const QString& title) {
-    for (const ChartSeries* series : catalogue.SeriesOfChart(chart))
-        if (QString::fromStdString(series->Title()) == title)
-            return series->Name();
-    return {};
-}
-
 QCPAxis* CustomAxis(const ChartWidget& chart, AxisId id) {
     QCPAxis* axis = chart.AxisOf(id);
-    return axis != chart.yAxis ? axis : nullptr;
+    return axis != chart.AxisOf(AxisId::Left) ? axis : nullptr;
 }
 
 VerticalAxisScale ScaleOf(const QCPAxis& axis) {
@@ -57,32 +48,6 @@ QString AxisValue(const QCPAxis& axis, double pixel) {
 }
 
 } // namespace
-
-ChartPart PartAt(const ChartWidget& chart, const SeriesCatalogue& catalogue, QPointF position) {
-    const double tolerance = chart.selectionTolerance();
-    if (QCPAbstractPlottable* plottable = chart.plottableAt(position, false))
-        return {ChartPartKind::Series, SeriesNamed(catalogue, chart.Chart(), plottable->name())};
-    if (chart.itemAt(position, true)) // the cross-hair is not selectable
-        return {ChartPartKind::SeriesMarks, {}};
-    if (chart.legend->visible() && chart.legend->selectTest(position, false) >= 0 &&
-        chart.legend->selectTest(position, false) < tolerance)
-        return {ChartPartKind::Legend, {}};
-    for (QCPAxis* axis : chart.axisRect()->axes()) {
-        QVariant details;
-        const double distance = axis->selectTest(position, false, &details);
-        if (!axis->visible() || distance < 0 || distance >= tolerance)
-            continue;
-        const auto part = static_cast<QCPAxis::SelectablePart>(details.toInt());
-        return {part == QCPAxis::spAxisLabel ? ChartPartKind::AxisTitle : ChartPartKind::Axis, {}};
-    }
-    if (auto* text = qobject_cast<QCPTextElement*>(chart.layoutElementAt(position))) {
-        const bool footer = text->property("place").toString() == QLatin1String("footer");
-        return {footer ? ChartPartKind::Footer : ChartPartKind::Title, {}};
-    }
-    if (chart.axisRect()->rect().contains(position.toPoint()))
-        return {ChartPartKind::PlotArea, {}};
-    return {};
-}
 
 int PointAt(const ChartWidget& chart, const ChartSeries& series, QPointF position,
             double tolerance) {
@@ -111,7 +76,7 @@ QString AxisValuesAt(const ChartWidget& chart, QPointF position) {
     for (int i = 0; i < AxisCount; ++i) {
         const QCPAxis* axis = chart.AxisOf(static_cast<AxisId>(i));
         if (!axis || !axis->visible() ||
-            (i >= static_cast<int>(AxisId::Custom0) && axis == chart.yAxis))
+            (i >= static_cast<int>(AxisId::Custom0) && axis == chart.AxisOf(AxisId::Left)))
             continue;
         const bool horizontal = axis->orientation() == Qt::Horizontal;
         values << AxisValue(*axis, horizontal ? position.x() : position.y());
@@ -129,51 +94,16 @@ QString LabelledPointTip(const ChartWidget& chart, const ChartSeries& series, co
 
 ChartInteraction::ChartInteraction(ChartWidget& chart, const SeriesCatalogue& catalogue)
     : QObject(&chart), chart_(chart), catalogue_(catalogue) {
-    chart_.setSelectionRectMode(QCP::srmCustom);
-    chart_.setMouseTracking(true);
-    chart_.installEventFilter(this);
-    connect(
-        chart_.selectionRect(), &QCPSelectionRect::accepted, this,
-        [this](const QRect&, QMouseEvent* event) { ZoomRectangle(pressPosition_, event->pos()); });
-    for (QCPAxis* axis : chart_.axisRect()->axes())
+    chart_.EnableZoomRectangle();
+    chart_.Surface().setMouseTracking(true);
+    chart_.Surface().installEventFilter(this);
+    connect(&chart_, &ChartWidget::ZoomRectangleDrawn, this,
+            [this](QPoint end) { ZoomRectangle(pressPosition_, end); });
+    for (QCPAxis* axis : chart_.Axes())
         connect(axis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] {
             if (!changingRanges_)
                 zoomed_ = false; // rescaled to the data by the chart itself
         });
-    connect(&chart_, &QCustomPlot::afterReplot, this, [this] { crossHairBuffered_ = true; });
-    chart_.addLayer(kCrossHairLayer, nullptr, QCustomPlot::limAbove);
-    crossHairLayer_ = chart_.layer(kCrossHairLayer);
-    crossHairLayer_->setMode(QCPLayer::lmBuffered);
-    vertical_ = new QCPItemStraightLine(&chart_);
-    horizontal_ = new QCPItemStraightLine(&chart_);
-    for (QCPItemStraightLine* line : {vertical_, horizontal_}) {
-        line->setLayer(crossHairLayer_);
-        line->setPen(QPen(QColor(0x80, 0x80, 0x80), 0, Qt::DashLine));
-        line->setSelectable(false);
-        line->point1->setType(QCPItemPosition::ptAbsolute);
-        line->point2->setType(QCPItemPosition::ptAbsolute);
-    }
-    crossHairLayer_->setVisible(false);
-}
-
-// The visible axes that carry points: an axis without data has no range to zoom, and
-// the rescale after an undo would leave it as zoomed.
-std::vector<QCPAxis*> ChartInteraction::ShownAxes() const {
-    std::vector<QCPAxis*> axes;
-    for (QCPAxis* axis : chart_.axisRect()->axes()) {
-        if (!axis->visible())
-            continue;
-        for (int i = 0; i < chart_.plottableCount(); ++i) {
-            const QCPAbstractPlottable* plottable = chart_.plottable(i);
-            const bool onAxis = plottable->keyAxis() == axis || plottable->valueAxis() == axis;
-            const auto* data = const_cast<QCPAbstractPlottable*>(plottable)->interface1D();
-            if (onAxis && data && data->dataCount() > 0) {
-                axes.push_back(axis);
-                break;
-            }
-        }
-    }
-    return axes;
 }
 
 void ChartInteraction::ChangeRanges(const std::function<void()>& change) {
@@ -182,12 +112,12 @@ void ChartInteraction::ChangeRanges(const std::function<void()>& change) {
     chart_.ConfineRanges();
     changingRanges_ = false;
     zoomed_ = true;
-    chart_.replot();
+    chart_.Replot();
     ShowAxisValues();
 }
 
 void ChartInteraction::ShowAxisValues() {
-    if (mousePosition_ && chart_.axisRect()->rect().contains(mousePosition_->toPoint()))
+    if (mousePosition_ && chart_.PlotRect()->rect().contains(mousePosition_->toPoint()))
         emit AxisValuesChanged(AxisValuesAt(chart_, *mousePosition_));
 }
 
@@ -197,12 +127,12 @@ bool ChartInteraction::ShowLabelledPointTip(const QHelpEvent& event) {
         return false; // the chart's hint
     QToolTip::showText(event.globalPos(),
                        LabelledPointTip(chart_, *point->series, point->label, point->x, point->y),
-                       &chart_);
+                       &chart_.Surface());
     return true;
 }
 
 bool ChartInteraction::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &chart_)
+    if (watched != &chart_.Surface())
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -223,9 +153,6 @@ bool ChartInteraction::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Leave:
         mousePosition_.reset();
         HideCrossHair();
-        return false;
-    case QEvent::Resize:
-        crossHairBuffered_ = false; // the paint buffers are made anew at the next redraw
         return false;
     default:
         return false;
@@ -283,7 +210,7 @@ bool ChartInteraction::RightClick(QMouseEvent& event) {
 
 void ChartInteraction::Drag(QPoint from, QPoint to) {
     ChangeRanges([&] {
-        for (QCPAxis* axis : ShownAxes()) {
+        for (QCPAxis* axis : chart_.AxesWithPoints()) {
             const bool horizontal = axis->orientation() == Qt::Horizontal;
             const double a = axis->pixelToCoord(horizontal ? from.x() : from.y());
             const double b = axis->pixelToCoord(horizontal ? to.x() : to.y());
@@ -299,7 +226,7 @@ void ChartInteraction::WheelZoom(QWheelEvent& event) {
     const double factor = std::pow(kWheelStep, notches);
     const QPointF at = event.position();
     ChangeRanges([&] {
-        for (QCPAxis* axis : ShownAxes()) {
+        for (QCPAxis* axis : chart_.AxesWithPoints()) {
             const bool horizontal = axis->orientation() == Qt::Horizontal;
             axis->scaleRange(factor, axis->pixelToCoord(horizontal ? at.x() : at.y()));
         }
@@ -311,7 +238,7 @@ void ChartInteraction::ZoomRectangle(QPoint start, QPoint end) {
         UndoZoom(); // a rectangle dragged to the left undoes the zoom
         return;
     }
-    const std::vector<QCPAxis*> shown = ShownAxes();
+    const std::vector<QCPAxis*> shown = chart_.AxesWithPoints();
     const auto zoomed = [&](QCPAxis* axis) {
         return std::find(shown.begin(), shown.end(), axis) != shown.end();
     };
@@ -335,7 +262,7 @@ void ChartInteraction::ZoomRectangle(QPoint start, QPoint end) {
 void ChartInteraction::ChrtCRDZoom(int startRow, int endRow) {
     for (AxisId id : {AxisId::Custom1, AxisId::Custom0}) {
         QCPAxis* axis = CustomAxis(chart_, id);
-        const std::vector<QCPAxis*> shown = ShownAxes();
+        const std::vector<QCPAxis*> shown = chart_.AxesWithPoints();
         if (!axis || std::find(shown.begin(), shown.end(), axis) == shown.end())
             continue;
         const AxisRange band = ZoomBand(ScaleOf(*axis), startRow, endRow);
@@ -361,7 +288,7 @@ void ChartInteraction::UndoZoom() {
 void ChartInteraction::SyncKeepingZoom() {
     const bool keep = zoomed_;
     std::vector<std::pair<QCPAxis*, QCPRange>> shown;
-    for (QCPAxis* axis : chart_.axisRect()->axes())
+    for (QCPAxis* axis : chart_.Axes())
         shown.emplace_back(axis, axis->range());
     if (!chart_.Sync() || !keep)
         return;
@@ -372,32 +299,16 @@ void ChartInteraction::SyncKeepingZoom() {
 }
 
 void ChartInteraction::ShowCrossHair(QPointF position) {
-    const QRect area = chart_.axisRect()->rect();
-    if (!area.contains(position.toPoint())) {
+    if (!chart_.ShowCrossHair(position)) {
         HideCrossHair();
         return;
     }
-    vertical_->point1->setCoords(position.x(), area.top());
-    vertical_->point2->setCoords(position.x(), area.bottom());
-    horizontal_->point1->setCoords(area.left(), position.y());
-    horizontal_->point2->setCoords(area.right(), position.y());
-    crossHairLayer_->setVisible(true);
-    if (crossHairBuffered_)
-        crossHairLayer_->replot();
-    else
-        chart_.replot(); // gives the layer a paint buffer of the chart's size
     emit AxisValuesChanged(AxisValuesAt(chart_, position));
 }
 
 void ChartInteraction::HideCrossHair() {
-    if (!crossHairLayer_->visible())
-        return;
-    crossHairLayer_->setVisible(false);
-    // A hidden chart may have given its paint buffers back; its next redraw shows it
-    // without the cross-hair anyway.
-    if (crossHairBuffered_ && chart_.isVisible())
-        crossHairLayer_->replot();
-    emit AxisValuesChanged(QString());
+    if (chart_.HideCrossHair())
+        emit AxisValuesChanged(QString());
 }
 
 } // namespace vkt

@@ -4,15 +4,14 @@
 // deviation draws the tolerance bars or the tropopause mark and starts no zoom or
 // drag; any other right click asks for the chart's context menu. On ChrtCRD the two
 // custom axes follow the zoom rectangle (ChrtCRDZoom) and its undo (ChrtCRDUndoZoom).
-// While the mouse moves, a cross-hair on a buffered layer of its own (the chart is not
-// redrawn for it) and the values of the axes under the mouse are shown, again after
-// every zoom. A zoom out or a drag stays inside the automatic range of the data (or the
-// fixed range of the axis). The tooltip of a labelled point ("?!") names its values.
+// While the mouse moves, the chart's cross-hair (drawn without redrawing the chart) and
+// the values of the axes under the mouse are shown, again after every zoom. A zoom out
+// or a drag stays inside the automatic range of the data (or the fixed range of the
+// axis). The tooltip of a labelled point ("?!") names its values.
 #pragma once
 
 #include "charts/series_catalogue.h"
 #include "charts/temperature_tolerance.h"
-#include "ui/chart_part.h"
 
 #include <QObject>
 #include <QPoint>
@@ -20,21 +19,14 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
-class QCPAxis;
 class QHelpEvent;
-class QCPItemStraightLine;
 class QMouseEvent;
 class QWheelEvent;
-class QCPLayer;
 
 namespace vkt {
 
 class ChartWidget;
-
-// The part of the chart under a pixel position, as the editor needs it.
-ChartPart PartAt(const ChartWidget& chart, const SeriesCatalogue& catalogue, QPointF position);
 
 // The point of the series nearest to the position within tolerance pixels (null
 // points left out); -1 when none.
@@ -94,7 +86,6 @@ private:
     void ShowCrossHair(QPointF position);
     void HideCrossHair();
     void ChangeRanges(const std::function<void()>& change);
-    std::vector<QCPAxis*> ShownAxes() const;
 
     ChartWidget& chart_;
     const SeriesCatalogue& catalogue_;
@@ -105,10 +96,6 @@ private:
     bool rightPressed_ = false;
     bool zoomed_ = false;
     bool changingRanges_ = false;
-    bool crossHairBuffered_ = false;
-    QCPLayer* crossHairLayer_ = nullptr;
-    QCPItemStraightLine* vertical_ = nullptr;
-    QCPItemStraightLine* horizontal_ = nullptr;
 };
 
 } // namespace vkt

@@ -1,11 +1,14 @@
 #include "ui/chart_widget.h"
 
 #include "ui/axis_ranges.h"
+#include "ui/chart_plot.h"
 #include "ui/chart_style.h"
+#include "ui/cross_hair.h"
 #include "ui/day_time_ticker.h"
 #include "ui/point_decorations.h"
 
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -147,54 +150,103 @@ private:
 } // namespace
 
 ChartWidget::ChartWidget(const SeriesCatalogue& catalogue, ChartId chart, QWidget* parent)
-    : QCustomPlot(parent), catalogue_(catalogue), chart_(chart), axes_(AxisCount, nullptr) {
+    : QWidget(parent), catalogue_(catalogue), chart_(chart), plot_(new ChartPlot(this)),
+      axes_(AxisCount, nullptr) {
     setObjectName(QString::fromStdString(Definition().name));
-    setAutoAddPlottableToLegend(false);
-    setNoAntialiasingOnDrag(true);
-    setPlottingHint(QCP::phCacheLabels, true);
-    // One paint buffer for all layers.
-    layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(plot_);
+    // The chart's size until the layout first runs (when shown), as for a widget of its
+    // own: a chart drawn before it is shown is not squeezed to a child's default size.
+    plot_->setGeometry(rect());
+    plot_->setViewport(plot_->rect());
+    SetUpPlot();
     CreateAxes();
     ApplyChartLook();
     ApplyAxes();
     axisSettings_.clear();
-    connect(this, &QCustomPlot::mouseDoubleClick, this, [this] { emit DoubleClicked(chart_); });
-    connect(this, &QCustomPlot::beforeReplot, this, [this] { labelPlaces_.Clear(); });
+    crossHair_ = std::make_unique<CrossHair>(*plot_);
+    connect(plot_, &QCustomPlot::mouseDoubleClick, this, [this] { emit DoubleClicked(chart_); });
+    connect(plot_, &QCustomPlot::beforeReplot, this, [this] { labelPlaces_.Clear(); });
+    connect(plot_, &QCustomPlot::afterReplot, this, [this] { crossHair_->Drawn(); });
+    connect(plot_, &ChartPlot::Resized, this, &ChartWidget::PlotResized);
+    connect(plot_, &ChartPlot::ResizedWhileHidden, this, [this] {
+        redrawPending_ = true;
+        crossHair_->Resized();
+    });
 }
 
 ChartWidget::~ChartWidget() {
     Unbind();
 }
 
-void ChartWidget::ApplyChartLook() {
+// What the chart's look does not change: the hint, the height, the legend's shadow and
+// first corner, the plot area left to the background.
+void ChartWidget::SetUpPlot() {
+    plot_->setAutoAddPlottableToLegend(false);
+    plot_->setNoAntialiasingOnDrag(true);
+    plot_->setPlottingHint(QCP::phCacheLabels, true);
+    // One paint buffer for all layers.
+    plot_->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
     const ChartDefinition& definition = Definition();
-    setBackground(BackgroundBrush(definition.background));
-    axisRect()->setBackground(Qt::NoBrush);
-    plotLayout()->setMargins(QMargins(0, 0, definition.rightMargin, 0));
     if (definition.hintShown && !definition.hint.empty())
         setToolTip(QString::fromStdString(definition.hint));
     if (definition.minimumHeight > 0)
         setMinimumHeight(definition.minimumHeight);
+    plot_->axisRect()->setBackground(Qt::NoBrush);
     const LegendLook& look = definition.legend;
-    legend->setVisible(false); // shown once a series of the legend holds points
-    legend->setBrush(ToQColor(look.box));
-    legend->setBorderPen(QPen(ToQColor(look.frame)));
-    legend->setIconSize(look.symbolWidth, legend->iconSize().height());
+    plot_->legend->setVisible(false); // shown once a series of the legend holds points
+    plot_->legend->setIconSize(look.symbolWidth, plot_->legend->iconSize().height());
     if (look.visible)
-        new LegendShadow(this, legend, ToQColor(look.shadow));
-    axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+        new LegendShadow(plot_, plot_->legend, ToQColor(look.shadow));
+    plot_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+}
+
+void ChartWidget::ApplyChartLook() {
+    const ChartDefinition& definition = Definition();
+    plot_->setBackground(BackgroundBrush(definition.background));
+    plot_->plotLayout()->setMargins(QMargins(0, 0, definition.rightMargin, 0));
+    const LegendLook& look = definition.legend;
+    plot_->legend->setBrush(ToQColor(look.box));
+    plot_->legend->setBorderPen(QPen(ToQColor(look.frame)));
+    ShowLegend();
+}
+
+void ChartWidget::SetPlotAreaColour(Colour colour) {
+    plot_->axisRect()->setBackground(QBrush(ToQColor(colour)));
+}
+
+const QCPLegend& ChartWidget::Legend() const {
+    return *plot_->legend;
+}
+
+QCPAxisRect* ChartWidget::PlotRect() const {
+    return plot_->axisRect();
+}
+
+QWidget& ChartWidget::Surface() const {
+    return *plot_;
+}
+
+std::vector<QCPAxis*> ChartWidget::Axes() const {
+    const QList<QCPAxis*> axes = plot_->axisRect()->axes();
+    return {axes.begin(), axes.end()};
+}
+
+void ChartWidget::Replot() {
+    plot_->replot();
 }
 
 void ChartWidget::CreateAxes() {
-    axes_[Index(AxisId::Bottom)] = xAxis;
-    axes_[Index(AxisId::Top)] = xAxis2;
-    axes_[Index(AxisId::Left)] = yAxis;
-    axes_[Index(AxisId::Right)] = yAxis2;
+    axes_[Index(AxisId::Bottom)] = plot_->xAxis;
+    axes_[Index(AxisId::Top)] = plot_->xAxis2;
+    axes_[Index(AxisId::Left)] = plot_->yAxis;
+    axes_[Index(AxisId::Right)] = plot_->yAxis2;
     for (AxisId id : {AxisId::Custom0, AxisId::Custom1}) {
         const AxisDefinition& definition = Definition().Axis(id);
         if (!definition.visible || definition.title.empty())
             continue;
-        QCPAxis* axis = axisRect()->addAxis(CustomAxisType(definition));
+        QCPAxis* axis = plot_->axisRect()->addAxis(CustomAxisType(definition));
         axis->grid()->setVisible(false);
         axes_[Index(id)] = axis;
     }
@@ -202,7 +254,7 @@ void ChartWidget::CreateAxes() {
 
 QCPAxis* ChartWidget::AxisOf(AxisId id) const {
     QCPAxis* axis = axes_[Index(id)];
-    return axis ? axis : (IsCustom(id) ? yAxis : nullptr);
+    return axis ? axis : (IsCustom(id) ? plot_->yAxis : nullptr);
 }
 
 void ChartWidget::ApplyAxes() {
@@ -224,6 +276,27 @@ void ChartWidget::ApplyAxes() {
     }
 }
 
+// As the chart editor sets an axis: its title shown whatever the definition hides, its
+// grid wherever asked for, and the chosen colour on its line, ticks, labels and title.
+void ChartWidget::ApplyAxisLook(AxisId id, bool recoloured) {
+    QCPAxis* axis = axes_[Index(id)];
+    if (!axis)
+        return;
+    const AxisDefinition& definition = Definition().Axis(id);
+    axis->setVisible(definition.visible);
+    axis->setLabel(QString::fromStdString(definition.title));
+    if (recoloured && definition.lineColour) {
+        QPen pen = axis->basePen();
+        pen.setColor(ToQColor(*definition.lineColour));
+        axis->setBasePen(pen);
+        axis->setTickPen(pen);
+        axis->setSubTickPen(pen);
+        axis->setTickLabelColor(pen.color());
+        axis->setLabelColor(pen.color());
+    }
+    axis->grid()->setVisible(definition.visible && definition.grid);
+}
+
 bool ChartWidget::AxisSettingsChanged() {
     std::string settings = timeOfDay_ ? "t|" : "n|";
     for (const AxisDefinition& axis : Definition().axes) {
@@ -240,7 +313,7 @@ bool ChartWidget::AxisSettingsChanged() {
 }
 
 bool ChartWidget::Deferred() const {
-    return window()->isVisible() && !isVisible();
+    return plot_->OnHiddenPage();
 }
 
 bool ChartWidget::Sync(bool undoZoom) {
@@ -290,7 +363,7 @@ void ChartWidget::UndoZoom() {
 void ChartWidget::Redraw() {
     redrawPending_ = Deferred();
     if (!redrawPending_)
-        replot();
+        plot_->replot();
 }
 
 void ChartWidget::Detach() {
@@ -308,7 +381,7 @@ void ChartWidget::Unbind() {
     for (BoundSeries& bound : bound_)
         delete bound.decorations;
     bound_.clear();
-    clearPlottables();
+    plot_->clearPlottables();
 }
 
 void ChartWidget::Rebind(const std::vector<const ChartSeries*>& series) {
@@ -326,16 +399,13 @@ void ChartWidget::CreatePlottable(BoundSeries& bound) {
     const SeriesLook& look = bound.series->Look();
     QCPAxis* key = AxisOf(look.horizontal);
     QCPAxis* value = AxisOf(look.vertical);
-    const QPen pen = DrawsLine(look.kind, look.line) ? LinePen(look) : QPen(ToQColor(look.colour));
-    const QCPScatterStyle markers = MarkerStyle(look, look.colour);
     if (look.kind == SeriesKind::ErrorBars) {
-        bound.errorCarrier = addGraph(key, value);
+        bound.errorCarrier = plot_->addGraph(key, value);
         bound.errorCarrier->setLineStyle(QCPGraph::lsNone);
         bound.errorCarrier->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
         auto* bars = new QCPErrorBars(key, value);
         bars->setDataPlottable(bound.errorCarrier);
         bars->setErrorType(QCPErrorBars::etKeyError);
-        bars->setPen(QPen(ToQColor(look.colour), std::max(1, look.errorBar.penWidth)));
         bars->setWhiskerWidth(look.errorBar.barWidth);
         bars->setSymbolGap(0);
         bound.plottable = bars;
@@ -343,23 +413,63 @@ void ChartWidget::CreatePlottable(BoundSeries& bound) {
                !DrawsLine(look.kind, look.line)) {
         // Markers alone look the same in any order: the graph's adaptive sampling draws
         // a long raw profile fast and holds its points in less room.
-        QCPGraph* graph = addGraph(key, value);
-        graph->setLineStyle(look.kind == SeriesKind::Stairs   ? QCPGraph::lsStepLeft
-                            : DrawsLine(look.kind, look.line) ? QCPGraph::lsLine
-                                                              : QCPGraph::lsNone);
-        graph->setScatterStyle(markers);
-        bound.plottable = graph;
+        bound.plottable = plot_->addGraph(key, value);
     } else {
-        auto* curve = new QCPCurve(key, value);
-        curve->setLineStyle(DrawsLine(look.kind, look.line) ? QCPCurve::lsLine : QCPCurve::lsNone);
-        curve->setScatterStyle(markers);
-        bound.plottable = curve;
+        bound.plottable = new QCPCurve(key, value);
     }
-    bound.plottable->setPen(pen);
     bound.plottable->setAntialiased(false);
     bound.plottable->setAntialiasedScatters(false);
     bound.plottable->setName(QString::fromStdString(bound.series->Title()));
-    bound.decorations = new PointDecorations(this, key, value, labelPlaces_);
+    Style(bound);
+    bound.decorations = new PointDecorations(plot_, key, value, labelPlaces_);
+}
+
+// The colour, line and markers of the series' look on the curve that draws it.
+void ChartWidget::Style(const BoundSeries& bound) {
+    const SeriesLook& look = bound.series->Look();
+    const bool line = DrawsLine(look.kind, look.line);
+    const QCPScatterStyle markers = MarkerStyle(look, look.colour);
+    if (auto* bars = qobject_cast<QCPErrorBars*>(bound.plottable)) {
+        bars->setPen(QPen(ToQColor(look.colour), std::max(1, look.errorBar.penWidth)));
+        return;
+    }
+    if (auto* graph = qobject_cast<QCPGraph*>(bound.plottable)) {
+        graph->setLineStyle(look.kind == SeriesKind::Stairs ? QCPGraph::lsStepLeft
+                            : line                          ? QCPGraph::lsLine
+                                                            : QCPGraph::lsNone);
+        graph->setScatterStyle(markers);
+    } else if (auto* curve = qobject_cast<QCPCurve*>(bound.plottable)) {
+        curve->setLineStyle(line ? QCPCurve::lsLine : QCPCurve::lsNone);
+        curve->setScatterStyle(markers);
+    }
+    bound.plottable->setPen(line ? LinePen(look) : QPen(ToQColor(look.colour)));
+}
+
+const ChartWidget::BoundSeries* ChartWidget::BoundTo(const std::string& seriesName) const {
+    for (const BoundSeries& bound : bound_)
+        if (bound.name == seriesName)
+            return &bound;
+    return nullptr;
+}
+
+void ChartWidget::ApplySeriesLook(const ChartSeries& series) {
+    if (const BoundSeries* bound = BoundTo(series.Name()))
+        Style(*bound);
+}
+
+void ChartWidget::ShowSeries(const ChartSeries& series, bool shown) {
+    if (const BoundSeries* bound = BoundTo(series.Name()))
+        bound->plottable->setVisible(shown);
+}
+
+bool ChartWidget::SeriesShown(const ChartSeries& series) const {
+    const BoundSeries* bound = BoundTo(series.Name());
+    return !bound || bound->plottable->visible();
+}
+
+QCPAbstractPlottable* ChartWidget::Curve(const std::string& seriesName) const {
+    const BoundSeries* bound = BoundTo(seriesName);
+    return bound ? bound->plottable : nullptr;
 }
 
 void ChartWidget::Fill(BoundSeries& bound) {
@@ -419,15 +529,15 @@ void ChartWidget::Fill(BoundSeries& bound) {
 }
 
 void ChartWidget::Rescale(bool undoZoom) {
-    updateLayout(); // margins, equal scale and legend for the plot as it is laid out now
+    plot_->updateLayout(); // margins, equal scale and legend for the plot as it is laid out now
     for (int i = 0; i < AxisCount; ++i)
         RescaleAxis(static_cast<AxisId>(i), undoZoom);
     // The trajectory's automatic ranges widened to an equal scale; a zoomed one keeps
     // the scale the operator's zoom gave it.
     if (Definition().equalScale && !Zoomed(AxisId::Bottom) && !Zoomed(AxisId::Left)) {
-        FitEqualScale({xAxis->range(), yAxis->range()});
-        ownRanges_[Index(AxisId::Bottom)] = xAxis->range();
-        ownRanges_[Index(AxisId::Left)] = yAxis->range();
+        FitEqualScale({plot_->xAxis->range(), plot_->yAxis->range()});
+        ownRanges_[Index(AxisId::Bottom)] = plot_->xAxis->range();
+        ownRanges_[Index(AxisId::Left)] = plot_->yAxis->range();
     }
     PlaceLegend();
 }
@@ -533,7 +643,8 @@ std::optional<QCPRange> ChartWidget::AutomaticRange(AxisId id) const {
     const std::optional<QCPRange> y = DataRange(AxisId::Left);
     if (!x || !y)
         return id == AxisId::Bottom ? x : y;
-    const PlotSpan span = EqualScale({*x, *y}, axisRect()->width(), axisRect()->height());
+    const PlotSpan span =
+        EqualScale({*x, *y}, plot_->axisRect()->width(), plot_->axisRect()->height());
     return id == AxisId::Bottom ? span.x : span.y;
 }
 
@@ -541,26 +652,27 @@ std::optional<QCPRange> ChartWidget::AutomaticRange(AxisId id) const {
 // the scale is taken again for that size until it holds.
 void ChartWidget::FitEqualScale(const PlotSpan& span) {
     for (int pass = 0; pass < 3; ++pass) {
-        const QSize before = axisRect()->rect().size();
+        const QSize before = plot_->axisRect()->rect().size();
         const PlotSpan equal = EqualScale(span, before.width(), before.height());
-        xAxis->setRange(equal.x);
-        yAxis->setRange(equal.y);
-        updateLayout();
-        if (axisRect()->rect().size() == before)
+        plot_->xAxis->setRange(equal.x);
+        plot_->yAxis->setRange(equal.y);
+        plot_->updateLayout();
+        if (plot_->axisRect()->rect().size() == before)
             return;
     }
 }
 
 void ChartWidget::ConfineRanges() {
     if (Definition().equalScale) {
-        FitEqualScale({xAxis->range(), yAxis->range()});
+        FitEqualScale({plot_->xAxis->range(), plot_->yAxis->range()});
         const std::optional<QCPRange> x = DataRange(AxisId::Bottom);
         const std::optional<QCPRange> y = DataRange(AxisId::Left);
         const std::optional<QCPRange> limitX = AutomaticRange(AxisId::Bottom);
         const std::optional<QCPRange> limitY = AutomaticRange(AxisId::Left);
         // Zoomed out as far as the whole track: the automatic view, as a rescale gives it.
         if (x && y && limitX && limitY &&
-            (xAxis->range().size() >= limitX->size() || yAxis->range().size() >= limitY->size()))
+            (plot_->xAxis->range().size() >= limitX->size() ||
+             plot_->yAxis->range().size() >= limitY->size()))
             FitEqualScale({*x, *y});
     }
     for (int i = 0; i < AxisCount; ++i) {
@@ -579,10 +691,10 @@ void ChartWidget::ConfineRanges() {
 void ChartWidget::KeepEqualScale(QSizeF before) {
     if (!Definition().equalScale || (!Zoomed(AxisId::Bottom) && !Zoomed(AxisId::Left)))
         return;
-    const PlotSpan span =
-        SameScale({xAxis->range(), yAxis->range()}, before, QSizeF(axisRect()->rect().size()));
-    xAxis->setRange(span.x);
-    yAxis->setRange(span.y);
+    const PlotSpan span = SameScale({plot_->xAxis->range(), plot_->yAxis->range()}, before,
+                                    QSizeF(plot_->axisRect()->rect().size()));
+    plot_->xAxis->setRange(span.x);
+    plot_->yAxis->setRange(span.y);
 }
 
 void ChartWidget::ShowLegend() {
@@ -599,19 +711,19 @@ void ChartWidget::ShowLegend() {
         else
             bound.plottable->removeFromLegend();
     }
-    legend->setVisible(look.visible && legend->itemCount() > 0);
+    plot_->legend->setVisible(look.visible && plot_->legend->itemCount() > 0);
     PlaceLegend();
 }
 
 // The corner of the plot where the legend covers the fewest points of the chart (the
 // first of the corners in this order when several cover as few).
 void ChartWidget::PlaceLegend() {
-    if (!legend->visible())
+    if (!plot_->legend->visible())
         return;
-    const QRect area = axisRect()->rect();
+    const QRect area = plot_->axisRect()->rect();
     // The legend as the inset layout places it in a corner, a few pixels around it.
-    const QRect shown = legend->outerRect();
-    const QSize size = shown.isEmpty() ? legend->minimumOuterSizeHint() : shown.size();
+    const QRect shown = plot_->legend->outerRect();
+    const QSize size = shown.isEmpty() ? plot_->legend->minimumOuterSizeHint() : shown.size();
     constexpr int kInset = 16;
     const Qt::Alignment corners[] = {Qt::AlignTop | Qt::AlignRight, Qt::AlignTop | Qt::AlignLeft,
                                      Qt::AlignBottom | Qt::AlignRight,
@@ -644,28 +756,22 @@ void ChartWidget::PlaceLegend() {
         }
     }
     const auto best = std::min_element(covered.begin(), covered.end()) - covered.begin();
-    axisRect()->insetLayout()->setInsetAlignment(0, corners[best]);
+    plot_->axisRect()->insetLayout()->setInsetAlignment(0, corners[best]);
 }
 
 void ChartWidget::SetText(TextPlace place, const QString& text) {
-    const QString name =
-        place == TextPlace::Footer ? QStringLiteral("footer") : QStringLiteral("title");
-    QCPLayoutGrid* layout = plotLayout();
-    QCPTextElement* element = nullptr;
-    for (int i = 0; i < layout->elementCount(); ++i)
-        if (auto* candidate = qobject_cast<QCPTextElement*>(layout->elementAt(i)))
-            if (candidate->property("place").toString() == name)
-                element = candidate;
+    QCPTextElement*& element = place == TextPlace::Footer ? footer_ : title_;
+    QCPLayoutGrid* layout = plot_->plotLayout();
     if (text.isEmpty()) {
         if (element) {
-            layout->remove(element);
-            layout->simplify(); // the row goes with it
+            layout->remove(element); // deletes it
+            layout->simplify();      // the row goes with it
+            element = nullptr;
         }
         return;
     }
     if (!element) {
-        element = new QCPTextElement(this, text, QFont(font().family(), 11, QFont::Bold));
-        element->setProperty("place", name);
+        element = new QCPTextElement(plot_, text, QFont(font().family(), 11, QFont::Bold));
         const int row = place == TextPlace::Footer ? layout->rowCount() : 0;
         layout->insertRow(row);
         layout->addElement(row, 0, element);
@@ -673,23 +779,27 @@ void ChartWidget::SetText(TextPlace place, const QString& text) {
     element->setText(text);
 }
 
+const QCPTextElement* ChartWidget::Text(TextPlace place) const {
+    return place == TextPlace::Footer ? footer_ : title_;
+}
+
 void ChartWidget::FollowHeightOf(ChartWidget& leader) {
     heightLeader_ = &leader;
-    yAxis->setRange(leader.yAxis->range());
-    connect(leader.yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+    plot_->yAxis->setRange(leader.plot_->yAxis->range());
+    connect(leader.plot_->yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
             [this](const QCPRange& range) {
-                yAxis->setRange(range);
+                plot_->yAxis->setRange(range);
                 ownRanges_[Index(AxisId::Left)] = range;
                 if (!Deferred())
-                    replot(rpQueuedReplot);
+                    plot_->replot(QCustomPlot::rpQueuedReplot);
             });
-    connect(yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), &leader,
+    connect(plot_->yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), &leader,
             [&leader](const QCPRange& range) {
-                if (leader.yAxis->range() == range)
+                if (leader.plot_->yAxis->range() == range)
                     return;
-                leader.yAxis->setRange(range);
+                leader.plot_->yAxis->setRange(range);
                 if (!leader.Deferred())
-                    leader.replot(rpQueuedReplot);
+                    leader.plot_->replot(QCustomPlot::rpQueuedReplot);
             });
 }
 
@@ -699,23 +809,23 @@ void ChartWidget::FollowHeightOf(ChartWidget& leader) {
 class ChartWidget::RenderScope {
 public:
     RenderScope(ChartWidget& chart, QSize size, const QString& footer)
-        : chart_(chart), shownOwn_(chart.ownRanges_), shownViewport_(chart.viewport()),
+        : chart_(chart), shownOwn_(chart.ownRanges_), shownViewport_(chart.plot_->viewport()),
           pending_(chart.syncPending_ || chart.pointsReleased_), undo_(chart.undoPending_) {
-        for (QCPAxis* axis : chart.axisRect()->axes()) {
+        for (QCPAxis* axis : chart.plot_->axisRect()->axes()) {
             quiet_.push_back(std::make_unique<QSignalBlocker>(axis));
             shownRanges_.push_back(axis->range());
         }
-        const QSizeF shownPlot(chart.axisRect()->rect().size());
+        const QSizeF shownPlot(chart.plot_->axisRect()->rect().size());
         if (!footer.isEmpty()) {
-            QCPLayoutGrid* layout = chart.plotLayout();
+            QCPLayoutGrid* layout = chart.plot_->plotLayout();
             const QFont font = FooterFont(chart.font(), footer, size.width() - 4);
             footer_ = new QCPTextElement(
-                &chart, WrappedToWidth(footer, QFontMetrics(font), size.width() - 4), font);
+                chart.plot_, WrappedToWidth(footer, QFontMetrics(font), size.width() - 4), font);
             layout->insertRow(layout->rowCount());
             layout->addElement(layout->rowCount() - 1, 0, footer_);
         }
-        chart.setViewport(QRect(QPoint(), size));
-        chart.updateLayout();
+        chart.plot_->setViewport(QRect(QPoint(), size));
+        chart.plot_->updateLayout();
         if (!chart.SyncNow(undo_))
             chart.Rescale(false); // the automatic ranges and the equal scale of this size
         chart.KeepEqualScale(shownPlot);
@@ -723,15 +833,15 @@ public:
 
     ~RenderScope() {
         if (footer_) {
-            chart_.plotLayout()->remove(footer_);
-            chart_.plotLayout()->simplify();
+            chart_.plot_->plotLayout()->remove(footer_);
+            chart_.plot_->plotLayout()->simplify();
         }
-        const QList<QCPAxis*> axes = chart_.axisRect()->axes();
+        const QList<QCPAxis*> axes = chart_.plot_->axisRect()->axes();
         for (int i = 0; i < axes.size(); ++i)
             axes[i]->setRange(shownRanges_[static_cast<std::size_t>(i)]);
         chart_.ownRanges_ = shownOwn_;
-        chart_.setViewport(shownViewport_);
-        chart_.updateLayout();
+        chart_.plot_->setViewport(shownViewport_);
+        chart_.plot_->updateLayout();
         chart_.PlaceLegend();
         if (pending_) {
             chart_.ReleasePoints();
@@ -759,9 +869,74 @@ void ChartWidget::Render(QCPPainter& painter, QSize size, const QString& footer)
     if (heightLeader_) { // the heights its chart shows in a picture of the same height
         const RenderScope leader(*heightLeader_, QSize(heightLeader_->width(), size.height()),
                                  footer);
-        yAxis->setRange(heightLeader_->yAxis->range());
+        plot_->yAxis->setRange(heightLeader_->plot_->yAxis->range());
     }
-    toPainter(&painter, size.width(), size.height());
+    labelPlaces_.Clear();
+    plot_->toPainter(&painter, size.width(), size.height());
+}
+
+ChartPart ChartWidget::PartAt(QPointF position) const {
+    const double tolerance = plot_->selectionTolerance();
+    if (const QCPAbstractPlottable* plottable = plot_->plottableAt(position, false)) {
+        for (const BoundSeries& bound : bound_)
+            if (bound.plottable == plottable || bound.errorCarrier == plottable)
+                return {ChartPartKind::Series, bound.name};
+        return {ChartPartKind::Series, {}};
+    }
+    if (plot_->itemAt(position, true)) // the cross-hair is not selectable
+        return {ChartPartKind::SeriesMarks, {}};
+    const QCPLegend& legend = *plot_->legend;
+    if (legend.visible()) {
+        const double distance = legend.selectTest(position, false);
+        if (distance >= 0 && distance < tolerance)
+            return {ChartPartKind::Legend, {}};
+    }
+    for (QCPAxis* axis : Axes()) {
+        QVariant details;
+        const double distance = axis->selectTest(position, false, &details);
+        if (!axis->visible() || distance < 0 || distance >= tolerance)
+            continue;
+        const auto part = static_cast<QCPAxis::SelectablePart>(details.toInt());
+        return {part == QCPAxis::spAxisLabel ? ChartPartKind::AxisTitle : ChartPartKind::Axis, {}};
+    }
+    const QCPLayoutElement* element = plot_->layoutElementAt(position);
+    if (element && element == footer_)
+        return {ChartPartKind::Footer, {}};
+    if (element && element == title_)
+        return {ChartPartKind::Title, {}};
+    if (plot_->axisRect()->rect().contains(position.toPoint()))
+        return {ChartPartKind::PlotArea, {}};
+    return {};
+}
+
+std::vector<QCPAxis*> ChartWidget::AxesWithPoints() const {
+    std::vector<QCPAxis*> axes;
+    for (QCPAxis* axis : Axes()) {
+        if (!axis->visible())
+            continue;
+        const bool drawn = std::any_of(bound_.begin(), bound_.end(), [axis](const BoundSeries& b) {
+            QCPAbstractPlottable* plottable = b.errorCarrier ? b.errorCarrier : b.plottable;
+            const bool onAxis = plottable->keyAxis() == axis || plottable->valueAxis() == axis;
+            return onAxis && plottable->interface1D()->dataCount() > 0;
+        });
+        if (drawn)
+            axes.push_back(axis);
+    }
+    return axes;
+}
+
+void ChartWidget::EnableZoomRectangle() {
+    plot_->setSelectionRectMode(QCP::srmCustom);
+    connect(plot_->selectionRect(), &QCPSelectionRect::accepted, this,
+            [this](const QRect&, QMouseEvent* event) { emit ZoomRectangleDrawn(event->pos()); });
+}
+
+bool ChartWidget::ShowCrossHair(QPointF position) {
+    return crossHair_->Show(position);
+}
+
+bool ChartWidget::HideCrossHair() {
+    return crossHair_->Hide();
 }
 
 std::optional<ChartWidget::LabelledPoint> ChartWidget::LabelledPointAt(QPointF position,
@@ -776,34 +951,19 @@ std::optional<ChartWidget::LabelledPoint> ChartWidget::LabelledPointAt(QPointF p
 }
 
 std::vector<QRect> ChartWidget::DrawnLabels(const std::string& seriesName) const {
-    for (const BoundSeries& bound : bound_)
-        if (bound.name == seriesName)
-            return bound.decorations->DrawnLabels();
-    return {};
+    const BoundSeries* bound = BoundTo(seriesName);
+    return bound ? bound->decorations->DrawnLabels() : std::vector<QRect>{};
 }
 
-void ChartWidget::draw(QCPPainter* painter) {
-    labelPlaces_.Clear(); // a picture of the chart (a redraw empties it before it begins)
-    QCustomPlot::draw(painter);
-}
-
-void ChartWidget::resizeEvent(QResizeEvent* event) {
-    if (Deferred()) {
-        setViewport(rect());
-        mPaintBuffers.clear();
-        redrawPending_ = true;
-        return;
-    }
-    const QSizeF before(axisRect()->rect().size());
-    QCustomPlot::resizeEvent(event);
-    updateLayout();
+void ChartWidget::PlotResized(QSizeF plotBefore) {
+    crossHair_->Resized();
     Rescale(false);
-    KeepEqualScale(before);
+    KeepEqualScale(plotBefore);
 }
 
 void ChartWidget::hideEvent(QHideEvent* event) {
-    QCustomPlot::hideEvent(event);
-    mPaintBuffers.clear();
+    QWidget::hideEvent(event);
+    plot_->ReleasePaintBuffers();
     ReleasePoints();
     redrawPending_ = true;
 }
@@ -830,7 +990,7 @@ void ChartWidget::ReleasePoints() {
 }
 
 void ChartWidget::showEvent(QShowEvent* event) {
-    QCustomPlot::showEvent(event);
+    QWidget::showEvent(event);
     if (syncPending_ && Sync())
         return;
     if (redrawPending_) {
@@ -840,21 +1000,16 @@ void ChartWidget::showEvent(QShowEvent* event) {
 }
 
 int ChartWidget::PlottedPoints(const std::string& seriesName) const {
-    for (const BoundSeries& bound : bound_) {
-        if (bound.name != seriesName)
-            continue;
-        if (bound.errorCarrier)
-            return bound.errorCarrier->dataCount();
-        return bound.plottable->interface1D()->dataCount();
-    }
-    return -1;
+    const BoundSeries* bound = BoundTo(seriesName);
+    if (!bound)
+        return -1;
+    return bound->errorCarrier ? bound->errorCarrier->dataCount()
+                               : bound->plottable->interface1D()->dataCount();
 }
 
 int ChartWidget::DecoratedPoints(const std::string& seriesName) const {
-    for (const BoundSeries& bound : bound_)
-        if (bound.name == seriesName)
-            return bound.decorations->Count();
-    return -1;
+    const BoundSeries* bound = BoundTo(seriesName);
+    return bound ? bound->decorations->Count() : -1;
 }
 
 } // namespace vkt

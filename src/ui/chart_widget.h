@@ -1,7 +1,12 @@
-// One chart of the main window on QCustomPlot, drawn from the series model: the axes,
-// background, legend and hint of its definition and every series attached to it.
-// Sync() redraws only when a series changed (its revision or point count) or the
-// series attached to the chart changed; the widget never writes to the model.
+// One chart of the main window, drawn from the series model: the axes, background,
+// legend and hint of its definition and every series attached to it. Sync() redraws
+// only when a series changed (its revision or point count) or the series attached to
+// the chart changed; the widget never writes to the model.
+//
+// The chart owns the QCustomPlot it draws on. The window, the editor and the mouse
+// go through the chart: the curve of a series, the axis of an AxisId, the title and
+// footer, the look as the model now holds it, zoom and undo, the part under the mouse
+// and pictures at any size.
 //
 // Insertion-ordered lines become QCPCurve (points connected in the order added, so a
 // profile or a track that turns back is drawn as measured); series sorted by x and
@@ -10,20 +15,26 @@
 #pragma once
 
 #include "charts/series_catalogue.h"
+#include "ui/chart_part.h"
 #include "ui/point_decorations.h"
+
+#include <QWidget>
 
 #include <qcustomplot.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace vkt {
 
+class ChartPlot;
+class CrossHair;
 struct PlotSpan;
 
-class ChartWidget : public QCustomPlot {
+class ChartWidget : public QWidget {
     Q_OBJECT
 public:
     ChartWidget(const SeriesCatalogue& catalogue, ChartId chart, QWidget* parent = nullptr);
@@ -45,6 +56,8 @@ public:
     // Forgets every series (before the run-time series are freed); the next Sync takes
     // them again.
     void Detach();
+    // Draws again what the chart holds, after its ranges or its look changed.
+    void Replot();
 
     // Draws the chart as its page shows it at the given size, with the footer line
     // below the plot when one is given. A chart on a hidden page takes its points for
@@ -55,10 +68,26 @@ public:
     // away, leaving no empty band.
     enum class TextPlace { Title, Footer };
     void SetText(TextPlace place, const QString& text);
+    // The element of the line; nullptr while the chart has none.
+    const QCPTextElement* Text(TextPlace place) const;
 
     // The legend lists the series of the legend that hold points, in the corner of the
     // plot that covers the fewest of them; without any such series it is not shown.
     void ShowLegend();
+    const QCPLegend& Legend() const;
+
+    // The look as the model now holds it, after the chart editor changed it: the
+    // background, the legend's box and frame and the right margin of the definition;
+    // the colour, line and markers of a series; the visibility, title, grid and, when
+    // recoloured, the colour of an axis.
+    void ApplyChartLook();
+    void ApplySeriesLook(const ChartSeries& series);
+    void ApplyAxisLook(AxisId id, bool recoloured);
+    // The plot area's colour (not kept in the model).
+    void SetPlotAreaColour(Colour colour);
+    // A series left out of the drawing or drawn again; a series not on the chart is shown.
+    void ShowSeries(const ChartSeries& series, bool shown);
+    bool SeriesShown(const ChartSeries& series) const;
 
     // The height axis follows the leader's: zooming or dragging either one moves both.
     void FollowHeightOf(ChartWidget& leader);
@@ -68,6 +97,24 @@ public:
     // After the operator changed the ranges: each axis back inside its automatic range,
     // the equal scale of the trajectory kept.
     void ConfineRanges();
+    // Every axis of the plot, and those of them that are visible and carry drawn points
+    // (an axis without points has no range to zoom).
+    std::vector<QCPAxis*> Axes() const;
+    std::vector<QCPAxis*> AxesWithPoints() const;
+    // The plot area, inside the axes.
+    QCPAxisRect* PlotRect() const;
+    // A drag with the left button draws a rectangle, and ZoomRectangleDrawn tells where it
+    // ended.
+    void EnableZoomRectangle();
+
+    // The widget that shows the chart and takes the mouse.
+    QWidget& Surface() const;
+    // The part of the chart under a pixel position, as the editor needs it.
+    ChartPart PartAt(QPointF position) const;
+    // The dashed lines through the mouse position; false when the position is outside
+    // the plot area (Show) or when none were shown (Hide).
+    bool ShowCrossHair(QPointF position);
+    bool HideCrossHair();
 
     // The labelled point (a "?!" flag, a time of the track) drawn within tolerance
     // pixels of the position.
@@ -79,17 +126,23 @@ public:
     };
     std::optional<LabelledPoint> LabelledPointAt(QPointF position, double tolerance) const;
 
+    // The axis that draws an AxisId; a custom axis the chart does not show is drawn on
+    // the left axis; nullptr for an axis the chart has not.
+    QCPAxis* AxisOf(AxisId id) const;
+
     // What the widget holds for a series of this chart (for the window tests): the
-    // number of points it draws (null points and breaks of the line included, other
-    // null points left out), -1 when the series is not on this chart.
+    // curve that draws it (nullptr when the series is not on this chart), the number of
+    // points it draws (null points and breaks of the line included, other null points
+    // left out; -1 when the series is not on this chart).
+    QCPAbstractPlottable* Curve(const std::string& seriesName) const;
     int PlottedPoints(const std::string& seriesName) const;
     int DecoratedPoints(const std::string& seriesName) const;
     // Where the last drawing put the labels of a series.
     std::vector<QRect> DrawnLabels(const std::string& seriesName) const;
-    QCPAxis* AxisOf(AxisId id) const;
 
 signals:
     void DoubleClicked(vkt::ChartId chart);
+    void ZoomRectangleDrawn(QPoint end);
 
 private:
     struct BoundSeries {
@@ -104,7 +157,7 @@ private:
 
     class RenderScope;
 
-    void ApplyChartLook();
+    void SetUpPlot();
     void CreateAxes();
     void ApplyAxes();
     bool AxisSettingsChanged();
@@ -113,6 +166,8 @@ private:
     void Rebind(const std::vector<const ChartSeries*>& series);
     void Unbind();
     void CreatePlottable(BoundSeries& bound);
+    void Style(const BoundSeries& bound);
+    const BoundSeries* BoundTo(const std::string& seriesName) const;
     void Fill(BoundSeries& bound);
     void Rescale(bool undoZoom);
     void RescaleAxis(AxisId id, bool undoZoom);
@@ -132,8 +187,7 @@ private:
     void FitEqualScale(const PlotSpan& span);
     void KeepEqualScale(QSizeF before);
     void PlaceLegend();
-    void draw(QCPPainter* painter) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void PlotResized(QSizeF plotBefore);
     void showEvent(QShowEvent* event) override;
     // A hidden chart gives its paint buffer and its copy of the points back and takes
     // them again when shown.
@@ -146,6 +200,10 @@ private:
 
     const SeriesCatalogue& catalogue_;
     ChartId chart_;
+    ChartPlot* plot_;
+    std::unique_ptr<CrossHair> crossHair_;
+    QCPTextElement* title_ = nullptr;
+    QCPTextElement* footer_ = nullptr;
     std::vector<QCPAxis*> axes_; // by AxisId; nullptr where the chart has none
     std::vector<BoundSeries> bound_;
     LabelPlaces labelPlaces_; // the point labels of every series, apart

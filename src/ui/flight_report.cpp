@@ -311,8 +311,7 @@ void PaintChartPages(ReportPages& pages, MainWindow& window) {
         painter.save();
         painter.translate(0, pages.Row());
         if (ChartWidget* chart = window.Chart(definition.id)) {
-            chart->Sync();
-            chart->toPainter(&painter, width, height);
+            chart->Render(painter, QSize(width, height));
         } else { // the 3D view, as it shows itself
             view->resize(width, height);
             painter.drawPixmap(QRectF(0, 0, width, height), view->grab(), QRectF());

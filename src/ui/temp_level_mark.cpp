@@ -12,7 +12,8 @@ constexpr double LabelLeft = 0.01; // of the axis rect's width
 } // namespace
 
 TempLevelMark::TempLevelMark(ChartWidget& chart)
-    : chart_(chart), line_(new QCPItemStraightLine(&chart)), label_(new QCPItemText(&chart)) {
+    : chart_(chart), line_(new QCPItemStraightLine(chart.PlotRect()->parentPlot())),
+      label_(new QCPItemText(chart.PlotRect()->parentPlot())) {
     QCPAxis* temperature = chart.AxisOf(AxisId::Bottom);
     QCPAxis* height = chart.AxisOf(AxisId::Left);
     line_->setPen(QPen(MarkColour, 2, Qt::DashLine));
@@ -23,7 +24,7 @@ TempLevelMark::TempLevelMark(ChartWidget& chart)
     label_->setSelectable(false);
     label_->setPositionAlignment(Qt::AlignLeft | Qt::AlignBottom);
     label_->position->setAxes(temperature, height);
-    label_->position->setAxisRect(chart.axisRect());
+    label_->position->setAxisRect(chart.PlotRect());
     label_->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
     label_->position->setTypeY(QCPItemPosition::ptPlotCoords);
     Clear();
@@ -37,14 +38,14 @@ void TempLevelMark::Show(double heightMetres, const QString& label) {
     label_->setText(label);
     line_->setVisible(true);
     label_->setVisible(true);
-    chart_.replot();
+    chart_.Replot();
 }
 
 void TempLevelMark::Clear() {
     heightKm_.reset();
     line_->setVisible(false);
     label_->setVisible(false);
-    chart_.replot();
+    chart_.Replot();
 }
 
 } // namespace vkt

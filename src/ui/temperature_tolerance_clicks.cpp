@@ -1,6 +1,5 @@
 #include "ui/temperature_tolerance_clicks.h"
 
-#include "ui/chart_editor.h"
 #include "ui/chart_interaction.h"
 #include "ui/chart_interactions.h"
 #include "ui/chart_widget.h"
@@ -34,8 +33,8 @@ void TemperatureToleranceClicks::PointClicked(const std::string& series, int ind
     if (wasAutomatic && !axis.Automatic())
         axisFixedByClick_ = true;
     temperature_.SyncKeepingZoom();
-    ApplySeriesLook(*temperature, catalogue.Series("rawTHtrop")); // purple or maroon
-    temperature->replot();
+    temperature->ApplySeriesLook(catalogue.Series("rawTHtrop")); // purple or maroon
+    temperature->Replot();
 }
 
 void TemperatureToleranceClicks::AfterCommand() {

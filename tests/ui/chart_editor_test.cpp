@@ -48,11 +48,10 @@ protected:
         editor->ShowPart({ChartPartKind::Series, name});
         ASSERT_EQ(editor->CurrentSeries(), name);
     }
-    QCPAbstractPlottable& Drawn(const char* title) {
-        for (int i = 0; i < chart->plottableCount(); ++i)
-            if (chart->plottable(i)->name() == QString::fromLatin1(title))
-                return *chart->plottable(i);
-        throw std::runtime_error(std::string("not drawn: ") + title);
+    const QCPAbstractPlottable& Drawn(const char* series) {
+        if (const QCPAbstractPlottable* curve = chart->Curve(series))
+            return *curve;
+        throw std::runtime_error(std::string("not drawn: ") + series);
     }
 
     SeriesCatalogue catalogue;
@@ -118,7 +117,7 @@ TEST_F(ChartEditorTest, SeriesLookChangesStayOnTheChartAfterTheEditorAndARedraw)
     EXPECT_EQ(look.line.width, 3);
     EXPECT_EQ(look.kind, SeriesKind::Line);
     const auto check = [&] {
-        auto& drawn = static_cast<QCPCurve&>(Drawn("T1"));
+        const auto& drawn = static_cast<const QCPCurve&>(Drawn("T1"));
         EXPECT_EQ(drawn.pen().color(), QColor(0x12, 0x34, 0x56));
         EXPECT_EQ(drawn.pen().style(), Qt::DashLine);
         EXPECT_EQ(drawn.pen().width(), 3);
@@ -131,6 +130,24 @@ TEST_F(ChartEditorTest, SeriesLookChangesStayOnTheChartAfterTheEditorAndARedraw)
     chart->Detach(); // drawn anew from the model
     chart->Sync();
     check();
+}
+
+// The bars of the tolerances are 2 and 1 pixels wide: an edit of another series leaves
+// them so, and the width control of a bar series sets the width of its bars.
+TEST_F(ChartEditorTest, ErrorBarsKeepTheirWidthUntilTheirOwnIsEdited) {
+    ChooseSeries("T1");
+    Colour("seriesColour").SetColour(0x123456);
+    EXPECT_EQ(Drawn("rawTHsig1").pen().width(), 2);
+    EXPECT_EQ(Drawn("rawTHsig2").pen().width(), 1);
+
+    ChooseSeries("rawTHsig1");
+    EXPECT_EQ(Find<QSpinBox>("lineWidth").value(), 2);
+    Find<QSpinBox>("lineWidth").setValue(4);
+    EXPECT_EQ(catalogue.Series("rawTHsig1").Look().errorBar.penWidth, 4);
+    EXPECT_EQ(Drawn("rawTHsig1").pen().width(), 4);
+    chart->Detach(); // drawn anew from the model
+    chart->Sync();
+    EXPECT_EQ(Drawn("rawTHsig1").pen().width(), 4);
 }
 
 TEST_F(ChartEditorTest, AnUncheckedSeriesIsHiddenAndTheOthersStay) {
@@ -150,13 +167,13 @@ TEST_F(ChartEditorTest, AxisTakesAFixedRangeAndGoesBackToAutomatic) {
     const AxisDefinition& axis = catalogue.Chart(ChartId::ChrtTemp).Axis(AxisId::Bottom);
     EXPECT_EQ(axis.fixedMinimum, -60.0);
     EXPECT_EQ(axis.fixedMaximum, 40.0);
-    EXPECT_DOUBLE_EQ(chart->xAxis->range().lower, -60);
-    EXPECT_DOUBLE_EQ(chart->xAxis->range().upper, 40);
+    EXPECT_DOUBLE_EQ(chart->AxisOf(AxisId::Bottom)->range().lower, -60);
+    EXPECT_DOUBLE_EQ(chart->AxisOf(AxisId::Bottom)->range().upper, 40);
 
     Find<QCheckBox>("axisAutomatic").setChecked(true);
     EXPECT_TRUE(axis.Automatic());
-    EXPECT_GT(chart->xAxis->range().lower, -60); // the data again: -4 to 15 °C
-    EXPECT_LT(chart->xAxis->range().upper, 40);
+    EXPECT_GT(chart->AxisOf(AxisId::Bottom)->range().lower, -60); // the data again: -4 to 15 °C
+    EXPECT_LT(chart->AxisOf(AxisId::Bottom)->range().upper, 40);
 }
 
 TEST_F(ChartEditorTest, AxisTitleIsChangedOnTheModelAndTheChartAndKeepsTheAxisColours) {
@@ -171,48 +188,48 @@ TEST_F(ChartEditorTest, AxisTitleIsChangedOnTheModelAndTheChartAndKeepsTheAxisCo
     title.setText(QStringLiteral("Высота, км"));
     emit title.textEdited(title.text());
     EXPECT_EQ(catalogue.Chart(ChartId::ChrtTemp).Axis(AxisId::Left).title, "Высота, км");
-    EXPECT_EQ(chart->yAxis->label().toStdString(), "Высота, км");
+    EXPECT_EQ(chart->AxisOf(AxisId::Left)->label().toStdString(), "Высота, км");
     EXPECT_EQ(height.lineColour, 0x804040u);
     EXPECT_EQ(height.labelColour, colours::Navy);
 
     Colour("axisColour").SetColour(colours::Teal); // a chosen colour colours the whole axis
     EXPECT_EQ(height.labelColour, colours::Teal);
-    EXPECT_EQ(chart->yAxis->tickLabelColor(), QColor(0, 0x80, 0x80));
+    EXPECT_EQ(chart->AxisOf(AxisId::Left)->tickLabelColor(), QColor(0, 0x80, 0x80));
 }
 
 TEST_F(ChartEditorTest, ATitleEditKeepsTheZoomAndARangeEditShowsTheNewRange) {
-    chart->xAxis->setRange(0, 5); // the operator's zoom
+    chart->AxisOf(AxisId::Bottom)->setRange(0, 5); // the operator's zoom
     editor->ShowPart({ChartPartKind::Axis, {}});
     Find<QComboBox>("axisChoice").setCurrentIndex(0);
     auto& title = Find<QLineEdit>("axisTitle");
     title.setText(QStringLiteral("T, °C (зонд)"));
     emit title.textEdited(title.text());
-    EXPECT_DOUBLE_EQ(chart->xAxis->range().lower, 0);
-    EXPECT_DOUBLE_EQ(chart->xAxis->range().upper, 5);
+    EXPECT_DOUBLE_EQ(chart->AxisOf(AxisId::Bottom)->range().lower, 0);
+    EXPECT_DOUBLE_EQ(chart->AxisOf(AxisId::Bottom)->range().upper, 5);
     Find<QCheckBox>("axisAutomatic").setChecked(false);
     Find<QDoubleSpinBox>("axisMaximum").setValue(30);
-    EXPECT_DOUBLE_EQ(chart->xAxis->range().upper, 30);
+    EXPECT_DOUBLE_EQ(chart->AxisOf(AxisId::Bottom)->range().upper, 30);
 }
 
 TEST_F(ChartEditorTest, LegendTitleAndBackgroundAreShown) {
     Find<QCheckBox>("legendShown").setChecked(true);
     EXPECT_TRUE(catalogue.Chart(ChartId::ChrtTemp).legend.visible);
-    EXPECT_TRUE(chart->legend->visible());
-    EXPECT_GT(chart->legend->itemCount(), 0);
+    EXPECT_TRUE(chart->Legend().visible());
+    EXPECT_GT(chart->Legend().itemCount(), 0);
 
     auto& text = Find<QLineEdit>("titleText");
     text.setText(QStringLiteral("Выпуск 20081231"));
     Find<QCheckBox>("titleShown").setChecked(true);
-    auto* title = qobject_cast<QCPTextElement*>(chart->plotLayout()->element(0, 0));
+    auto* title = qobject_cast<QCPTextElement*>(test::PlotOf(*chart).plotLayout()->element(0, 0));
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(title->visible());
     EXPECT_EQ(title->text().toStdString(), "Выпуск 20081231");
-    const int plotTopWithTitle = chart->axisRect()->outerRect().top();
+    const int plotTopWithTitle = chart->PlotRect()->outerRect().top();
     Find<QCheckBox>("titleShown").setChecked(false);
-    chart->replot();
-    EXPECT_EQ(chart->plotLayout()->rowCount(), 1) << "the title's line goes with it";
-    EXPECT_LT(chart->axisRect()->outerRect().top(), plotTopWithTitle);
-    EXPECT_EQ(chart->axisRect()->outerRect().top(), 0) << "no empty band above the plot";
+    chart->Replot();
+    EXPECT_EQ(test::PlotOf(*chart).plotLayout()->rowCount(), 1) << "the title's line goes with it";
+    EXPECT_LT(chart->PlotRect()->outerRect().top(), plotTopWithTitle);
+    EXPECT_EQ(chart->PlotRect()->outerRect().top(), 0) << "no empty band above the plot";
 
     Colour("backgroundStart").SetColour(0x102030);
     EXPECT_EQ(catalogue.Chart(ChartId::ChrtTemp).background.start, 0x102030u);

@@ -92,9 +92,9 @@ TEST_F(ChartImageExportTest, APngHasTheAskedSizeAndShowsTheSeries) {
 }
 
 TEST_F(ChartImageExportTest, CopiedDataHoldsOnlyThePointsOfTheVisibleRange) {
-    chart->xAxis->setRange(25, 55);
-    chart->yAxis->setRange(0, 100);
-    chart->yAxis2->setRange(0, 100);
+    chart->AxisOf(AxisId::Bottom)->setRange(25, 55);
+    chart->AxisOf(AxisId::Left)->setRange(0, 100);
+    chart->AxisOf(AxisId::Right)->setRange(0, 100);
     // Each series under the titles of its axes, with their units.
     EXPECT_EQ(VisibleData(*chart, catalogue).toStdString(), "Серия\tВремя, с\tT, °C\n"
                                                             "rT1\t30\t17\n"
@@ -102,7 +102,8 @@ TEST_F(ChartImageExportTest, CopiedDataHoldsOnlyThePointsOfTheVisibleRange) {
                                                             "rT1\t50\t15\n"
                                                             "Серия\tВремя, с\tU,%\n"
                                                             "rU1\t50\t70\n");
-    chart->yAxis->setRange(15.5, 16.5); // the temperature band leaves one point of rT1
+    chart->AxisOf(AxisId::Left)
+        ->setRange(15.5, 16.5); // the temperature band leaves one point of rT1
     EXPECT_EQ(VisibleData(*chart, catalogue).toStdString(),
               "Серия\tВремя, с\tT, °C\nrT1\t40\t16\nСерия\tВремя, с\tU,%\nrU1\t50\t70\n");
 }
@@ -178,7 +179,8 @@ TEST_F(WindowChartsExport, EverySavedChartNamesItsFlightBelowThePlotButNotOnScre
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("20081231-0630.TAE03"), std::string::npos);
     EXPECT_NE(text.find("станция 27612 (55.7500°, 37.6167°)"), std::string::npos);
-    EXPECT_EQ(temperature.plotLayout()->rowCount(), 1) << "the chart on screen has no footer";
+    EXPECT_EQ(test::PlotOf(temperature).plotLayout()->rowCount(), 1)
+        << "the chart on screen has no footer";
 
     // The PNG of every chart and of the 3D view: the footer line below the plot.
     for (ChartId id : {ChartId::ChrtTemp, ChartId::Chrt3D}) {

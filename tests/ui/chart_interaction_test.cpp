@@ -29,17 +29,25 @@
 namespace vkt {
 namespace {
 
+// The mouse's events reach a chart on the plot it draws on.
+QWidget& Receiver(QWidget& target) {
+    auto* chart = qobject_cast<ChartWidget*>(&target);
+    return chart ? chart->Surface() : target;
+}
+
 void Send(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton button,
           Qt::MouseButtons held, Qt::KeyboardModifiers keys = Qt::NoModifier) {
-    QMouseEvent event(type, QPointF(at), target.mapToGlobal(QPointF(at)), button, held, keys);
-    QApplication::sendEvent(&target, &event);
+    QWidget& receiver = Receiver(target);
+    QMouseEvent event(type, QPointF(at), receiver.mapToGlobal(QPointF(at)), button, held, keys);
+    QApplication::sendEvent(&receiver, &event);
 }
 
 void Wheel(QWidget& chart, QPoint at, int notches) {
-    QWheelEvent wheel(QPointF(at), chart.mapToGlobal(QPointF(at)), QPoint(),
+    QWidget& receiver = Receiver(chart);
+    QWheelEvent wheel(QPointF(at), receiver.mapToGlobal(QPointF(at)), QPoint(),
                       QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                       false);
-    QApplication::sendEvent(&chart, &wheel);
+    QApplication::sendEvent(&receiver, &wheel);
 }
 
 void DragLeft(QWidget& chart, QPoint from, QPoint to) {
@@ -61,8 +69,9 @@ Ranges RangesOf(const ChartWidget& chart) {
     for (int i = 0; i < AxisCount; ++i) {
         const auto id = static_cast<AxisId>(i);
         const QCPAxis* axis = chart.AxisOf(id);
-        const bool own =
-            id != AxisId::Custom0 && id != AxisId::Custom1 ? true : axis != chart.yAxis;
+        const bool own = id != AxisId::Custom0 && id != AxisId::Custom1
+                             ? true
+                             : axis != chart.AxisOf(AxisId::Left);
         if (axis && own && axis->visible())
             ranges[id] = axis->range();
     }
@@ -137,8 +146,10 @@ protected:
                           << (high ? "at 3 km or higher" : "below 2 km");
             return {};
         }
-        return QPoint(static_cast<int>(std::lround(chart.xAxis->coordToPixel(raw.XValue(chosen)))),
-                      static_cast<int>(std::lround(chart.yAxis->coordToPixel(raw.YValue(chosen)))));
+        return QPoint(static_cast<int>(std::lround(
+                          chart.AxisOf(AxisId::Bottom)->coordToPixel(raw.XValue(chosen)))),
+                      static_cast<int>(std::lround(
+                          chart.AxisOf(AxisId::Left)->coordToPixel(raw.YValue(chosen)))));
     }
 
     TempFolder archive;
@@ -149,7 +160,7 @@ protected:
 
 TEST_F(ChartInteractionTest, ZoomRectangleOnCoordinatesShowsTheMarkedBandOnEveryAxis) {
     ChartWidget& chart = ShowChart(ChartId::ChrtCRD, TabPage::tsCRD);
-    const QRect area = chart.axisRect()->rect();
+    const QRect area = chart.PlotRect()->rect();
     const QPoint start = area.topLeft() + QPoint(area.width() / 4, area.height() / 5);
     const QPoint end = area.topLeft() + QPoint(area.width() / 2, area.height() * 3 / 5);
     std::map<AxisId, std::pair<double, double>> expected; // value at end, at start
@@ -157,15 +168,15 @@ TEST_F(ChartInteractionTest, ZoomRectangleOnCoordinatesShowsTheMarkedBandOnEvery
         const QCPAxis* axis = chart.AxisOf(id);
         expected[id] = {axis->pixelToCoord(end.y()), axis->pixelToCoord(start.y())};
     }
-    const double left = chart.xAxis->pixelToCoord(start.x());
-    const double right = chart.xAxis->pixelToCoord(end.x());
-    ASSERT_NE(chart.AxisOf(AxisId::Custom0), chart.yAxis);
-    ASSERT_NE(chart.AxisOf(AxisId::Custom1), chart.yAxis);
+    const double left = chart.AxisOf(AxisId::Bottom)->pixelToCoord(start.x());
+    const double right = chart.AxisOf(AxisId::Bottom)->pixelToCoord(end.x());
+    ASSERT_NE(chart.AxisOf(AxisId::Custom0), chart.AxisOf(AxisId::Left));
+    ASSERT_NE(chart.AxisOf(AxisId::Custom1), chart.AxisOf(AxisId::Left));
 
     DragLeft(chart, start, end);
 
     EXPECT_TRUE(tools->Interaction(ChartId::ChrtCRD)->Zoomed());
-    ExpectRange(chart.xAxis->range(), left, right);
+    ExpectRange(chart.AxisOf(AxisId::Bottom)->range(), left, right);
     for (const auto& [id, band] : expected) {
         SCOPED_TRACE(static_cast<int>(id));
         ExpectRange(chart.AxisOf(id)->range(), band.first, band.second);
@@ -175,7 +186,7 @@ TEST_F(ChartInteractionTest, ZoomRectangleOnCoordinatesShowsTheMarkedBandOnEvery
 TEST_F(ChartInteractionTest, EveryWayOfUndoingTheZoomRestoresAutomaticRanges) {
     ChartWidget& chart = ShowChart(ChartId::ChrtCRD, TabPage::tsCRD);
     const Ranges automatic = RangesOf(chart);
-    const QRect area = chart.axisRect()->rect();
+    const QRect area = chart.PlotRect()->rect();
     const QPoint a = area.center() - QPoint(60, 40);
     const QPoint b = area.center() + QPoint(60, 40);
     ChartInteraction& interaction = *tools->Interaction(ChartId::ChrtCRD);
@@ -198,7 +209,7 @@ TEST_F(ChartInteractionTest, LoadingAFlightAgainUndoesTheZoomOfEveryChart) {
     }
     for (ChartWidget* chart : window->Charts()) {
         ShowPageOf(*chart, false);
-        const QRect area = chart->axisRect()->rect();
+        const QRect area = chart->PlotRect()->rect();
         tools->Interaction(chart->Chart())
             ->ZoomRectangle(area.center() - QPoint(10, 10), area.center() + QPoint(12, 8));
     }
@@ -214,22 +225,22 @@ TEST_F(ChartInteractionTest, LoadingAFlightAgainUndoesTheZoomOfEveryChart) {
 
 TEST_F(ChartInteractionTest, WheelZoomsTowardsTheMouseAndRightDragMovesTheView) {
     ChartWidget& chart = ShowChart(ChartId::ChrtTLM, TabPage::tsTLM);
-    const QRect area = chart.axisRect()->rect();
+    const QRect area = chart.PlotRect()->rect();
     const QPoint at(area.left() + area.width() / 4, area.center().y());
-    const double under = chart.xAxis->pixelToCoord(at.x());
-    const double width = chart.xAxis->range().size();
+    const double under = chart.AxisOf(AxisId::Bottom)->pixelToCoord(at.x());
+    const double width = chart.AxisOf(AxisId::Bottom)->range().size();
     QWheelEvent wheel(QPointF(at), chart.mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(&chart, &wheel);
-    EXPECT_LT(chart.xAxis->range().size(), width * 0.9);
-    EXPECT_NEAR(chart.xAxis->pixelToCoord(at.x()), under, width * 0.01);
+    QApplication::sendEvent(&chart.Surface(), &wheel);
+    EXPECT_LT(chart.AxisOf(AxisId::Bottom)->range().size(), width * 0.9);
+    EXPECT_NEAR(chart.AxisOf(AxisId::Bottom)->pixelToCoord(at.x()), under, width * 0.01);
 
-    const QCPRange before = chart.xAxis->range();
+    const QCPRange before = chart.AxisOf(AxisId::Bottom)->range();
     Send(chart, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
     Send(chart, QEvent::MouseMove, at + QPoint(50, 0), Qt::NoButton, Qt::RightButton);
     Send(chart, QEvent::MouseButtonRelease, at + QPoint(50, 0), Qt::RightButton, Qt::NoButton);
-    EXPECT_LT(chart.xAxis->range().lower, before.lower);
-    EXPECT_NEAR(chart.xAxis->range().size(), before.size(), before.size() * 1e-9);
+    EXPECT_LT(chart.AxisOf(AxisId::Bottom)->range().lower, before.lower);
+    EXPECT_NEAR(chart.AxisOf(AxisId::Bottom)->range().size(), before.size(), before.size() * 1e-9);
     EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("ChartContextMenu")), nullptr)
         << "a drag opens no context menu";
 }
@@ -242,7 +253,7 @@ TEST_F(ChartInteractionTest, ZoomingOutStopsAtTheAutomaticOrFixedRange) {
     for (const auto& [id, page] : charts) {
         ChartWidget& chart = ShowChart(id, page);
         SCOPED_TRACE(chart.objectName().toStdString());
-        const QRect area = chart.axisRect()->rect();
+        const QRect area = chart.PlotRect()->rect();
         Wheel(chart, area.topLeft() + QPoint(10, 10), -3); // out, towards a corner
         for (const auto& [axis, range] : RangesOf(chart)) {
             SCOPED_TRACE(static_cast<int>(axis));
@@ -264,22 +275,23 @@ TEST_F(ChartInteractionTest, ZoomingOutStopsAtTheAutomaticOrFixedRange) {
             EXPECT_LE(range.upper, limit.upper + slack);
         }
     }
-    EXPECT_GT(window->Chart(ChartId::ChrtTemp)->xAxis2->range().lower, 0)
+    EXPECT_GT(window->Chart(ChartId::ChrtTemp)->AxisOf(AxisId::Top)->range().lower, 0)
         << "no humidity below 0 %";
 }
 
 TEST_F(ChartInteractionTest, TheTrajectoryKeepsItsEqualScaleWhenZoomed) {
     ChartWidget& chart = ShowChart(ChartId::ChrtXY, TabPage::tsXY);
-    const QRect area = chart.axisRect()->rect();
+    const QRect area = chart.PlotRect()->rect();
     DragLeft(chart, area.center() - QPoint(40, 10), area.center() + QPoint(40, 100));
-    chart.replot();
-    const double x = chart.xAxis->range().size() / chart.axisRect()->width();
-    EXPECT_NEAR(chart.yAxis->range().size() / chart.axisRect()->height(), x, 1e-3 * x);
+    chart.Replot();
+    const double x = chart.AxisOf(AxisId::Bottom)->range().size() / chart.PlotRect()->width();
+    EXPECT_NEAR(chart.AxisOf(AxisId::Left)->range().size() / chart.PlotRect()->height(), x,
+                1e-3 * x);
 }
 
 TEST_F(ChartInteractionTest, TheStatusBarReadsTheAxesAgainAfterAZoom) {
     ChartWidget& chart = ShowChart(ChartId::ChrtTLM, TabPage::tsTLM);
-    const QPoint at = chart.axisRect()->rect().center() + QPoint(80, 30);
+    const QPoint at = chart.PlotRect()->rect().center() + QPoint(80, 30);
     Send(chart, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
     const QString before = window->statusBar()->currentMessage();
     ASSERT_FALSE(before.isEmpty());
@@ -302,17 +314,18 @@ TEST_F(ChartInteractionTest, TheCheckStripsFollowTheHeightZoomOfTheirChart) {
     for (const Page& page : pages) {
         ChartWidget& chart = ShowChart(page.chart, page.page);
         SCOPED_TRACE(chart.objectName().toStdString());
-        const QRect area = chart.axisRect()->rect();
+        const QRect area = chart.PlotRect()->rect();
         DragLeft(chart, area.center() - QPoint(30, 60), area.center() + QPoint(30, 60));
         for (ChartId id : page.strips) {
             ChartWidget& strip = *window->Chart(id);
-            EXPECT_EQ(strip.yAxis->range(), chart.yAxis->range());
-            Wheel(strip, strip.axisRect()->rect().center(), -1); // and the other way round
-            EXPECT_EQ(chart.yAxis->range(), strip.yAxis->range());
+            EXPECT_EQ(strip.AxisOf(AxisId::Left)->range(), chart.AxisOf(AxisId::Left)->range());
+            Wheel(strip, strip.PlotRect()->rect().center(), -1); // and the other way round
+            EXPECT_EQ(chart.AxisOf(AxisId::Left)->range(), strip.AxisOf(AxisId::Left)->range());
         }
         tools->Interaction(page.chart)->UndoZoom();
         for (ChartId id : page.strips)
-            EXPECT_EQ(window->Chart(id)->yAxis->range(), chart.yAxis->range());
+            EXPECT_EQ(window->Chart(id)->AxisOf(AxisId::Left)->range(),
+                      chart.AxisOf(AxisId::Left)->range());
     }
 }
 
@@ -320,8 +333,10 @@ TEST_F(ChartInteractionTest, TheTropopauseMarkStaysOnTheTemperatureAxisTheBarsFi
     ChartWidget& chart = ShowChart(ChartId::ChrtTemp, TabPage::tsTemp);
     const QPoint high = RawTemperaturePixel(chart, true);
     RightClick(chart, high, Qt::ControlModifier); // fixes the temperature axis as shown
-    chart.xAxis->setRange(chart.xAxis->pixelToCoord(high.x() - 5), chart.xAxis->range().upper);
-    QCPRange shown = chart.xAxis->range();
+    chart.AxisOf(AxisId::Bottom)
+        ->setRange(chart.AxisOf(AxisId::Bottom)->pixelToCoord(high.x() - 5),
+                   chart.AxisOf(AxisId::Bottom)->range().upper);
+    QCPRange shown = chart.AxisOf(AxisId::Bottom)->range();
     Catalogue()
         .Chart(ChartId::ChrtTemp)
         .Axis(AxisId::Bottom)
@@ -331,8 +346,8 @@ TEST_F(ChartInteractionTest, TheTropopauseMarkStaysOnTheTemperatureAxisTheBarsFi
     const ChartSeries& mark = Catalogue().Series("rawTHtrop");
     ASSERT_EQ(mark.Count(), 2);
     for (int i = 0; i < mark.Count(); ++i) {
-        EXPECT_TRUE(chart.xAxis->range().contains(mark.XValue(i))) << i;
-        EXPECT_TRUE(chart.yAxis->range().contains(mark.YValue(i))) << i;
+        EXPECT_TRUE(chart.AxisOf(AxisId::Bottom)->range().contains(mark.XValue(i))) << i;
+        EXPECT_TRUE(chart.AxisOf(AxisId::Left)->range().contains(mark.YValue(i))) << i;
     }
 }
 
@@ -344,15 +359,16 @@ TEST_F(ChartInteractionTest, TheTooltipOfAFlaggedPointNamesTheFlagAndItsValues) 
         if (raw.Label(i) == "?!")
             flagged = i;
     ASSERT_GE(flagged, 0) << "the flight has a flagged raw temperature";
-    const QPointF at(chart.xAxis->coordToPixel(raw.XValue(flagged)),
-                     chart.yAxis->coordToPixel(raw.YValue(flagged)));
+    const QPointF at(chart.AxisOf(AxisId::Bottom)->coordToPixel(raw.XValue(flagged)),
+                     chart.AxisOf(AxisId::Left)->coordToPixel(raw.YValue(flagged)));
     const auto point = chart.LabelledPointAt(at, 5);
     ASSERT_TRUE(point.has_value());
     const QString tip = LabelledPointTip(chart, *point->series, point->label, point->x, point->y);
     EXPECT_TRUE(tip.startsWith(QStringLiteral("?!  T, °C: "))) << tip.toStdString();
     EXPECT_TRUE(tip.contains(QString::number(point->x, 'g', 5))) << tip.toStdString();
     QHelpEvent help(QEvent::ToolTip, at.toPoint(), chart.mapToGlobal(at.toPoint()));
-    EXPECT_TRUE(QApplication::sendEvent(&chart, &help)) << "the flag's tooltip, not the hint";
+    EXPECT_TRUE(QApplication::sendEvent(&chart.Surface(), &help))
+        << "the flag's tooltip, not the hint";
 }
 
 TEST_F(ChartInteractionTest, TheThreeDimensionalViewHasAContextMenuWithImageExport) {
@@ -389,7 +405,7 @@ TEST_P(TemperatureRightClick, DrawsWhatTheKeysAskForAndStartsNoZoom) {
     const RightClickCase& c = GetParam();
     ChartWidget& chart = ShowChart(ChartId::ChrtTemp, TabPage::tsTemp);
     const QPoint at = RawTemperaturePixel(chart, c.highPoint);
-    const QCPRange height = chart.yAxis->range();
+    const QCPRange height = chart.AxisOf(AxisId::Left)->range();
 
     RightClick(chart, at, c.keys);
 
@@ -397,22 +413,19 @@ TEST_P(TemperatureRightClick, DrawsWhatTheKeysAskForAndStartsNoZoom) {
     EXPECT_EQ(Catalogue().Series("rawTHsig2").Count(), c.bars);
     EXPECT_EQ(Catalogue().Series("rawTHtrop").Count(), c.markPoints);
     EXPECT_EQ(chart.PlottedPoints("rawTHsig2"), c.bars) << "the chart shows the bars at once";
-    EXPECT_FALSE(chart.selectionRect()->isActive());
+    EXPECT_FALSE(test::PlotOf(chart).selectionRect()->isActive());
     EXPECT_FALSE(tools->Interaction(ChartId::ChrtTemp)->Zoomed());
     if (c.markPoints == 0)
-        ExpectRange(chart.yAxis->range(), height.lower, height.upper);
+        ExpectRange(chart.AxisOf(AxisId::Left)->range(), height.lower, height.upper);
     EXPECT_EQ(window->findChild<QMenu*>(QStringLiteral("ChartContextMenu")), nullptr);
     if (c.markPoints > 0) {
         const bool shift = c.keys.testFlag(Qt::ShiftModifier);
         EXPECT_EQ(Catalogue().Series("rawTHtrop").SeriesColour(),
                   shift ? colours::Purple : colours::Maroon);
-        for (int i = 0; i < chart.plottableCount(); ++i) {
-            if (chart.plottable(i)->name() == QStringLiteral("rawTHtrop")) {
-                EXPECT_EQ(chart.plottable(i)->pen().color(),
-                          shift ? QColor(0x80, 0, 0x80) : QColor(0x80, 0, 0))
-                    << "the mark is drawn in its colour";
-            }
-        }
+        ASSERT_NE(chart.Curve("rawTHtrop"), nullptr);
+        EXPECT_EQ(chart.Curve("rawTHtrop")->pen().color(),
+                  shift ? QColor(0x80, 0, 0x80) : QColor(0x80, 0, 0))
+            << "the mark is drawn in its colour";
     }
     if (c.bars > 0) {
         const ChartSeries& raw = Catalogue().Series("rawTH");
@@ -442,9 +455,10 @@ TEST_F(ChartInteractionTest, CtrlRightClickOnADeviationDrawsTheBarsAtTheRawPoint
         if (!deviation.IsNull(i))
             index = i;
     ASSERT_GE(index, 0) << "the flight has temperature deviations";
-    const QPoint at(
-        static_cast<int>(std::lround(check.xAxis->coordToPixel(deviation.XValue(index)))),
-        static_cast<int>(std::lround(check.yAxis->coordToPixel(deviation.YValue(index)))));
+    const QPoint at(static_cast<int>(std::lround(
+                        check.AxisOf(AxisId::Bottom)->coordToPixel(deviation.XValue(index)))),
+                    static_cast<int>(std::lround(
+                        check.AxisOf(AxisId::Left)->coordToPixel(deviation.YValue(index)))));
     const int clicked = PointAt(check, deviation, at, 5);
     ASSERT_GE(clicked, 0);
 
@@ -481,7 +495,7 @@ TEST_F(ChartInteractionTest, TheTemperatureAxisFixedForTheBarsIsAutomaticAgainAf
 
 TEST_F(ChartInteractionTest, RightClickBesideThePointsAsksForTheContextMenu) {
     ChartWidget& chart = ShowChart(ChartId::ChrtTLM, TabPage::tsTLM);
-    const QPoint corner = chart.axisRect()->rect().topRight() + QPoint(-3, 3);
+    const QPoint corner = chart.PlotRect()->rect().topRight() + QPoint(-3, 3);
     RightClick(chart, corner, Qt::ControlModifier);
     auto* menu = window->findChild<QMenu*>(QStringLiteral("ChartContextMenu"));
     ASSERT_NE(menu, nullptr);
@@ -497,27 +511,29 @@ TEST_F(ChartInteractionTest, RightClickBesideThePointsAsksForTheContextMenu) {
 
 TEST_F(ChartInteractionTest, MouseMoveShowsAxisValuesWithoutRedrawingTheChart) {
     ChartWidget& chart = ShowChart(ChartId::ChrtTemp, TabPage::tsTemp);
-    const QPoint at = chart.axisRect()->rect().center();
+    const QPoint at = chart.PlotRect()->rect().center();
     Send(chart, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); // may set up the layer
     int redraws = 0;
-    QObject::connect(&chart, &QCustomPlot::beforeReplot, [&redraws] { ++redraws; });
+    QObject::connect(&test::PlotOf(chart), &QCustomPlot::beforeReplot, [&redraws] { ++redraws; });
     Send(chart, QEvent::MouseMove, at + QPoint(9, 9), Qt::NoButton, Qt::NoButton);
     Send(chart, QEvent::MouseMove, at + QPoint(5, 5), Qt::NoButton, Qt::NoButton);
     const QString text = window->statusBar()->currentMessage();
     EXPECT_TRUE(text.contains(QStringLiteral("T, °C: "))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QString::number(chart.xAxis->pixelToCoord(at.x() + 5), 'g', 5)))
+    EXPECT_TRUE(text.contains(
+        QString::number(chart.AxisOf(AxisId::Bottom)->pixelToCoord(at.x() + 5), 'g', 5)))
         << text.toStdString();
     EXPECT_EQ(redraws, 0);
-    ASSERT_NE(chart.layer(QStringLiteral("crossHair")), nullptr);
-    EXPECT_EQ(chart.layer(QStringLiteral("crossHair"))->mode(), QCPLayer::lmBuffered);
+    const QCPLayer* crossHair = test::PlotOf(chart).layer(QStringLiteral("crossHair"));
+    ASSERT_NE(crossHair, nullptr);
+    EXPECT_EQ(crossHair->mode(), QCPLayer::lmBuffered);
 }
 
 // A place of the plotting area at least 20 pixels from its edges and from every point.
 QPoint EmptyPlace(const ChartWidget& chart) {
-    const QRect area = chart.axisRect()->rect().adjusted(20, 20, -20, -20);
+    const QRect area = chart.PlotRect()->rect().adjusted(20, 20, -20, -20);
     for (int y = area.top(); y < area.bottom(); y += 10)
         for (int x = area.left(); x < area.right(); x += 10)
-            if (!chart.plottableAt(QPointF(x, y), false))
+            if (!test::PlotOf(chart).plottableAt(QPointF(x, y), false))
                 return {x, y};
     ADD_FAILURE() << "no empty place on " << chart.objectName().toStdString();
     return area.center();
@@ -550,12 +566,12 @@ OpenedEditor DoubleClickAndClose(ChartWidget& chart, QPoint at) {
 
 TEST_F(ChartInteractionTest, DoubleClickOpensTheEditorOnThePageOfTheClickedPart) {
     ChartWidget& chart = ShowChart(ChartId::ChrtWind, TabPage::tsWind);
-    const QRect area = chart.axisRect()->rect();
+    const QRect area = chart.PlotRect()->rect();
     const ChartSeries& speed = Catalogue().Series("V1");
     ASSERT_GT(speed.Count(), 2);
     const QPoint onSeries(
-        static_cast<int>(std::lround(chart.xAxis->coordToPixel(speed.XValue(1)))),
-        static_cast<int>(std::lround(chart.yAxis->coordToPixel(speed.YValue(1)))));
+        static_cast<int>(std::lround(chart.AxisOf(AxisId::Bottom)->coordToPixel(speed.XValue(1)))),
+        static_cast<int>(std::lround(chart.AxisOf(AxisId::Left)->coordToPixel(speed.YValue(1)))));
     const struct {
         const char* name;
         QPoint at;
@@ -575,35 +591,35 @@ TEST_F(ChartInteractionTest, DoubleClickOpensTheEditorOnThePageOfTheClickedPart)
         if (c.page == EditorPage::Series) {
             EXPECT_EQ(seen.series, "V1");
         }
-        EXPECT_FALSE(chart.selectionRect()->isActive()) << "the double click starts no zoom";
+        EXPECT_FALSE(test::PlotOf(chart).selectionRect()->isActive())
+            << "the double click starts no zoom";
         EXPECT_FALSE(tools->Interaction(ChartId::ChrtWind)->Zoomed());
     }
 }
 
 TEST_F(ChartInteractionTest, PartsUnderTheMouseAreFoundAsTheEditorNeedsThem) {
     ChartWidget& chart = ShowChart(ChartId::ChrtCRD, TabPage::tsCRD);
-    const QRect area = chart.axisRect()->rect();
-    EXPECT_EQ(PartAt(chart, Catalogue(), EmptyPlace(chart)).kind, ChartPartKind::PlotArea);
-    EXPECT_EQ(PartAt(chart, Catalogue(), QPoint(area.center().x(), area.bottom() + 10)).kind,
+    const QRect area = chart.PlotRect()->rect();
+    EXPECT_EQ(chart.PartAt(EmptyPlace(chart)).kind, ChartPartKind::PlotArea);
+    EXPECT_EQ(chart.PartAt(QPoint(area.center().x(), area.bottom() + 10)).kind,
               ChartPartKind::Axis);
-    const QCPAxis* bottom = chart.xAxis;
+    const QCPAxis* bottom = chart.AxisOf(AxisId::Bottom);
     const int titleRow = bottom->axisRect()->bottom() + bottom->offset() + bottom->tickLengthOut() +
                          bottom->tickLabelPadding() + 14 + bottom->labelPadding() + 4;
-    EXPECT_EQ(PartAt(chart, Catalogue(), QPoint(area.center().x(), titleRow)).kind,
-              ChartPartKind::AxisTitle);
-    EXPECT_EQ(PartAt(chart, Catalogue(), QPoint(chart.width() - 1, chart.height() - 1)).kind,
+    EXPECT_EQ(chart.PartAt(QPoint(area.center().x(), titleRow)).kind, ChartPartKind::AxisTitle);
+    EXPECT_EQ(chart.PartAt(QPoint(chart.width() - 1, chart.height() - 1)).kind,
               ChartPartKind::None);
 
     ChartEditor editor(window.get(), Catalogue(), ChartId::ChrtCRD, &chart, {});
     editor.findChild<QCheckBox*>(QStringLiteral("titleShown"))->setChecked(true);
     editor.findChild<QLineEdit*>(QStringLiteral("footerText"))->setText(QStringLiteral("Станция"));
     editor.findChild<QCheckBox*>(QStringLiteral("footerShown"))->setChecked(true);
-    chart.replot();
-    QCPLayoutGrid& layout = *chart.plotLayout();
+    chart.Replot();
+    QCPLayoutGrid& layout = *test::PlotOf(chart).plotLayout();
     const QRect title = layout.element(0, 0)->outerRect();
     const QRect footer = layout.element(layout.rowCount() - 1, 0)->outerRect();
-    EXPECT_EQ(PartAt(chart, Catalogue(), title.center()).kind, ChartPartKind::Title);
-    EXPECT_EQ(PartAt(chart, Catalogue(), footer.center()).kind, ChartPartKind::Footer);
+    EXPECT_EQ(chart.PartAt(title.center()).kind, ChartPartKind::Title);
+    EXPECT_EQ(chart.PartAt(footer.center()).kind, ChartPartKind::Footer);
 }
 
 } // namespace
@@ -623,8 +639,8 @@ TEST(AxisValuesText, ShowsTimesOfDayAsTheAxisLabelsDo) {
     chart.resize(600, 400);
     chart.SetTimeOfDayLabels(true);
     chart.Sync();
-    chart.replot();
-    const QCPAxis& bottom = *chart.xAxis;
+    chart.Replot();
+    const QCPAxis& bottom = *chart.AxisOf(AxisId::Bottom);
     const QPointF at(bottom.coordToPixel(sixThirty + 300 / 86400.0), 200);
     const QString text = AxisValuesAt(chart, at);
     EXPECT_TRUE(text.startsWith(QStringLiteral("X: 6:35:0"))) << text.toStdString();

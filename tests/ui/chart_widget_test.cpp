@@ -19,15 +19,9 @@ protected:
         catalogue.CreateChartSeries();
     }
 
-    // The plottable drawing a series, found by its title among the chart's plottables.
+    // The plottable drawing a series.
     static QCPAbstractPlottable* PlottableOf(ChartWidget& chart, const ChartSeries& series) {
-        for (int i = 0; i < chart.plottableCount(); ++i) {
-            QCPAbstractPlottable* plottable = chart.plottable(i);
-            if (plottable->name() == QString::fromStdString(series.Title()) &&
-                !(qobject_cast<QCPGraph*>(plottable) && series.Kind() == SeriesKind::ErrorBars))
-                return plottable;
-        }
-        return nullptr;
+        return chart.Curve(series.Name());
     }
 
     SeriesCatalogue catalogue;
@@ -134,11 +128,11 @@ TEST_F(ChartWidgetTest, FixedAxisEndsHoldWhateverTheDataAndFreeEndsFollowIt) {
     ChartWidget wind(catalogue, ChartId::chrtSigWind);
     sig.Sync();
     wind.Sync();
-    EXPECT_DOUBLE_EQ(sig.xAxis->range().lower, -2);
-    EXPECT_DOUBLE_EQ(sig.xAxis->range().upper, 2);
-    EXPECT_DOUBLE_EQ(wind.xAxis2->range().upper, 10);
-    EXPECT_LE(wind.xAxis2->range().lower, -25);
-    EXPECT_GE(sig.yAxis->range().upper, 3); // automatic height axis
+    EXPECT_DOUBLE_EQ(sig.AxisOf(AxisId::Bottom)->range().lower, -2);
+    EXPECT_DOUBLE_EQ(sig.AxisOf(AxisId::Bottom)->range().upper, 2);
+    EXPECT_DOUBLE_EQ(wind.AxisOf(AxisId::Top)->range().upper, 10);
+    EXPECT_LE(wind.AxisOf(AxisId::Top)->range().lower, -25);
+    EXPECT_GE(sig.AxisOf(AxisId::Left)->range().upper, 3); // automatic height axis
 }
 
 TEST_F(ChartWidgetTest, AZoomedAxisKeepsItsRangeUntilTheZoomIsUndone) {
@@ -149,15 +143,15 @@ TEST_F(ChartWidgetTest, AZoomedAxisKeepsItsRangeUntilTheZoomIsUndone) {
     chart.resize(500, 300);
     chart.show();
     chart.Sync();
-    chart.xAxis->setRange(2, 4); // the operator's zoom
+    chart.AxisOf(AxisId::Bottom)->setRange(2, 4); // the operator's zoom
     chart.resize(640, 400);
     telemetry.AddXY(20, 1);
     chart.Sync();
-    EXPECT_EQ(chart.xAxis->range(), QCPRange(2, 4));
-    EXPECT_GE(chart.yAxis->range().upper, 10); // an axis not zoomed follows the data
+    EXPECT_EQ(chart.AxisOf(AxisId::Bottom)->range(), QCPRange(2, 4));
+    EXPECT_GE(chart.AxisOf(AxisId::Left)->range().upper, 10); // an axis not zoomed follows the data
     chart.UndoZoom();
-    EXPECT_TRUE(chart.xAxis->range().contains(20));
-    EXPECT_TRUE(chart.xAxis->range().contains(0));
+    EXPECT_TRUE(chart.AxisOf(AxisId::Bottom)->range().contains(20));
+    EXPECT_TRUE(chart.AxisOf(AxisId::Bottom)->range().contains(0));
 }
 
 TEST_F(ChartWidgetTest, CoordinateChartCarriesHeightAndElevationOnTwoOwnAxes) {
@@ -169,8 +163,8 @@ TEST_F(ChartWidgetTest, CoordinateChartCarriesHeightAndElevationOnTwoOwnAxes) {
     QCPAxis* z = crd.AxisOf(AxisId::Custom0);
     QCPAxis* el = crd.AxisOf(AxisId::Custom1);
     for (QCPAxis* custom : {z, el}) {
-        EXPECT_NE(custom, crd.yAxis);
-        EXPECT_NE(custom, crd.yAxis2);
+        EXPECT_NE(custom, crd.AxisOf(AxisId::Left));
+        EXPECT_NE(custom, crd.AxisOf(AxisId::Right));
         EXPECT_FALSE(custom->grid()->visible());
     }
     EXPECT_NE(z, el);
@@ -196,14 +190,14 @@ TEST_F(ChartWidgetTest, LabelledAndOwnColouredPointsAreDecorated) {
 
 // Units of an axis per pixel of the plot.
 double UnitsPerPixel(const ChartWidget& chart, const QCPAxis& axis) {
-    const QRect area = chart.axisRect()->rect();
+    const QRect area = chart.PlotRect()->rect();
     return axis.range().size() /
            (axis.orientation() == Qt::Horizontal ? area.width() : area.height());
 }
 
 void ExpectEqualScale(const ChartWidget& chart) {
-    const double x = UnitsPerPixel(chart, *chart.xAxis);
-    EXPECT_NEAR(UnitsPerPixel(chart, *chart.yAxis), x, 1e-3 * x);
+    const double x = UnitsPerPixel(chart, *chart.AxisOf(AxisId::Bottom));
+    EXPECT_NEAR(UnitsPerPixel(chart, *chart.AxisOf(AxisId::Left)), x, 1e-3 * x);
 }
 
 TEST_F(ChartWidgetTest, TheTrajectoryKeepsOneKilometreEastAsLongAsOneNorth) {
@@ -214,33 +208,36 @@ TEST_F(ChartWidgetTest, TheTrajectoryKeepsOneKilometreEastAsLongAsOneNorth) {
     for (QSize size : {QSize(800, 400), QSize(300, 600), QSize(600, 600)}) {
         SCOPED_TRACE(size.width());
         chart.resize(size);
-        chart.replot();
+        chart.Replot();
         chart.Sync(true);
         ExpectEqualScale(chart);
-        EXPECT_TRUE(chart.xAxis->range().contains(0) && chart.xAxis->range().contains(10));
-        EXPECT_TRUE(chart.yAxis->range().contains(0) && chart.yAxis->range().contains(1));
+        EXPECT_TRUE(chart.AxisOf(AxisId::Bottom)->range().contains(0) &&
+                    chart.AxisOf(AxisId::Bottom)->range().contains(10));
+        EXPECT_TRUE(chart.AxisOf(AxisId::Left)->range().contains(0) &&
+                    chart.AxisOf(AxisId::Left)->range().contains(1));
     }
-    chart.xAxis->setRange(2, 3); // a zoom rectangle two kilometres high
-    chart.yAxis->setRange(0, 2);
+    chart.AxisOf(AxisId::Bottom)->setRange(2, 3); // a zoom rectangle two kilometres high
+    chart.AxisOf(AxisId::Left)->setRange(0, 2);
     chart.ConfineRanges();
     ExpectEqualScale(chart);
-    EXPECT_TRUE(chart.yAxis->range().contains(0) && chart.yAxis->range().contains(2));
+    EXPECT_TRUE(chart.AxisOf(AxisId::Left)->range().contains(0) &&
+                chart.AxisOf(AxisId::Left)->range().contains(2));
     chart.resize(900, 500); // a zoomed track keeps its scale and centre on a resize
-    chart.replot();
+    chart.Replot();
     ExpectEqualScale(chart);
-    EXPECT_NEAR(chart.yAxis->range().center(), 1, 1e-9);
+    EXPECT_NEAR(chart.AxisOf(AxisId::Left)->range().center(), 1, 1e-9);
 }
 
 TEST_F(ChartWidgetTest, TheLegendListsOnlySeriesThatHoldPoints) {
     catalogue.Series("rXY1").AddXY(1, 1);
     ChartWidget chart(catalogue, ChartId::ChrtXY);
     chart.Sync();
-    EXPECT_EQ(chart.legend->itemCount(), 0) << "no \"XY2\" without a secondary flight";
-    EXPECT_FALSE(chart.legend->visible());
+    EXPECT_EQ(chart.Legend().itemCount(), 0) << "no \"XY2\" without a secondary flight";
+    EXPECT_FALSE(chart.Legend().visible());
     catalogue.Series("XYSeries2").AddXY(2, 2);
     chart.Sync();
-    EXPECT_EQ(chart.legend->itemCount(), 1);
-    EXPECT_TRUE(chart.legend->visible());
+    EXPECT_EQ(chart.Legend().itemCount(), 1);
+    EXPECT_TRUE(chart.Legend().visible());
 }
 
 TEST_F(ChartWidgetTest, TheLegendTakesTheCornerThatCoversTheFewestPoints) {
@@ -251,11 +248,11 @@ TEST_F(ChartWidgetTest, TheLegendTakesTheCornerThatCoversTheFewestPoints) {
     catalogue.Chart(ChartId::ChrtXY).equalScale = false; // the track reaches both corners
     ChartWidget chart(catalogue, ChartId::ChrtXY);
     chart.resize(600, 600);
-    chart.replot();
+    chart.Replot();
     chart.Sync(true);
-    chart.replot();
-    const QRect legend = chart.legend->outerRect();
-    const QRect area = chart.axisRect()->rect();
+    chart.Replot();
+    const QRect legend = chart.Legend().outerRect();
+    const QRect area = chart.PlotRect()->rect();
     EXPECT_LT(legend.right(), area.center().x()) << "the top left corner is free";
     EXPECT_LT(legend.bottom(), area.center().y());
 }
@@ -266,21 +263,21 @@ TEST_F(ChartWidgetTest, TrackTimeLabelsStayWholeInsideThePlotAndApart) {
         track.AddXY(std::cos(i * 0.05) * 5, std::sin(i * 0.07) * 5, std::to_string(i * 2));
     ChartWidget chart(catalogue, ChartId::ChrtXY);
     chart.resize(500, 400);
-    chart.replot();
+    chart.Replot();
     chart.Sync(true);
-    chart.replot();
+    chart.Replot();
     const std::vector<QRect> labels = chart.DrawnLabels("rXY1");
     ASSERT_GT(labels.size(), 10u);
     EXPECT_LT(labels.size(), 301u) << "thinned";
-    const QRect area = chart.axisRect()->rect();
+    const QRect area = chart.PlotRect()->rect();
     for (std::size_t i = 0; i < labels.size(); ++i) {
         EXPECT_TRUE(area.contains(labels[i])) << i;
         for (std::size_t j = i + 1; j < labels.size(); ++j)
             EXPECT_FALSE(labels[i].intersects(labels[j])) << i << ' ' << j;
         for (int p = 0; p < track.Count(); ++p) // off the track itself
-            EXPECT_FALSE(labels[i].contains(
-                QPoint(static_cast<int>(chart.xAxis->coordToPixel(track.XValue(p))),
-                       static_cast<int>(chart.yAxis->coordToPixel(track.YValue(p))))))
+            EXPECT_FALSE(labels[i].contains(QPoint(
+                static_cast<int>(chart.AxisOf(AxisId::Bottom)->coordToPixel(track.XValue(p))),
+                static_cast<int>(chart.AxisOf(AxisId::Left)->coordToPixel(track.YValue(p))))))
                 << i << " covers point " << p;
     }
 }
@@ -294,14 +291,14 @@ TEST_F(ChartWidgetTest, FlagTextsAreDrawnOnlyWhereTheyCoverNoOtherFlag) {
     raw.AddXY(-20, 6);
     ChartWidget chart(catalogue, ChartId::ChrtTemp);
     chart.resize(600, 500);
-    chart.replot();
+    chart.Replot();
     chart.Sync(true);
-    chart.replot();
+    chart.Replot();
     EXPECT_EQ(chart.DecoratedPoints("rawTH"), 11) << "every flag keeps its maroon marker";
     const std::vector<QRect> labels = chart.DrawnLabels("rawTH");
     ASSERT_EQ(labels.size(), 1u) << "only the flag that stands alone carries its text";
-    const QPoint alone(static_cast<int>(chart.xAxis->coordToPixel(-10)),
-                       static_cast<int>(chart.yAxis->coordToPixel(4)));
+    const QPoint alone(static_cast<int>(chart.AxisOf(AxisId::Bottom)->coordToPixel(-10)),
+                       static_cast<int>(chart.AxisOf(AxisId::Left)->coordToPixel(4)));
     EXPECT_LT((labels.front().bottomLeft() - alone).manhattanLength(), 8);
 
     const auto flag = chart.LabelledPointAt(QPointF(alone), 5);
@@ -353,10 +350,11 @@ TEST_F(ChartWidgetTest, AscentRateShowsTheWholeDescentAndNoEmptyRightGrid) {
         rate.AddXY(t, v);
     ChartWidget chart(catalogue, ChartId::ChrtZ);
     chart.Sync();
-    EXPECT_LE(chart.yAxis->range().lower, -25) << "the descent below 0";
-    EXPECT_GE(chart.yAxis->range().upper, 15) << "the fixed end stays the least range";
-    EXPECT_FALSE(chart.yAxis2->grid()->visible()) << "rms(dVa) carries no points";
-    EXPECT_TRUE(chart.yAxis->grid()->visible());
+    EXPECT_LE(chart.AxisOf(AxisId::Left)->range().lower, -25) << "the descent below 0";
+    EXPECT_GE(chart.AxisOf(AxisId::Left)->range().upper, 15)
+        << "the fixed end stays the least range";
+    EXPECT_FALSE(chart.AxisOf(AxisId::Right)->grid()->visible()) << "rms(dVa) carries no points";
+    EXPECT_TRUE(chart.AxisOf(AxisId::Left)->grid()->visible());
 }
 
 TEST(DayTimeTickerTest, LabelsATimeOfDayWithoutLeadingZeros) {

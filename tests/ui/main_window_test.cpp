@@ -247,12 +247,13 @@ TEST_F(MainWindowTest, ALoadUndoesTheZoomOfTheCharts) {
     test::ModalAnswerer boxes;
     window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
     ChartWidget& temperature = *window->Chart(ChartId::ChrtTemp);
-    const QCPRange whole = temperature.xAxis->range();
-    temperature.xAxis->setRange(whole.lower, whole.center()); // the operator's zoom
+    const QCPRange whole = temperature.AxisOf(AxisId::Bottom)->range();
+    temperature.AxisOf(AxisId::Bottom)
+        ->setRange(whole.lower, whole.center()); // the operator's zoom
     window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
     // The whole profile again (the margins for the markers may differ by a pixel).
-    EXPECT_NEAR(temperature.xAxis->range().lower, whole.lower, whole.size() / 100);
-    EXPECT_NEAR(temperature.xAxis->range().upper, whole.upper, whole.size() / 100);
+    EXPECT_NEAR(temperature.AxisOf(AxisId::Bottom)->range().lower, whole.lower, whole.size() / 100);
+    EXPECT_NEAR(temperature.AxisOf(AxisId::Bottom)->range().upper, whole.upper, whole.size() / 100);
 }
 
 TEST_F(MainWindowTest, AChartOnAHiddenPageHoldsNoPointsUntilItsPageIsShown) {
@@ -312,7 +313,8 @@ TEST_F(MainWindowTest, PeriodsOfATdFileAreDrawnAgainstTheTimeOfDay) {
     window->RunMenuCommand(Command::Primary);
     EXPECT_TRUE(window->Pages().isTabVisible(MainWindow::PageIndex(TabPage::tsTD)));
     ChartWidget& periods = *window->Chart(ChartId::ChrtTD);
-    EXPECT_NE(dynamic_cast<DayTimeTicker*>(periods.xAxis->ticker().data()), nullptr);
+    EXPECT_NE(dynamic_cast<DayTimeTicker*>(periods.AxisOf(AxisId::Bottom)->ticker().data()),
+              nullptr);
     EXPECT_GT(periods.PlottedPoints("Tr"), 0);
     ExpectWindowShowsSession(*window);
 }
@@ -365,13 +367,10 @@ TEST_F(MainWindowTest, PeriodsAcrossMidnightAreOneContinuousCurve) {
     window->Port().AnswerNextDialog({{archive.Path() / "23590000-2330.TD"}, 1});
     window->RunMenuCommand(Command::Primary);
     ChartWidget& periods = *window->Chart(ChartId::ChrtTD);
-    const QCPRange shown = periods.xAxis->range();
+    const QCPRange shown = periods.AxisOf(AxisId::Bottom)->range();
     EXPECT_GT(shown.lower, 1 - 3.0 / 1440) << "not from 0:00";
     EXPECT_LT(shown.upper, 1 + 3.0 / 1440) << "not to 24:00";
-    QCPAbstractPlottable* reference = nullptr;
-    for (int i = 0; i < periods.plottableCount(); ++i)
-        if (periods.plottable(i)->name() == QStringLiteral("Tr"))
-            reference = periods.plottable(i);
+    QCPAbstractPlottable* reference = periods.Curve("Tr");
     ASSERT_NE(reference, nullptr);
     const QCPPlottableInterface1D& points = *reference->interface1D();
     ASSERT_EQ(points.dataCount(), 121);

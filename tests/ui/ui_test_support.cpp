@@ -1,5 +1,6 @@
 #include "ui_test_support.h"
 
+#include "ui/chart_widget.h"
 #include "ui/viewer_application.h"
 
 #include <QAbstractItemView>
@@ -158,6 +159,10 @@ void OperatorTyping::AnswerActiveModal() {
     typedInto_ = false;
     typed_.removeFirst();
     PressEnterSoon(field);
+}
+
+QCustomPlot& PlotOf(const ChartWidget& chart) {
+    return *chart.PlotRect()->parentPlot();
 }
 
 int DifferentPixels(const QImage& a, const QImage& b) {

@@ -12,6 +12,12 @@
 
 #include <filesystem>
 
+class QCustomPlot;
+
+namespace vkt {
+class ChartWidget;
+}
+
 namespace vkt::test {
 
 // Created on first use, with Qt's offscreen platform unless another is set. Every test
@@ -59,6 +65,9 @@ private:
     int waited_ = 0;
     bool typedInto_ = false;
 };
+
+// The plot a chart draws on, to look at what it drew.
+QCustomPlot& PlotOf(const ChartWidget& chart);
 
 // Number of pixels in which two renderings of the same size differ.
 int DifferentPixels(const QImage& a, const QImage& b);

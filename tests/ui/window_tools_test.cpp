@@ -167,8 +167,8 @@ TEST_F(WindowToolsTest, CopyDataPutsTheVisiblePointsOnTheClipboard) {
     const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
     ASSERT_GT(lines.size(), 10);
     // Each column headed by its axis title with the unit.
-    EXPECT_EQ(lines[0],
-              QStringLiteral("Серия\t") + chart.xAxis->label() + QStringLiteral("\tVa, м/c"));
+    EXPECT_EQ(lines[0], QStringLiteral("Серия\t") + chart.AxisOf(AxisId::Bottom)->label() +
+                            QStringLiteral("\tVa, м/c"));
     // Every value as short as it reads back to the same float: no single-precision noise.
     for (const QString& line : lines.mid(1)) {
         if (line.startsWith(QStringLiteral("Серия")))
