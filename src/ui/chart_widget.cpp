@@ -224,6 +224,10 @@ QCPAxisRect* ChartWidget::PlotRect() const {
     return plot_->axisRect();
 }
 
+QCustomPlot* ChartWidget::ItemOwner() const {
+    return plot_;
+}
+
 QWidget& ChartWidget::Surface() const {
     return *plot_;
 }

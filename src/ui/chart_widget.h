@@ -103,6 +103,8 @@ public:
     std::vector<QCPAxis*> AxesWithPoints() const;
     // The plot area, inside the axes.
     QCPAxisRect* PlotRect() const;
+    // An item drawn over the plot (a mark of the window's), owned by the chart.
+    template <class Item> Item* AddItem() { return new Item(ItemOwner()); }
     // A drag with the left button draws a rectangle, and ZoomRectangleDrawn tells where it
     // ended.
     void EnableZoomRectangle();
@@ -158,6 +160,7 @@ private:
     class RenderScope;
 
     void SetUpPlot();
+    QCustomPlot* ItemOwner() const;
     void CreateAxes();
     void ApplyAxes();
     bool AxisSettingsChanged();
