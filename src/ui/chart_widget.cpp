@@ -5,6 +5,7 @@
 #include "ui/chart_style.h"
 #include "ui/cross_hair.h"
 #include "ui/day_time_ticker.h"
+#include "ui/fitted_footer.h"
 #include "ui/point_decorations.h"
 
 #include <QSignalBlocker>
@@ -35,51 +36,6 @@ bool GridWanted(const AxisDefinition& definition, bool carriesPoints) {
     const bool primaryAxis = definition.id == AxisId::Bottom || definition.id == AxisId::Left;
     return definition.visible && definition.grid &&
            (primaryAxis || (definition.gridColour.has_value() && carriesPoints));
-}
-
-// The footer of a narrow chart (a check strip) in lines that fit its width: broken
-// between the parts of the line, and between words where a part is too long itself.
-QString WrappedToWidth(const QString& text, const QFontMetrics& metrics, int width) {
-    const QString separator = QStringLiteral("  ·  ");
-    QStringList lines;
-    QString line;
-    const auto add = [&](const QString& piece, const QString& joint) {
-        const QString joined = line.isEmpty() ? piece : line + joint + piece;
-        if (line.isEmpty() || metrics.horizontalAdvance(joined) <= width) {
-            line = joined;
-            return;
-        }
-        lines << line;
-        line = piece;
-    };
-    for (const QString& part : text.split(separator)) {
-        if (metrics.horizontalAdvance(part) <= width) {
-            add(part, separator);
-            continue;
-        }
-        const QStringList words = part.split(QLatin1Char(' '));
-        add(words.front(), separator);
-        for (qsizetype w = 1; w < words.size(); ++w)
-            add(words[w], QStringLiteral(" "));
-    }
-    lines << line;
-    return lines.join(QLatin1Char('\n'));
-}
-
-// The chart's font, smaller where a single word of the footer (the file name) would
-// not fit the width.
-QFont FooterFont(QFont font, const QString& footer, int width) {
-    constexpr int kSmallest = 6; // points
-    const QStringList words = footer.split(QLatin1Char(' '));
-    const auto widest = [&words](const QFont& at) {
-        int widest = 0;
-        for (const QString& word : words)
-            widest = std::max(widest, QFontMetrics(at).horizontalAdvance(word));
-        return widest;
-    };
-    while (widest(font) > width && font.pointSize() > kSmallest)
-        font.setPointSize(font.pointSize() - 1);
-    return font;
 }
 
 constexpr double kDirectionJump = 180; // degrees between two points of a direction
@@ -281,7 +237,7 @@ void ChartWidget::ApplyAxes() {
 }
 
 // As the chart editor sets an axis: its title shown whatever the definition hides, its
-// grid wherever asked for, and the chosen colour on its line, ticks, labels and title.
+// grid wherever asked for, and the colours of the definition once one was chosen.
 void ChartWidget::ApplyAxisLook(AxisId id, bool recoloured) {
     QCPAxis* axis = axes_[Index(id)];
     if (!axis)
@@ -289,15 +245,8 @@ void ChartWidget::ApplyAxisLook(AxisId id, bool recoloured) {
     const AxisDefinition& definition = Definition().Axis(id);
     axis->setVisible(definition.visible);
     axis->setLabel(QString::fromStdString(definition.title));
-    if (recoloured && definition.lineColour) {
-        QPen pen = axis->basePen();
-        pen.setColor(ToQColor(*definition.lineColour));
-        axis->setBasePen(pen);
-        axis->setTickPen(pen);
-        axis->setSubTickPen(pen);
-        axis->setTickLabelColor(pen.color());
-        axis->setLabelColor(pen.color());
-    }
+    if (recoloured)
+        ApplyAxisColours(*axis, definition);
     axis->grid()->setVisible(definition.visible && definition.grid);
 }
 
@@ -822,9 +771,8 @@ public:
         const QSizeF shownPlot(chart.plot_->axisRect()->rect().size());
         if (!footer.isEmpty()) {
             QCPLayoutGrid* layout = chart.plot_->plotLayout();
-            const QFont font = FooterFont(chart.font(), footer, size.width() - 4);
-            footer_ = new QCPTextElement(
-                chart.plot_, WrappedToWidth(footer, QFontMetrics(font), size.width() - 4), font);
+            const FittedFooter fitted = FitFooter(footer, chart.font(), size.width() - 4);
+            footer_ = new QCPTextElement(chart.plot_, fitted.text, fitted.font);
             layout->insertRow(layout->rowCount());
             layout->addElement(layout->rowCount() - 1, 0, footer_);
         }
