@@ -41,6 +41,59 @@ bool GridWanted(const AxisDefinition& definition, bool carriesPoints) {
 constexpr double kDirectionJump = 180; // degrees between two points of a direction
 constexpr int kLegendSamples = 2000;   // points counted for the place of the legend
 
+// The points of a series as its curve takes them: a null point is a break of the line
+// where the series asks for gaps at nulls, and is left out otherwise.
+struct DrawnPoints {
+    std::span<const double> x;
+    std::span<const double> y;
+    std::span<const std::uint8_t> nulls;
+    bool gaps = false;
+
+    bool IsNull(std::size_t i) const { return !nulls.empty() && nulls[i] != 0; }
+};
+
+// A line in the order the points were added; a direction breaks where it crosses north.
+void FillCurve(QCPCurve& curve, const DrawnPoints& points, bool breaksAcrossNorth) {
+    QVector<QCPCurveData> data;
+    data.reserve(static_cast<qsizetype>(points.x.size()));
+    const auto append = [&data](double key, double value) {
+        data.append(QCPCurveData(static_cast<double>(data.size()), key, value));
+    };
+    double previous = kNaN; // x of the point the line reached last; NaN after a gap
+    for (std::size_t i = 0; i < points.x.size(); ++i) {
+        if (points.IsNull(i)) {
+            if (points.gaps)
+                append(points.x[i], kNaN);
+            previous = kNaN;
+            continue;
+        }
+        if (breaksAcrossNorth && std::fabs(points.x[i] - previous) > kDirectionJump)
+            append(previous, kNaN); // false for NaN: no break after a gap
+        append(points.x[i], points.y[i]);
+        previous = points.x[i];
+    }
+    curve.data()->set(data, true);
+}
+
+void FillGraph(QCPGraph& graph, const DrawnPoints& points, bool sorted) {
+    QVector<QCPGraphData> data;
+    data.reserve(static_cast<qsizetype>(points.x.size()));
+    for (std::size_t i = 0; i < points.x.size(); ++i)
+        if (!points.IsNull(i) || points.gaps)
+            data.append(QCPGraphData(points.x[i], points.IsNull(i) ? kNaN : points.y[i]));
+    graph.data()->set(data, sorted);
+}
+
+// One error for each point the graph under the bars took.
+void FillErrorBars(QCPErrorBars& bars, const DrawnPoints& points, std::span<const double> error) {
+    QVector<double> errors;
+    errors.reserve(static_cast<qsizetype>(points.x.size()));
+    for (std::size_t i = 0; i < points.x.size(); ++i)
+        if (!points.IsNull(i) || points.gaps)
+            errors.append(error.empty() ? 0.0 : error[i]);
+    bars.setData(errors);
+}
+
 // A custom axis stands positionPercent of the chart width away from its side: at 100 %
 // an axis of the opposite (right) side ends on the left edge, one of the normal (left)
 // side on the right edge.
@@ -431,49 +484,16 @@ void ChartWidget::Fill(BoundSeries& bound) {
     const bool timesOfDay = ShowsTimesOfDay(*bound.plottable->keyAxis());
     const std::vector<double> dayTimes =
         timesOfDay ? ContinuousTimesOfDay(series.XValues()) : std::vector<double>{};
-    const auto x = timesOfDay ? std::span<const double>(dayTimes) : series.XValues();
-    const auto y = series.YValues();
-    const auto nulls = series.NullMask();
-    const bool gaps = series.Look().gapsAtNulls;
-    const auto isNull = [&](std::size_t i) { return !nulls.empty() && nulls[i] != 0; };
+    const DrawnPoints points{timesOfDay ? std::span<const double>(dayTimes) : series.XValues(),
+                             series.YValues(), series.NullMask(), series.Look().gapsAtNulls};
+    const bool sorted = series.Order() == PointOrder::SortedByX && !timesOfDay;
     if (auto* curve = qobject_cast<QCPCurve*>(bound.plottable)) {
-        const bool breaksAcrossNorth = series.Look().breaksAcrossNorth;
-        QVector<QCPCurveData> data;
-        data.reserve(static_cast<qsizetype>(x.size()));
-        const auto append = [&data](double key, double value) {
-            data.append(QCPCurveData(static_cast<double>(data.size()), key, value));
-        };
-        double previous = kNaN; // x of the point the line reached last; NaN after a gap
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            if (isNull(i)) {
-                if (gaps)
-                    append(x[i], kNaN);
-                previous = kNaN;
-                continue;
-            }
-            if (breaksAcrossNorth && std::fabs(x[i] - previous) > kDirectionJump)
-                append(previous, kNaN); // false for NaN: no break after a gap
-            append(x[i], y[i]);
-            previous = x[i];
-        }
-        curve->data()->set(data, true);
+        FillCurve(*curve, points, series.Look().breaksAcrossNorth);
+    } else if (bound.errorCarrier) {
+        FillGraph(*bound.errorCarrier, points, sorted);
+        FillErrorBars(*static_cast<QCPErrorBars*>(bound.plottable), points, series.ErrorValues());
     } else {
-        QCPGraph* graph =
-            bound.errorCarrier ? bound.errorCarrier : static_cast<QCPGraph*>(bound.plottable);
-        QVector<QCPGraphData> data;
-        QVector<double> errors;
-        data.reserve(static_cast<qsizetype>(x.size()));
-        const auto error = series.ErrorValues();
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            if (isNull(i) && !gaps)
-                continue;
-            data.append(QCPGraphData(x[i], isNull(i) ? kNaN : y[i]));
-            if (bound.errorCarrier)
-                errors.append(error.empty() ? 0.0 : error[i]);
-        }
-        graph->data()->set(data, series.Order() == PointOrder::SortedByX && !timesOfDay);
-        if (bound.errorCarrier)
-            static_cast<QCPErrorBars*>(bound.plottable)->setData(errors);
+        FillGraph(*static_cast<QCPGraph*>(bound.plottable), points, sorted);
     }
     bound.decorations->Update(series);
     ForgetExtents();
