@@ -752,10 +752,6 @@ void ChartWidget::SetText(TextPlace place, const QString& text) {
     element->setText(text);
 }
 
-const QCPTextElement* ChartWidget::Text(TextPlace place) const {
-    return place == TextPlace::Footer ? footer_ : title_;
-}
-
 void ChartWidget::FollowHeightOf(ChartWidget& leader) {
     heightLeader_ = &leader;
     plot_->yAxis->setRange(leader.plot_->yAxis->range());

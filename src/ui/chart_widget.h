@@ -68,8 +68,6 @@ public:
     // away, leaving no empty band.
     enum class TextPlace { Title, Footer };
     void SetText(TextPlace place, const QString& text);
-    // The element of the line; nullptr while the chart has none.
-    const QCPTextElement* Text(TextPlace place) const;
 
     // The legend lists the series of the legend that hold points, in the corner of the
     // plot that covers the fewest of them; without any such series it is not shown.
