@@ -93,10 +93,10 @@ QString LabelledPointTip(const ChartWidget& chart, const ChartSeries& series, co
 }
 
 ChartInteraction::ChartInteraction(ChartWidget& chart, const SeriesCatalogue& catalogue)
-    : QObject(&chart), chart_(chart), catalogue_(catalogue) {
+    : QObject(&chart), chart_(chart), surface_(chart.Surface()), catalogue_(catalogue) {
     chart_.EnableZoomRectangle();
-    chart_.Surface().setMouseTracking(true);
-    chart_.Surface().installEventFilter(this);
+    surface_.setMouseTracking(true);
+    surface_.installEventFilter(this);
     connect(&chart_, &ChartWidget::ZoomRectangleDrawn, this,
             [this](QPoint end) { ZoomRectangle(pressPosition_, end); });
     for (QCPAxis* axis : chart_.Axes())
@@ -127,12 +127,12 @@ bool ChartInteraction::ShowLabelledPointTip(const QHelpEvent& event) {
         return false; // the chart's hint
     QToolTip::showText(event.globalPos(),
                        LabelledPointTip(chart_, *point->series, point->label, point->x, point->y),
-                       &chart_.Surface());
+                       &surface_);
     return true;
 }
 
 bool ChartInteraction::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &chart_.Surface())
+    if (watched != &surface_)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -21,6 +21,7 @@
 #include <optional>
 
 class QHelpEvent;
+class QWidget;
 class QMouseEvent;
 class QWheelEvent;
 
@@ -88,6 +89,9 @@ private:
     void ChangeRanges(const std::function<void()>& change);
 
     ChartWidget& chart_;
+    // Where the mouse's events arrive; known apart from the chart, which a plot being
+    // destroyed with it must not be asked for.
+    QWidget& surface_;
     const SeriesCatalogue& catalogue_;
     QPoint pressPosition_;
     QPoint dragPosition_;

@@ -5,6 +5,7 @@
 #include "ui/chart_style.h"
 #include "ui/cross_hair.h"
 #include "ui/day_time_ticker.h"
+#include "ui/fitted_footer.h"
 #include "ui/point_decorations.h"
 
 #include <QSignalBlocker>
@@ -37,53 +38,61 @@ bool GridWanted(const AxisDefinition& definition, bool carriesPoints) {
            (primaryAxis || (definition.gridColour.has_value() && carriesPoints));
 }
 
-// The footer of a narrow chart (a check strip) in lines that fit its width: broken
-// between the parts of the line, and between words where a part is too long itself.
-QString WrappedToWidth(const QString& text, const QFontMetrics& metrics, int width) {
-    const QString separator = QStringLiteral("  ·  ");
-    QStringList lines;
-    QString line;
-    const auto add = [&](const QString& piece, const QString& joint) {
-        const QString joined = line.isEmpty() ? piece : line + joint + piece;
-        if (line.isEmpty() || metrics.horizontalAdvance(joined) <= width) {
-            line = joined;
-            return;
-        }
-        lines << line;
-        line = piece;
-    };
-    for (const QString& part : text.split(separator)) {
-        if (metrics.horizontalAdvance(part) <= width) {
-            add(part, separator);
-            continue;
-        }
-        const QStringList words = part.split(QLatin1Char(' '));
-        add(words.front(), separator);
-        for (qsizetype w = 1; w < words.size(); ++w)
-            add(words[w], QStringLiteral(" "));
-    }
-    lines << line;
-    return lines.join(QLatin1Char('\n'));
-}
-
-// The chart's font, smaller where a single word of the footer (the file name) would
-// not fit the width.
-QFont FooterFont(QFont font, const QString& footer, int width) {
-    constexpr int kSmallest = 6; // points
-    const QStringList words = footer.split(QLatin1Char(' '));
-    const auto widest = [&words](const QFont& at) {
-        int widest = 0;
-        for (const QString& word : words)
-            widest = std::max(widest, QFontMetrics(at).horizontalAdvance(word));
-        return widest;
-    };
-    while (widest(font) > width && font.pointSize() > kSmallest)
-        font.setPointSize(font.pointSize() - 1);
-    return font;
-}
-
 constexpr double kDirectionJump = 180; // degrees between two points of a direction
 constexpr int kLegendSamples = 2000;   // points counted for the place of the legend
+
+// The points of a series as its curve takes them: a null point is a break of the line
+// where the series asks for gaps at nulls, and is left out otherwise.
+struct DrawnPoints {
+    std::span<const double> x;
+    std::span<const double> y;
+    std::span<const std::uint8_t> nulls;
+    bool gaps = false;
+
+    bool IsNull(std::size_t i) const { return !nulls.empty() && nulls[i] != 0; }
+};
+
+// A line in the order the points were added; a direction breaks where it crosses north.
+void FillCurve(QCPCurve& curve, const DrawnPoints& points, bool breaksAcrossNorth) {
+    QVector<QCPCurveData> data;
+    data.reserve(static_cast<qsizetype>(points.x.size()));
+    const auto append = [&data](double key, double value) {
+        data.append(QCPCurveData(static_cast<double>(data.size()), key, value));
+    };
+    double previous = kNaN; // x of the point the line reached last; NaN after a gap
+    for (std::size_t i = 0; i < points.x.size(); ++i) {
+        if (points.IsNull(i)) {
+            if (points.gaps)
+                append(points.x[i], kNaN);
+            previous = kNaN;
+            continue;
+        }
+        if (breaksAcrossNorth && std::fabs(points.x[i] - previous) > kDirectionJump)
+            append(previous, kNaN); // false for NaN: no break after a gap
+        append(points.x[i], points.y[i]);
+        previous = points.x[i];
+    }
+    curve.data()->set(data, true);
+}
+
+void FillGraph(QCPGraph& graph, const DrawnPoints& points, bool sorted) {
+    QVector<QCPGraphData> data;
+    data.reserve(static_cast<qsizetype>(points.x.size()));
+    for (std::size_t i = 0; i < points.x.size(); ++i)
+        if (!points.IsNull(i) || points.gaps)
+            data.append(QCPGraphData(points.x[i], points.IsNull(i) ? kNaN : points.y[i]));
+    graph.data()->set(data, sorted);
+}
+
+// One error for each point the graph under the bars took.
+void FillErrorBars(QCPErrorBars& bars, const DrawnPoints& points, std::span<const double> error) {
+    QVector<double> errors;
+    errors.reserve(static_cast<qsizetype>(points.x.size()));
+    for (std::size_t i = 0; i < points.x.size(); ++i)
+        if (!points.IsNull(i) || points.gaps)
+            errors.append(error.empty() ? 0.0 : error[i]);
+    bars.setData(errors);
+}
 
 // A custom axis stands positionPercent of the chart width away from its side: at 100 %
 // an axis of the opposite (right) side ends on the left edge, one of the normal (left)
@@ -224,6 +233,10 @@ QCPAxisRect* ChartWidget::PlotRect() const {
     return plot_->axisRect();
 }
 
+QCustomPlot* ChartWidget::ItemOwner() const {
+    return plot_;
+}
+
 QWidget& ChartWidget::Surface() const {
     return *plot_;
 }
@@ -277,7 +290,7 @@ void ChartWidget::ApplyAxes() {
 }
 
 // As the chart editor sets an axis: its title shown whatever the definition hides, its
-// grid wherever asked for, and the chosen colour on its line, ticks, labels and title.
+// grid wherever asked for, and the colours of the definition once one was chosen.
 void ChartWidget::ApplyAxisLook(AxisId id, bool recoloured) {
     QCPAxis* axis = axes_[Index(id)];
     if (!axis)
@@ -285,15 +298,8 @@ void ChartWidget::ApplyAxisLook(AxisId id, bool recoloured) {
     const AxisDefinition& definition = Definition().Axis(id);
     axis->setVisible(definition.visible);
     axis->setLabel(QString::fromStdString(definition.title));
-    if (recoloured && definition.lineColour) {
-        QPen pen = axis->basePen();
-        pen.setColor(ToQColor(*definition.lineColour));
-        axis->setBasePen(pen);
-        axis->setTickPen(pen);
-        axis->setSubTickPen(pen);
-        axis->setTickLabelColor(pen.color());
-        axis->setLabelColor(pen.color());
-    }
+    if (recoloured)
+        ApplyAxisColours(*axis, definition);
     axis->grid()->setVisible(definition.visible && definition.grid);
 }
 
@@ -478,49 +484,16 @@ void ChartWidget::Fill(BoundSeries& bound) {
     const bool timesOfDay = ShowsTimesOfDay(*bound.plottable->keyAxis());
     const std::vector<double> dayTimes =
         timesOfDay ? ContinuousTimesOfDay(series.XValues()) : std::vector<double>{};
-    const auto x = timesOfDay ? std::span<const double>(dayTimes) : series.XValues();
-    const auto y = series.YValues();
-    const auto nulls = series.NullMask();
-    const bool gaps = series.Look().gapsAtNulls;
-    const auto isNull = [&](std::size_t i) { return !nulls.empty() && nulls[i] != 0; };
+    const DrawnPoints points{timesOfDay ? std::span<const double>(dayTimes) : series.XValues(),
+                             series.YValues(), series.NullMask(), series.Look().gapsAtNulls};
+    const bool sorted = series.Order() == PointOrder::SortedByX && !timesOfDay;
     if (auto* curve = qobject_cast<QCPCurve*>(bound.plottable)) {
-        const bool breaksAcrossNorth = series.Look().breaksAcrossNorth;
-        QVector<QCPCurveData> data;
-        data.reserve(static_cast<qsizetype>(x.size()));
-        const auto append = [&data](double key, double value) {
-            data.append(QCPCurveData(static_cast<double>(data.size()), key, value));
-        };
-        double previous = kNaN; // x of the point the line reached last; NaN after a gap
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            if (isNull(i)) {
-                if (gaps)
-                    append(x[i], kNaN);
-                previous = kNaN;
-                continue;
-            }
-            if (breaksAcrossNorth && std::fabs(x[i] - previous) > kDirectionJump)
-                append(previous, kNaN); // false for NaN: no break after a gap
-            append(x[i], y[i]);
-            previous = x[i];
-        }
-        curve->data()->set(data, true);
+        FillCurve(*curve, points, series.Look().breaksAcrossNorth);
+    } else if (bound.errorCarrier) {
+        FillGraph(*bound.errorCarrier, points, sorted);
+        FillErrorBars(*static_cast<QCPErrorBars*>(bound.plottable), points, series.ErrorValues());
     } else {
-        QCPGraph* graph =
-            bound.errorCarrier ? bound.errorCarrier : static_cast<QCPGraph*>(bound.plottable);
-        QVector<QCPGraphData> data;
-        QVector<double> errors;
-        data.reserve(static_cast<qsizetype>(x.size()));
-        const auto error = series.ErrorValues();
-        for (std::size_t i = 0; i < x.size(); ++i) {
-            if (isNull(i) && !gaps)
-                continue;
-            data.append(QCPGraphData(x[i], isNull(i) ? kNaN : y[i]));
-            if (bound.errorCarrier)
-                errors.append(error.empty() ? 0.0 : error[i]);
-        }
-        graph->data()->set(data, series.Order() == PointOrder::SortedByX && !timesOfDay);
-        if (bound.errorCarrier)
-            static_cast<QCPErrorBars*>(bound.plottable)->setData(errors);
+        FillGraph(*static_cast<QCPGraph*>(bound.plottable), points, sorted);
     }
     bound.decorations->Update(series);
     ForgetExtents();
@@ -779,10 +752,6 @@ void ChartWidget::SetText(TextPlace place, const QString& text) {
     element->setText(text);
 }
 
-const QCPTextElement* ChartWidget::Text(TextPlace place) const {
-    return place == TextPlace::Footer ? footer_ : title_;
-}
-
 void ChartWidget::FollowHeightOf(ChartWidget& leader) {
     heightLeader_ = &leader;
     plot_->yAxis->setRange(leader.plot_->yAxis->range());
@@ -818,9 +787,8 @@ public:
         const QSizeF shownPlot(chart.plot_->axisRect()->rect().size());
         if (!footer.isEmpty()) {
             QCPLayoutGrid* layout = chart.plot_->plotLayout();
-            const QFont font = FooterFont(chart.font(), footer, size.width() - 4);
-            footer_ = new QCPTextElement(
-                chart.plot_, WrappedToWidth(footer, QFontMetrics(font), size.width() - 4), font);
+            const FittedFooter fitted = FitFooter(footer, chart.font(), size.width() - 4);
+            footer_ = new QCPTextElement(chart.plot_, fitted.text, fitted.font);
             layout->insertRow(layout->rowCount());
             layout->addElement(layout->rowCount() - 1, 0, footer_);
         }

@@ -68,8 +68,6 @@ public:
     // away, leaving no empty band.
     enum class TextPlace { Title, Footer };
     void SetText(TextPlace place, const QString& text);
-    // The element of the line; nullptr while the chart has none.
-    const QCPTextElement* Text(TextPlace place) const;
 
     // The legend lists the series of the legend that hold points, in the corner of the
     // plot that covers the fewest of them; without any such series it is not shown.
@@ -103,6 +101,8 @@ public:
     std::vector<QCPAxis*> AxesWithPoints() const;
     // The plot area, inside the axes.
     QCPAxisRect* PlotRect() const;
+    // An item drawn over the plot (a mark of the window's), owned by the chart.
+    template <class Item> Item* AddItem() { return new Item(ItemOwner()); }
     // A drag with the left button draws a rectangle, and ZoomRectangleDrawn tells where it
     // ended.
     void EnableZoomRectangle();
@@ -158,6 +158,7 @@ private:
     class RenderScope;
 
     void SetUpPlot();
+    QCustomPlot* ItemOwner() const;
     void CreateAxes();
     void ApplyAxes();
     bool AxisSettingsChanged();

@@ -12,8 +12,8 @@ constexpr double LabelLeft = 0.01; // of the axis rect's width
 } // namespace
 
 TempLevelMark::TempLevelMark(ChartWidget& chart)
-    : chart_(chart), line_(new QCPItemStraightLine(chart.PlotRect()->parentPlot())),
-      label_(new QCPItemText(chart.PlotRect()->parentPlot())) {
+    : chart_(chart), line_(chart.AddItem<QCPItemStraightLine>()),
+      label_(chart.AddItem<QCPItemText>()) {
     QCPAxis* temperature = chart.AxisOf(AxisId::Bottom);
     QCPAxis* height = chart.AxisOf(AxisId::Left);
     line_->setPen(QPen(MarkColour, 2, Qt::DashLine));

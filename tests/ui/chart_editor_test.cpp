@@ -61,18 +61,19 @@ protected:
 
 struct PageCase {
     const char* name;
-    ChartPart part;
+    ChartPartKind part;
+    const char* partSeries; // the series the part belongs to; empty: none
     EditorPage page;
-    std::string series; // the series chosen on the series page; empty: not checked
+    const char* series; // the series chosen on the series page; empty: not checked
 };
 
 class EditorOpensOn : public ChartEditorTest, public testing::WithParamInterface<PageCase> {};
 
 TEST_P(EditorOpensOn, ThePageOfTheClickedPart) {
     const PageCase& c = GetParam();
-    editor->ShowPart(c.part);
+    editor->ShowPart({c.part, c.partSeries});
     EXPECT_EQ(editor->CurrentPage(), c.page);
-    if (!c.series.empty()) {
+    if (*c.series != '\0') {
         EXPECT_EQ(editor->CurrentSeries(), c.series);
     }
 }
@@ -80,18 +81,18 @@ TEST_P(EditorOpensOn, ThePageOfTheClickedPart) {
 INSTANTIATE_TEST_SUITE_P(
     Parts, EditorOpensOn,
     testing::Values(
-        PageCase{"Nothing", {ChartPartKind::None, {}}, EditorPage::Chart, {}},
-        PageCase{"Legend", {ChartPartKind::Legend, {}}, EditorPage::Legend, {}},
-        PageCase{"Axis", {ChartPartKind::Axis, {}}, EditorPage::Axes, {}},
-        PageCase{"AxisTitle", {ChartPartKind::AxisTitle, {}}, EditorPage::Axes, {}},
-        PageCase{"Series", {ChartPartKind::Series, "T1"}, EditorPage::Series, "T1"},
-        PageCase{"SeriesMarks", {ChartPartKind::SeriesMarks, "rawTH"}, EditorPage::Series, "rawTH"},
-        PageCase{"MarksOfNoSeries", {ChartPartKind::SeriesMarks, {}}, EditorPage::Series, {}},
-        PageCase{"Title", {ChartPartKind::Title, {}}, EditorPage::Titles, {}},
-        PageCase{"Footer", {ChartPartKind::Footer, {}}, EditorPage::Titles, {}},
-        PageCase{"SubTitle", {ChartPartKind::SubTitle, {}}, EditorPage::Titles, {}},
-        PageCase{"SubFooter", {ChartPartKind::SubFooter, {}}, EditorPage::Titles, {}},
-        PageCase{"PlotArea", {ChartPartKind::PlotArea, {}}, EditorPage::Panel, {}}),
+        PageCase{"Nothing", ChartPartKind::None, "", EditorPage::Chart, ""},
+        PageCase{"Legend", ChartPartKind::Legend, "", EditorPage::Legend, ""},
+        PageCase{"Axis", ChartPartKind::Axis, "", EditorPage::Axes, ""},
+        PageCase{"AxisTitle", ChartPartKind::AxisTitle, "", EditorPage::Axes, ""},
+        PageCase{"Series", ChartPartKind::Series, "T1", EditorPage::Series, "T1"},
+        PageCase{"SeriesMarks", ChartPartKind::SeriesMarks, "rawTH", EditorPage::Series, "rawTH"},
+        PageCase{"MarksOfNoSeries", ChartPartKind::SeriesMarks, "", EditorPage::Series, ""},
+        PageCase{"Title", ChartPartKind::Title, "", EditorPage::Titles, ""},
+        PageCase{"Footer", ChartPartKind::Footer, "", EditorPage::Titles, ""},
+        PageCase{"SubTitle", ChartPartKind::SubTitle, "", EditorPage::Titles, ""},
+        PageCase{"SubFooter", ChartPartKind::SubFooter, "", EditorPage::Titles, ""},
+        PageCase{"PlotArea", ChartPartKind::PlotArea, "", EditorPage::Panel, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChartEditorTest, TheSeriesPageListsTheChartsSeriesInDrawingOrder) {

@@ -62,6 +62,15 @@ void RightClick(QWidget& chart, QPoint at, Qt::KeyboardModifiers keys) {
     Send(chart, QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton, keys);
 }
 
+// The texts of a menu's items, separators left out, joined by '|'.
+std::string MenuItems(const QMenu& menu) {
+    QStringList items;
+    for (const QAction* action : menu.actions())
+        if (!action->isSeparator())
+            items << action->text();
+    return items.join('|').toStdString();
+}
+
 using Ranges = std::map<AxisId, QCPRange>;
 
 Ranges RangesOf(const ChartWidget& chart) {
@@ -378,12 +387,7 @@ TEST_F(ChartInteractionTest, TheThreeDimensionalViewHasAContextMenuWithImageExpo
     RightClick(view, view.rect().center(), Qt::NoModifier);
     auto* menu = window->findChild<QMenu*>(QStringLiteral("ChartContextMenu"));
     ASSERT_NE(menu, nullptr);
-    QStringList items;
-    for (QAction* action : menu->actions())
-        if (!action->isSeparator())
-            items << action->text();
-    EXPECT_EQ(items.join('|').toStdString(),
-              "Сохранить как рисунок...|Сохранить все диаграммы...|Исходный вид");
+    EXPECT_EQ(MenuItems(*menu), "Сохранить как рисунок...|Сохранить все диаграммы...|Исходный вид");
     view.SetRotation(10, 10);
     menu->actions().last()->trigger();
     EXPECT_NE(view.Azimuth(), 10) << "the initial view again";
@@ -499,11 +503,7 @@ TEST_F(ChartInteractionTest, RightClickBesideThePointsAsksForTheContextMenu) {
     RightClick(chart, corner, Qt::ControlModifier);
     auto* menu = window->findChild<QMenu*>(QStringLiteral("ChartContextMenu"));
     ASSERT_NE(menu, nullptr);
-    QStringList items;
-    for (QAction* action : menu->actions())
-        if (!action->isSeparator())
-            items << action->text();
-    EXPECT_EQ(items.join('|').toStdString(),
+    EXPECT_EQ(MenuItems(*menu),
               "Сохранить как рисунок...|Сохранить все диаграммы...|Копировать данные|"
               "Отменить увеличение");
     menu->close();
