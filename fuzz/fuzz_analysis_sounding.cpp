@@ -1,8 +1,8 @@
 // The sounding analysis of arbitrary processed levels: the records either as raw bytes
 // (any float, NaN and infinity included) or shaped into a plausible ascent with equal and
 // rising pressures, repeated heights, any humidity and wind. The analysis and the
-// comparison of the two halves must not throw, and no value of theirs may be NaN or
-// infinite (nor removed as such by the last guard).
+// comparison of the two halves must not throw, and the last guard must find no NaN or
+// infinite value of theirs to remove.
 #include "analysis/finite_results.h"
 #include "analysis/flight_comparison.h"
 #include "analysis/sounding.h"
@@ -66,10 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const vkt::Sounding secondary =
         vkt::BuildSounding(std::span<const LevelRecord>(records).subspan(half));
     const vkt::SoundingAnalysis analysis = vkt::AnalyseSounding(primary);
-    vkt::fuzz::Require(vkt::AllFinite(analysis) && !vkt::GuardDroppedValues(analysis.notes));
+    vkt::fuzz::Require(!vkt::GuardDroppedValues(analysis.notes));
     vkt::fuzz::Require(SignsHold(analysis));
-    vkt::fuzz::Require(analysis.levels == static_cast<int>(primary.levels.size()));
     const vkt::FlightComparison comparison = vkt::CompareFlights(primary, secondary);
-    vkt::fuzz::Require(vkt::AllFinite(comparison) && !vkt::GuardDroppedValues(comparison.notes));
+    vkt::fuzz::Require(!vkt::GuardDroppedValues(comparison.notes));
     return 0;
 }

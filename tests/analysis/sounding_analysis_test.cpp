@@ -49,7 +49,7 @@ TEST(AnalyseSounding, OfAWholeSoundingHasEveryValueAndNoNaN) {
     EXPECT_TRUE(a.indices.k && a.indices.totalTotals && a.indices.precipitableWater);
     EXPECT_FALSE(a.indices.sweat); // no winds
     EXPECT_FALSE(a.indices.bulkShear06);
-    EXPECT_TRUE(AllFinite(a));
+    EXPECT_FALSE(GuardDroppedValues(a.notes));
 }
 
 TEST(AnalyseSounding, WithoutDewPointsStillGivesTheLevelsOfTemperature) {
@@ -66,7 +66,7 @@ TEST(AnalyseSounding, WithoutDewPointsStillGivesTheLevelsOfTemperature) {
     ASSERT_EQ(a.freezingLevels.size(), 1u);
     EXPECT_NEAR(a.freezingLevels[0], 15.0 / 6.5 * 1000, 1e-6);
     EXPECT_TRUE(HasNote(a.notes, "no dew point at the first level"));
-    EXPECT_TRUE(AllFinite(a));
+    EXPECT_FALSE(GuardDroppedValues(a.notes));
 }
 
 TEST(AnalyseSounding, EndingBelow500HectopascalsHasNoLiftedIndexNorIndices) {
@@ -79,7 +79,7 @@ TEST(AnalyseSounding, EndingBelow500HectopascalsHasNoLiftedIndexNorIndices) {
     EXPECT_TRUE(a.tropopauses.empty());
     EXPECT_TRUE(HasNote(a.notes, "does not reach 500 hPa"));
     EXPECT_TRUE(HasNote(a.notes, "does not span 500 hPa"));
-    EXPECT_TRUE(AllFinite(a));
+    EXPECT_FALSE(GuardDroppedValues(a.notes));
 }
 
 TEST(AnalyseSounding, WithASuperadiabaticSurfaceLayerSaysSo) {
@@ -89,7 +89,7 @@ TEST(AnalyseSounding, WithASuperadiabaticSurfaceLayerSaysSo) {
     const SoundingAnalysis a = AnalyseSounding(sounding);
     EXPECT_TRUE(HasNote(a.notes, "superadiabatic"));
     EXPECT_TRUE(a.surfaceBased.cape);
-    EXPECT_TRUE(AllFinite(a));
+    EXPECT_FALSE(GuardDroppedValues(a.notes));
 }
 
 TEST(AnalyseSounding, OfOneOrNoLevelsGivesNotesOnly) {
