@@ -3,10 +3,6 @@
 #include "analysis/constants.h"
 #include "analysis/thermodynamics.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
 namespace vkt {
 
 Environment EnvironmentOf(const Sounding& sounding) {
@@ -28,10 +24,11 @@ Environment EnvironmentOf(const Sounding& sounding) {
         } else {
             environment.tv.Add(x, t);
         }
-        if (level.speed && level.dir) {
-            const double direction = *level.dir * std::numbers::pi / 180.0;
-            environment.u.Add(x, -*level.speed * std::sin(direction));
-            environment.v.Add(x, -*level.speed * std::cos(direction));
+        const std::optional<double> u = WindUOf(level);
+        const std::optional<double> v = WindVOf(level);
+        if (u && v) {
+            environment.u.Add(x, *u);
+            environment.v.Add(x, *v);
         }
     }
     return environment;

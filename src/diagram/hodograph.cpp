@@ -1,8 +1,9 @@
 #include "diagram/hodograph.h"
 
+#include "analysis/column.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace vkt {
 namespace {
@@ -36,11 +37,10 @@ std::vector<HodographPoint> HodographPoints(const Sounding& sounding) {
         return points;
     const double ground = sounding.levels.front().z;
     for (const SoundingLevel& level : sounding.levels) {
-        if (!level.dir || !level.speed)
-            continue;
-        const double angle = *level.dir * std::numbers::pi / 180;
-        points.push_back({-*level.speed * std::sin(angle), -*level.speed * std::cos(angle),
-                          HeightBand(level.z - ground)});
+        const std::optional<double> u = WindUOf(level);
+        const std::optional<double> v = WindVOf(level);
+        if (u && v)
+            points.push_back({*u, *v, HeightBand(level.z - ground)});
     }
     return points;
 }

@@ -1,5 +1,6 @@
 #include "ui/hodograph_view.h"
 
+#include "analysis/column.h"
 #include "diagram/hodograph.h"
 #include "ui/chart_image_export.h"
 
@@ -8,8 +9,7 @@
 #include <QVBoxLayout>
 #include <qcustomplot.h>
 
-#include <cmath>
-#include <numbers>
+#include <algorithm>
 
 namespace vkt {
 namespace {
@@ -147,11 +147,12 @@ QPointF HodographView::PixelOfLevel(int level, QRectF bounds) const {
     if (!primary_ || level < 0 || level >= static_cast<int>(primary_->levels.size()))
         return {};
     const SoundingLevel& at = primary_->levels[static_cast<std::size_t>(level)];
-    if (!at.dir || !at.speed)
+    const std::optional<double> u = WindUOf(at);
+    const std::optional<double> v = WindVOf(at);
+    if (!u || !v)
         return {};
     const HodographScale scale = ScaleIn(bounds, RadiusOf(primary_, secondary_));
-    const double angle = *at.dir * std::numbers::pi / 180;
-    return scale.At(-*at.speed * std::sin(angle), -*at.speed * std::cos(angle));
+    return scale.At(*u, *v);
 }
 
 void HodographView::paintEvent(QPaintEvent*) {
