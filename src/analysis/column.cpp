@@ -70,6 +70,11 @@ std::optional<double> WindVOf(const SoundingLevel& level) {
     return -*level.speed * std::cos(Radians(*level.dir));
 }
 
+double WindDirectionOf(double u, double v) {
+    const double degrees = std::atan2(-u, -v) * 180.0 / std::numbers::pi;
+    return degrees < 0 ? degrees + 360.0 : degrees;
+}
+
 double LogPressureCoordinate(double pHpa) {
     return -std::log(pHpa);
 }

@@ -40,6 +40,9 @@ std::optional<double> HeightOf(const SoundingLevel& level);
 std::optional<double> WindUOf(const SoundingLevel& level); // m/s, u = -V sin(D)
 std::optional<double> WindVOf(const SoundingLevel& level); // m/s, v = -V cos(D)
 
+// The direction the wind of components u and v blows from, degrees in [0, 360].
+double WindDirectionOf(double u, double v);
+
 // The coordinate of pressure p in a column in ln p.
 double LogPressureCoordinate(double pHpa);
 

@@ -2,12 +2,12 @@
 
 #include "analysis/column.h"
 #include "analysis/finite_results.h"
+#include "analysis/optional_difference.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
-#include <numbers>
 
 namespace vkt {
 
@@ -62,22 +62,11 @@ private:
     RunningStatistics dT_, dRH_, dSpeed_, dDir_;
 };
 
-double DirectionOf(double u, double v) {
-    const double degrees = std::atan2(-u, -v) * 180.0 / std::numbers::pi;
-    return degrees < 0 ? degrees + 360.0 : degrees;
-}
-
 double WrappedDegrees(double difference) {
     double wrapped = std::fmod(difference + 180.0, 360.0);
     if (wrapped < 0)
         wrapped += 360.0;
     return wrapped - 180.0;
-}
-
-std::optional<double> Minus(std::optional<double> a, std::optional<double> b) {
-    if (!a || !b)
-        return std::nullopt;
-    return *a - *b;
 }
 
 // The secondary flight as columns in height.
@@ -100,13 +89,13 @@ LevelDifference DifferenceAt(const SoundingLevel& level, const SecondaryColumns&
     LevelDifference pair;
     pair.z = level.z;
     pair.p = level.p;
-    pair.dT = Minus(secondary.t.At(level.z), level.t);
-    pair.dRH = Minus(secondary.rh.At(level.z), level.rh);
+    pair.dT = DifferenceOf(secondary.t.At(level.z), level.t);
+    pair.dRH = DifferenceOf(secondary.rh.At(level.z), level.rh);
     const std::optional<double> u = secondary.u.At(level.z);
     const std::optional<double> v = secondary.v.At(level.z);
     if (u && v && level.speed && level.dir) {
         pair.dSpeed = std::hypot(*u, *v) - *level.speed;
-        pair.dDir = WrappedDegrees(DirectionOf(*u, *v) - *level.dir);
+        pair.dDir = WrappedDegrees(WindDirectionOf(*u, *v) - *level.dir);
     }
     return pair;
 }

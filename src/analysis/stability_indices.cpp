@@ -2,6 +2,7 @@
 
 #include "analysis/column.h"
 #include "analysis/constants.h"
+#include "analysis/optional_difference.h"
 #include "analysis/thermodynamics.h"
 
 #include <algorithm>
@@ -19,21 +20,10 @@ struct StandardLevel {
     std::optional<double> t, td, u, v;
 };
 
-double DirectionOf(double u, double v) {
-    const double degrees = std::atan2(-u, -v) * 180.0 / std::numbers::pi;
-    return degrees < 0 ? degrees + 360.0 : degrees;
-}
-
 std::optional<double> Sum(std::optional<double> a, std::optional<double> b) {
     if (!a || !b)
         return std::nullopt;
     return *a + *b;
-}
-
-std::optional<double> Difference(std::optional<double> a, std::optional<double> b) {
-    if (!a || !b)
-        return std::nullopt;
-    return *a - *b;
 }
 
 void NoteMissing(const StandardLevel& level, double p, std::vector<std::string>& notes) {
@@ -54,8 +44,8 @@ std::optional<double> SweatOf(const StandardLevel& l850, const StandardLevel& l5
     }
     const double knots850 = std::hypot(*l850.u, *l850.v) * KnotsPerMetrePerSecond;
     const double knots500 = std::hypot(*l500.u, *l500.v) * KnotsPerMetrePerSecond;
-    return Sweat(*l850.td, *totalTotals, DirectionOf(*l850.u, *l850.v), knots850,
-                 DirectionOf(*l500.u, *l500.v), knots500);
+    return Sweat(*l850.td, *totalTotals, WindDirectionOf(*l850.u, *l850.v), knots850,
+                 WindDirectionOf(*l500.u, *l500.v), knots500);
 }
 
 } // namespace
@@ -122,10 +112,10 @@ Indices ComputeIndices(const Sounding& sounding, const Environment& environment,
     NoteMissing(l700, 700.0, notes);
     NoteMissing(l500, 500.0, notes);
     Indices indices;
-    indices.verticalTotals = Difference(l850.t, l500.t);
-    indices.crossTotals = Difference(l850.td, l500.t);
+    indices.verticalTotals = DifferenceOf(l850.t, l500.t);
+    indices.crossTotals = DifferenceOf(l850.td, l500.t);
     indices.totalTotals = Sum(indices.verticalTotals, indices.crossTotals);
-    indices.k = Difference(Sum(indices.verticalTotals, l850.td), Difference(l700.t, l700.td));
+    indices.k = DifferenceOf(Sum(indices.verticalTotals, l850.td), DifferenceOf(l700.t, l700.td));
     indices.sweat = SweatOf(l850, l500, indices.totalTotals, notes);
     indices.precipitableWater = PrecipitableWater(sounding, notes);
     indices.bulkShear06 = BulkShear06(environment, notes);
