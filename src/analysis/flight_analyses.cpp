@@ -10,15 +10,24 @@ std::optional<SoundingAnalysis> AnalysisOf(const std::optional<Sounding>& soundi
     return AnalyseSounding(*sounding);
 }
 
+void CompareSoundings(FlightAnalyses& analyses) {
+    analyses.comparison.reset();
+    if (analyses.primarySounding && analyses.secondarySounding)
+        analyses.comparison =
+            CompareFlights(*analyses.primarySounding, *analyses.secondarySounding);
+}
+
 } // namespace
 
 void AnalyseFlights(FlightAnalyses& analyses) {
     analyses.primary = AnalysisOf(analyses.primarySounding);
     analyses.secondary = AnalysisOf(analyses.secondarySounding);
-    analyses.comparison.reset();
-    if (analyses.primarySounding && analyses.secondarySounding)
-        analyses.comparison =
-            CompareFlights(*analyses.primarySounding, *analyses.secondarySounding);
+    CompareSoundings(analyses);
+}
+
+void AnalyseSecondaryFlight(FlightAnalyses& analyses) {
+    analyses.secondary = AnalysisOf(analyses.secondarySounding);
+    CompareSoundings(analyses);
 }
 
 } // namespace vkt

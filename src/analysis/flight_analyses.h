@@ -20,4 +20,8 @@ struct FlightAnalyses {
 // sounding has no analysis. Never throws.
 void AnalyseFlights(FlightAnalyses& analyses);
 
+// The same when the secondary sounding alone changed (loaded or cleared): the primary's
+// analysis is kept, the secondary's made afresh and the comparison redone. Never throws.
+void AnalyseSecondaryFlight(FlightAnalyses& analyses);
+
 } // namespace vkt

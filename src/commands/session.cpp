@@ -425,7 +425,7 @@ void Session::idSecondaryClick() {
         }
         port_.busy(true);
         RunGuarded([&] { LoadSecondaryFlight(*file, name, chosenKind); });
-        AnalyseFlights(analyses_);
+        AnalyseSecondaryFlight(analyses_);
         CheckTempMessages();
         port_.busy(false);
         UpdateTabVisibility();
@@ -499,7 +499,7 @@ void Session::ChooseAndLoadSecondary(const FileDialogRequest& dialog,
         store_.SecondaryDataFolder = FolderWithSeparator(FolderOf(*file));
         port_.busy(true);
         RunGuarded([&] { (this->*load)(*file, name); });
-        AnalyseFlights(analyses_);
+        AnalyseSecondaryFlight(analyses_);
         CheckTempMessages();
         port_.busy(false);
         UpdateTabVisibility();
@@ -576,7 +576,7 @@ void Session::idClearSecondaryClick() {
     RunGuarded([&] {
         caption_ = PrimaryCaption(store_.PrimaryFileName);
         ResetSecondaryViews();
-        AnalyseFlights(analyses_);
+        AnalyseSecondaryFlight(analyses_);
         CheckTempMessages();
         UpdateTabVisibility();
         menu_.Disable(MenuItem::idClearSecondary);
