@@ -18,7 +18,7 @@ Environment EnvironmentOf(const Sounding& sounding) {
         environment.t.Add(x, t);
         environment.z.Add(x, level.z);
         if (level.td) {
-            const double w = MixingRatio(SaturationVapourPressure(*level.td), level.p);
+            const double w = DewPointMixingRatio(*level.td, level.p);
             environment.tv.Add(x, VirtualTemperature(t, w));
             environment.td.Add(x, *level.td);
         } else {

@@ -43,7 +43,7 @@ class RisingParcel {
 public:
     RisingParcel(const ParcelStart& start, const Lcl& lcl)
         : start_(start), lcl_(lcl),
-          mixingRatio_(MixingRatio(SaturationVapourPressure(start.td - ZeroCelsius), start.p)),
+          mixingRatio_(DewPointMixingRatio(start.td - ZeroCelsius, start.p)),
           above_{lcl.p, LogPressureCoordinate(lcl.p), lcl.t, MoistAdiabatSlope(lcl.p, lcl.t)} {}
 
     // Temperature at p, of coordinate x = -ln p (at or above every pressure asked before

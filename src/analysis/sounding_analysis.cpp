@@ -81,7 +81,7 @@ std::optional<ParcelStart> MixedLayerStart(const Sounding& sounding,
         const double x = LogPressureCoordinate(level.p);
         theta.Add(x, PotentialTemperature(level.t + ZeroCelsius, level.p));
         if (level.td)
-            mixingRatio.Add(x, MixingRatio(SaturationVapourPressure(*level.td), level.p));
+            mixingRatio.Add(x, DewPointMixingRatio(*level.td, level.p));
     }
     const std::optional<double> meanTheta = LayerMean(theta, first.p, top);
     const std::optional<double> meanW = LayerMean(mixingRatio, first.p, top);

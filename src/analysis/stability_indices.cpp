@@ -69,11 +69,11 @@ std::optional<double> PrecipitableWater(const Sounding& sounding, std::vector<st
     }
     double integral = 0; // kg/kg hPa
     const SoundingLevel* below = &levels.front();
-    double wBelow = MixingRatio(SaturationVapourPressure(*below->td), below->p);
+    double wBelow = DewPointMixingRatio(*below->td, below->p);
     for (const SoundingLevel& level : levels) {
         if (!level.td || &level == below)
             continue;
-        const double w = MixingRatio(SaturationVapourPressure(*level.td), level.p);
+        const double w = DewPointMixingRatio(*level.td, level.p);
         integral += (below->p - level.p) * (w + wBelow) / 2;
         below = &level;
         wBelow = w;

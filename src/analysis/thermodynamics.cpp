@@ -37,8 +37,12 @@ double MixingRatio(double eHpa, double pHpa) {
     return Epsilon * e / (pHpa - e);
 }
 
+double DewPointMixingRatio(double tdCelsius, double pHpa) {
+    return MixingRatio(SaturationVapourPressure(tdCelsius), pHpa);
+}
+
 double SaturationMixingRatio(double tKelvin, double pHpa) {
-    return MixingRatio(SaturationVapourPressure(tKelvin - ZeroCelsius), pHpa);
+    return DewPointMixingRatio(tKelvin - ZeroCelsius, pHpa);
 }
 
 double VapourPressureFromMixingRatio(double w, double pHpa) {

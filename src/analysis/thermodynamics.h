@@ -15,6 +15,10 @@ double SaturationVapourPressure(double tCelsius);
 // pressure is capped at half the pressure, where air is no longer air but steam.
 double MixingRatio(double eHpa, double pHpa);
 
+// Mixing ratio of air of dew point td at pressure p, kg/kg: the saturation mixing ratio
+// at the dew point (Bolton's es).
+double DewPointMixingRatio(double tdCelsius, double pHpa);
+
 // Saturation mixing ratio over water at temperature t and pressure p (Bolton's es).
 double SaturationMixingRatio(double tKelvin, double pHpa);
 

@@ -52,7 +52,7 @@ std::optional<double> EnvironmentVirtual(const ProfileLookup& lookup, double p) 
     if (!t)
         return std::nullopt;
     const std::optional<double> td = lookup.DewPoint(p);
-    const double w = td ? MixingRatio(SaturationVapourPressure(*td), p) : 0.0;
+    const double w = td ? DewPointMixingRatio(*td, p) : 0.0;
     return Virtual(*t, w);
 }
 

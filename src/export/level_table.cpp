@@ -54,7 +54,7 @@ std::string LevelLine(std::string_view role, const SoundingLevel& level, const s
     std::optional<double> thetaE, mixingRatio;
     if (level.td) {
         thetaE = EquivalentPotentialTemperature(level.p, tK, *level.td + ZeroCelsius);
-        mixingRatio = MixingRatio(SaturationVapourPressure(*level.td), level.p) * 1000.0;
+        mixingRatio = DewPointMixingRatio(*level.td, level.p) * 1000.0;
     }
     const Wind wind = Components(level);
     const std::string fields[] = {std::string(role),

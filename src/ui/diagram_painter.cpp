@@ -306,7 +306,7 @@ LiftedParcel SurfaceParcel(const Sounding& sounding, const ParcelResult& result)
     parcel.path = result.path;
     const SoundingLevel& start = sounding.levels.front();
     if (start.td)
-        parcel.mixingRatio = MixingRatio(SaturationVapourPressure(*start.td), start.p);
+        parcel.mixingRatio = DewPointMixingRatio(*start.td, start.p);
     if (result.lcl)
         parcel.lclPressure = result.lcl->p;
     if (result.lfc)
