@@ -30,9 +30,6 @@ std::optional<double> Column::At(double x) const {
 std::optional<double> TemperatureOf(const SoundingLevel& level) {
     return level.t;
 }
-std::optional<double> DewPointOf(const SoundingLevel& level) {
-    return level.td;
-}
 std::optional<double> HumidityOf(const SoundingLevel& level) {
     return level.rh;
 }

@@ -19,7 +19,6 @@ public:
     std::size_t Size() const { return x_.size(); }
     double X(std::size_t i) const { return x_[i]; }
     double Value(std::size_t i) const { return values_[i]; }
-    double Bottom() const { return x_.front(); }
     double Top() const { return x_.back(); }
     bool Covers(double x) const { return !Empty() && x >= x_.front() && x <= x_.back(); }
 
@@ -34,7 +33,6 @@ private:
 using LevelField = std::optional<double> (*)(const SoundingLevel&);
 
 std::optional<double> TemperatureOf(const SoundingLevel& level);
-std::optional<double> DewPointOf(const SoundingLevel& level);
 std::optional<double> HumidityOf(const SoundingLevel& level);
 std::optional<double> HeightOf(const SoundingLevel& level);
 std::optional<double> WindUOf(const SoundingLevel& level); // m/s, u = -V sin(D)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vkt {
 
@@ -31,9 +32,7 @@ public:
             point.reset();
     }
     template <class Item, class Test> void Keep(std::vector<Item>& items, Test test) {
-        items.erase(
-            std::remove_if(items.begin(), items.end(), [&](Item& item) { return !test(item); }),
-            items.end());
+        std::erase_if(items, [&](const Item& item) { return !test(item); });
     }
     void Check(ParcelResult& parcel) {
         Check(parcel.lcl);

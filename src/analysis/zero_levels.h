@@ -5,7 +5,6 @@
 
 #include "analysis/sounding.h"
 
-#include <string>
 #include <vector>
 
 namespace vkt {
