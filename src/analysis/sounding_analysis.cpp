@@ -168,9 +168,7 @@ std::optional<double> Showalter(const Environment& environment, std::vector<std:
 }
 
 void NoteSuperadiabaticSurfaceLayer(const Sounding& sounding, std::vector<std::string>& notes) {
-    const SoundingLevel& a = sounding.levels[0];
-    const SoundingLevel& b = sounding.levels[1];
-    const double lapse = -(b.t - a.t) / (b.z - a.z) * 1000.0;
+    const double lapse = LapseRate(sounding.levels, 0, 1);
     const double dryAdiabatic = Gravity / DryAirHeatCapacity * 1000.0;
     if (lapse > dryAdiabatic)
         notes.push_back("superadiabatic surface layer: " + std::to_string(lapse) + " K/km");

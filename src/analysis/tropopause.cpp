@@ -10,11 +10,6 @@ constexpr double TropopauseDepth = 2000.0;          // m
 constexpr double RenewedLapse = 3.0;                // K/km
 constexpr double RenewedDepth = 1000.0;             // m
 
-// Mean lapse rate -dT/dz between levels i and j (j above), K/km.
-double LapseRate(const std::vector<SoundingLevel>& levels, std::size_t i, std::size_t j) {
-    return -(levels[j].t - levels[i].t) / (levels[j].z - levels[i].z) * 1000.0;
-}
-
 // True when the lapse rate from level i to the next one, and to every further level within
 // depth above i, satisfies the test.
 template <class Test>
@@ -45,6 +40,10 @@ std::size_t RenewedLapseFrom(const std::vector<SoundingLevel>& levels, std::size
 }
 
 } // namespace
+
+double LapseRate(const std::vector<SoundingLevel>& levels, std::size_t i, std::size_t j) {
+    return -(levels[j].t - levels[i].t) / (levels[j].z - levels[i].z) * 1000.0;
+}
 
 std::vector<LevelPoint> FindTropopauses(const Sounding& sounding) {
     const std::vector<SoundingLevel>& levels = sounding.levels;
