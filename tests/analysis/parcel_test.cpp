@@ -55,12 +55,7 @@ double Rd() {
     return DryAirGasConstant;
 }
 
-bool HasNote(const std::vector<std::string>& notes, const std::string& part) {
-    for (const std::string& note : notes)
-        if (note.find(part) != std::string::npos)
-            return true;
-    return false;
-}
+using test::HasNote;
 
 TEST(Parcel, WarmerAtItsLclHasItsLfcThere) {
     const Lifted lifted = Lift(SoundingWithExcess([](double p) { return p >= 300 ? 1.0 : -1.0; }));

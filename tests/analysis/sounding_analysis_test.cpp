@@ -15,12 +15,7 @@
 namespace vkt {
 namespace {
 
-bool HasNote(const std::vector<std::string>& notes, const std::string& part) {
-    for (const std::string& note : notes)
-        if (note.find(part) != std::string::npos)
-            return true;
-    return false;
-}
+using test::HasNote;
 
 // A summer sounding: 30 °C at 1000 hPa cooling by the standard 6.5 K/km, moist below.
 Sounding SummerSounding() {

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace vkt::test {
 
@@ -27,5 +29,8 @@ Sounding StandardSounding(double step, double top, std::optional<double> depress
 Sounding PressureSounding(double bottom, double top, double step,
                           const std::function<double(double)>& temperature,
                           const std::function<std::optional<double>(double)>& dewPoint);
+
+// True when one of the notes contains part.
+bool HasNote(const std::vector<std::string>& notes, const std::string& part);
 
 } // namespace vkt::test
