@@ -79,9 +79,9 @@ double EquivalentPotentialTemperature(double pHpa, double tKelvin, double tdKelv
     const double r = MixingRatio(e, pHpa);
     const double tLcl =
         1.0 / (1.0 / (tdKelvin - 56.0) + std::log(tKelvin / tdKelvin) / 800.0) + 56.0;
-    const double thetaDry = tKelvin *
-                            std::pow(ReferencePressure / (pHpa - std::min(e, 0.5 * pHpa)), Kappa) *
-                            std::pow(tKelvin / tLcl, 0.28 * r);
+    const double thetaDry =
+        tKelvin * std::pow(ReferencePressure / (pHpa - std::min(e, MaxVapourShare * pHpa)), Kappa) *
+        std::pow(tKelvin / tLcl, 0.28 * r);
     return thetaDry * std::exp((3036.0 / tLcl - 1.78) * r * (1.0 + 0.448 * r));
 }
 
