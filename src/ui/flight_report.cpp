@@ -12,6 +12,7 @@
 #include "ui/diagram_painter.h"
 #include "ui/hodograph_view.h"
 #include "ui/main_window.h"
+#include "ui/track_view_3d.h"
 
 #include <QCommandLineParser>
 #include <QPageLayout>
@@ -310,12 +311,10 @@ void PaintChartPages(ReportPages& pages, MainWindow& window) {
         QCPPainter& painter = pages.Painter();
         painter.save();
         painter.translate(0, pages.Row());
-        if (ChartWidget* chart = window.Chart(definition.id)) {
+        if (ChartWidget* chart = window.Chart(definition.id))
             chart->Render(painter, QSize(width, height));
-        } else { // the 3D view, as it shows itself
-            view->resize(width, height);
-            painter.drawPixmap(QRectF(0, 0, width, height), view->grab(), QRectF());
-        }
+        else // the 3D view, drawn for the page; the window's view keeps its size
+            window.View3D().Render(painter, QSize(width, height));
         painter.restore();
     }
 }
