@@ -1,6 +1,7 @@
 #include "ui/flight_report.h"
 
 #include "charts/series_catalogue.h"
+#include "commands/flight_files.h"
 #include "diagram/index_rows.h"
 #include "export/station_info.h"
 #include "ui/analysis_pages.h"
@@ -76,8 +77,9 @@ QString GroundSystemOfKind(FileKind fileKind) {
 }
 
 QString GroundSystemOfFile(const std::string& file) {
-    const auto dot = file.rfind('.');
-    const std::string extension = dot == std::string::npos ? "" : file.substr(dot + 1);
+    std::string extension(ExtensionOf(file));
+    if (!extension.empty())
+        extension.erase(0, 1); // without its "."
     if (extension == "EDT")
         return QStringLiteral("АВК-ЛОТ (EDT)");
     if (extension.starts_with("TAE"))
@@ -88,10 +90,9 @@ QString GroundSystemOfFile(const std::string& file) {
 }
 
 QString StationLine(const SoundingStore& store) {
-    const std::string flight = store.PrimaryFileName;
-    const auto dot = flight.rfind('.');
-    const std::filesystem::path file = std::filesystem::path(store.DataFolder) /
-                                       (flight.substr(0, dot) + std::string(StationInfoExtension));
+    const std::filesystem::path file =
+        std::filesystem::path(store.DataFolder) /
+        ReplaceExtension(store.PrimaryFileName, StationInfoExtension);
     std::optional<StationInfo> station;
     try {
         station = ReadStationInfo(file);
