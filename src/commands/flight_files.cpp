@@ -1,5 +1,6 @@
 #include "commands/flight_files.h"
 
+#include "export/station_info.h"
 #include "store/misc_lib.h"
 #include "store/text_stream.h"
 
@@ -117,6 +118,11 @@ FileKind FileKindOfFlight(const fs::path& flight, FileKind remembered) {
 
 std::optional<fs::path> FindFlightFile(const fs::path& folder, std::string_view name) {
     return FindEntry(folder, name, false);
+}
+
+std::optional<fs::path> PrimaryStationFile(const SoundingStore& store) {
+    return FindFlightFile(store.DataFolder,
+                          ReplaceExtension(store.PrimaryFileName, StationInfoExtension));
 }
 
 fs::path ResolveFolderCase(const fs::path& folder) {

@@ -90,17 +90,16 @@ QString GroundSystemOfFile(const std::string& file) {
 }
 
 QString StationLine(const SoundingStore& store) {
-    const std::filesystem::path file =
-        std::filesystem::path(store.DataFolder) /
-        ReplaceExtension(store.PrimaryFileName, StationInfoExtension);
+    const std::optional<std::filesystem::path> file = PrimaryStationFile(store);
+    const std::string name = ReplaceExtension(store.PrimaryFileName, StationInfoExtension);
     std::optional<StationInfo> station;
     try {
-        station = ReadStationInfo(file);
+        if (file)
+            station = ReadStationInfo(*file);
     } catch (const std::exception&) { // a bad station file only leaves the line short
     }
     if (!station)
-        return QStringLiteral("Станция: сведений нет (%1 отсутствует)")
-            .arg(FromUtf8(file.filename().string()));
+        return QStringLiteral("Станция: сведений нет (%1 отсутствует)").arg(FromUtf8(name));
     QString line = QStringLiteral("Станция: индекс %1").arg(station->SynopticIndex);
     if (station->Located())
         line += QStringLiteral(", %1° с. ш., %2° в. д.")
