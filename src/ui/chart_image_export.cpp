@@ -116,18 +116,23 @@ bool ChartHasData(const SeriesCatalogue& catalogue, ChartId chart) {
     return false;
 }
 
+std::vector<ChartPictureFile> ChartPictureFiles(const SeriesCatalogue& catalogue,
+                                                const std::filesystem::path& folder) {
+    std::vector<ChartPictureFile> files;
+    for (const ChartDefinition& definition : catalogue.Charts())
+        if (ChartHasData(catalogue, definition.id))
+            files.push_back({definition.id, folder / (definition.name + ".png")});
+    return files;
+}
+
 QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     QStringList written;
     const SeriesCatalogue& catalogue = window.CommandSession().Series();
-    for (const ChartDefinition& definition : catalogue.Charts()) {
-        if (!ChartHasData(catalogue, definition.id))
-            continue;
-        const std::filesystem::path file = folder / (definition.name + ".png");
-        if (SaveChartView(window, definition.id, file, ExportSize(catalogue, definition.id)))
+    for (const auto& [chart, file] : ChartPictureFiles(catalogue, folder))
+        if (SaveChartView(window, chart, file, ExportSize(catalogue, chart)))
             written << PathText(file);
-    }
     written << SaveAnalysisCharts(window, folder);
     return written;
 }

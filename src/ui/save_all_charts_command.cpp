@@ -53,12 +53,11 @@ std::filesystem::path ChartFolderDialog::NamedFolder() const {
 std::vector<std::filesystem::path> ChartFilesReplacedIn(MainWindow& window,
                                                         const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> replaced;
-    const SeriesCatalogue& catalogue = window.CommandSession().Series();
-    for (const ChartDefinition& definition : catalogue.Charts()) {
-        const std::filesystem::path file = folder / (definition.name + ".png");
+    for (const ChartPictureFile& picture :
+         ChartPictureFiles(window.CommandSession().Series(), folder)) {
         std::error_code error;
-        if (ChartHasData(catalogue, definition.id) && std::filesystem::exists(file, error))
-            replaced.push_back(file);
+        if (std::filesystem::exists(picture.file, error))
+            replaced.push_back(picture.file);
     }
     return replaced;
 }
