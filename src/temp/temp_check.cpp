@@ -1,6 +1,6 @@
 #include "temp/temp_check.h"
 
-#include "temp/flight_name_time.h"
+#include "store/launch_time.h"
 #include "temp/flight_values.h"
 #include "temp/temp_groups.h"
 
@@ -50,7 +50,7 @@ double PressureResolution(char part) {
 class TempChecker {
 public:
     TempChecker(const TempMessage& message, const TempFlight& flight)
-        : message_(message), flight_(flight) {
+        : message_(message), flight_(flight), named_(LaunchOfFlightName(flight.name)) {
         for (char part : {'A', 'B', 'C', 'D'})
             if (const TempPart* p = message.Part(part))
                 knots_[static_cast<std::size_t>(part - 'A')] = p->knots;
@@ -98,19 +98,19 @@ private:
     // --- Day and hour --------------------------------------------------------------
 
     void CheckTime(const TempPart& part) {
-        const auto named = FlightTimeFromName(flight_.name);
-        if (!named || !part.day)
+        if (!named_ || !part.day)
             return;
         using namespace std::chrono;
-        const sys_days launchDay{named->date};
-        const unsigned day = static_cast<unsigned>(named->date.day());
-        if (!named->timeOfDay || !part.hour) {
+        const year_month_day launchDate = named_->date.date;
+        const sys_days launchDay{launchDate};
+        const unsigned day = static_cast<unsigned>(launchDate.day());
+        if (!named_->timeOfDay || !part.hour) {
             if (static_cast<unsigned>(*part.day) != day)
                 Add(part.dayGroup, {}, "day", *part.day, day, *part.day - static_cast<double>(day));
             return;
         }
-        const minutes launch = *named->timeOfDay;
-        const auto nominal = NominalTime(named->date, *part.day, *part.hour);
+        const minutes launch = *named_->timeOfDay;
+        const auto nominal = NominalTime(launchDate, *part.day, *part.hour);
         const minutes offset = nominal - (launchDay + launch);
         if (std::chrono::abs(offset) > minutes(TimeWindowMinutes)) {
             const auto dayOf = [&](minutes shift) {
@@ -356,6 +356,8 @@ private:
 
     const TempMessage& message_;
     const TempFlight& flight_;
+    // The launch date and time of the flight's name.
+    const std::optional<FlightNameLaunch> named_;
     std::vector<TempMismatch> mismatches_;
     std::array<bool, 4> knots_{};
 };
