@@ -98,16 +98,10 @@ void TakeProfile(ArchiveEntry& entry, const tMyBaseArray<ProfSample>& samples) {
 
 // The raw profile of a processed-level flight, by the primary load's rules.
 std::optional<std::pair<fs::path, bool>> RawProfileOf(const FlightFiles& flight, FlightKind kind) {
-    if (kind == FlightKind::AvkApTae3) {
-        if (const auto raw = CompanionWith(flight, ".RAWDATA"))
-            return std::pair{*raw, false};
-        return std::nullopt;
-    }
-    for (const std::string_view prof : {".prof.1", ".prof"})
-        if (const auto file = CompanionWith(flight, prof))
-            return std::pair{*file, true};
-    if (const auto raw = CompanionWith(flight, ".RAW"))
-        return std::pair{*raw, false};
+    const FileKind fileKind = PrimaryFileKind(kind).value_or(FileKind::MarlVektor);
+    for (const ProfileCandidate& candidate : RawProfileCandidates(fileKind))
+        if (const auto file = CompanionWith(flight, candidate.extension))
+            return std::pair{*file, candidate.profFormat};
     return std::nullopt;
 }
 
