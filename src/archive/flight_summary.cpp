@@ -202,9 +202,9 @@ void ReadStation(ArchiveEntry& entry, const FlightFiles& flight, CollectingPort&
         StationPlace place{info->SynopticIndex, std::nullopt, std::nullopt, info->HeightKm * 1000};
         if (info->Located()) {
             place.latitude = info->Latitude;
-            // As the trajectory exports count it: АВК-АП flights give longitudes westward.
-            place.longitude =
-                entry.kind == FlightKind::AvkApTae3 ? -info->Longitude : info->Longitude;
+            // As the trajectory exports count it; the АВК-М and АВК-ЛОТ flights as written.
+            const auto kind = PrimaryFileKind(entry.kind);
+            place.longitude = kind ? ExportLongitude(*info, *kind) : info->Longitude;
         }
         entry.station = place;
     });
