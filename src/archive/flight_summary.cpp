@@ -20,7 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view NoHeaderMessage = "Заголовок ТАЭ?!";
 constexpr std::size_t ErrorTextLimit = 240; // a damaged raw profile reports every line
 
 // The readers' messages become the entry's error text; no dialog is ever answered.
@@ -131,7 +130,7 @@ bool ReadAvkApLevels(ArchiveEntry& entry, const FlightFiles& flight, SoundingSto
         port.Note(error.what());
         return false;
     }
-    if (store.PrimaryLevels.Count() == 0 && notes == NoHeaderMessage) {
+    if (store.PrimaryLevels.Count() == 0 && notes == TaeNoHeaderMessage) {
         entry.kind = FlightKind::MarlVektorTae;
         entry.groundSystem = "МАРЛ/Вектор";
     } else if (!notes.empty()) {
