@@ -11,7 +11,6 @@
 #include "store/misc_lib.h"
 
 #include <algorithm>
-#include <charconv>
 #include <exception>
 
 namespace vkt {
