@@ -67,19 +67,14 @@ TEST_F(ScanCacheTest, AFlightIsReadAgainWhenAnyOfItsFilesChangesSizeOrTime) {
 TEST_F(ScanCacheTest, ADamagedOrForeignCacheFileIsRebuiltNotTrusted) {
     const ArchiveScan first = Scan();
     const auto rebuiltFrom = [&](const std::string& bytes) {
-        fs::remove(cacheFile);
-        std::ofstream(cacheFile, std::ios::binary) << bytes;
+        WriteFileBytes(cacheFile, bytes);
         const ArchiveScan rebuilt = Scan();
         EXPECT_EQ(rebuilt.fromCache, 0u);
         EXPECT_EQ(Rows(rebuilt), Rows(first));
         EXPECT_EQ(Scan().read, 0u) << "the rebuilt cache serves the next scan";
     };
     rebuiltFrom("this is not a database at all");
-    std::string header;
-    {
-        std::ifstream in(cacheFile, std::ios::binary);
-        header.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string header = ReadFileBytes(cacheFile);
     header.resize(header.size() / 2); // cut in the middle of its pages
     rebuiltFrom(header);
 
