@@ -95,8 +95,12 @@ TEST_F(ScanCacheTest, AnEntryRecordWithADamagedFieldIsNotTaken) {
     const ArchiveScan first = Scan();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(cacheFile.c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db, "UPDATE flights SET entry = replace(entry, '.', ',')", nullptr, nullptr,
-                 nullptr);
+    // The flight kind, the one digit after the main file's field, gets a decimal comma:
+    // "2" becomes "2,5", and every other field stays as it was.
+    sqlite3_exec(db,
+                 "UPDATE flights SET entry = substr(entry, 1, instr(entry, char(31)) + 1) || "
+                 "',5' || substr(entry, instr(entry, char(31)) + 2)",
+                 nullptr, nullptr, nullptr);
     sqlite3_close(db);
     const ArchiveScan second = Scan();
     EXPECT_EQ(Rows(second), Rows(first));
