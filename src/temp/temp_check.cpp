@@ -5,7 +5,6 @@
 #include "temp/temp_groups.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -50,11 +49,7 @@ double PressureResolution(char part) {
 class TempChecker {
 public:
     TempChecker(const TempMessage& message, const TempFlight& flight)
-        : message_(message), flight_(flight), named_(LaunchOfFlightName(flight.name)) {
-        for (char part : {'A', 'B', 'C', 'D'})
-            if (const TempPart* p = message.Part(part))
-                knots_[static_cast<std::size_t>(part - 'A')] = p->knots;
-    }
+        : message_(message), flight_(flight), named_(LaunchOfFlightName(flight.name)) {}
 
     std::vector<TempMismatch> Run() {
         for (const TempPart& part : message_.parts)
@@ -93,7 +88,10 @@ private:
     }
 
     // The wind unit of each part's first copy.
-    bool Knots(char part) const { return knots_[static_cast<std::size_t>(part - 'A') % 4]; }
+    bool Knots(char part) const {
+        const TempPart* first = message_.Part(part);
+        return first && first->knots;
+    }
 
     // --- Day and hour --------------------------------------------------------------
 
@@ -359,7 +357,6 @@ private:
     // The launch date and time of the flight's name.
     const std::optional<FlightNameLaunch> named_;
     std::vector<TempMismatch> mismatches_;
-    std::array<bool, 4> knots_{};
 };
 
 } // namespace
