@@ -12,7 +12,6 @@
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 
-#include <cstring>
 #include <iostream>
 
 namespace vkt {
@@ -138,11 +137,7 @@ QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folde
 }
 
 bool IsChartExportRun(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--export-charts") == 0 ||
-            std::strncmp(argv[i], "--export-charts=", 16) == 0)
-            return true;
-    return false;
+    return HasLongOption(argc, argv, "export-charts");
 }
 
 void PrepareChartExportRun() {
@@ -155,8 +150,7 @@ int RunChartExport(const QStringList& arguments, const std::filesystem::path& co
     const QCommandLineOption folder(QStringLiteral("export-charts"),
                                     QStringLiteral("Папка для рисунков диаграмм."),
                                     QStringLiteral("DIR"));
-    const QCommandLineOption kind(QStringLiteral("kind"), QStringLiteral("Тип файла (1-4)."),
-                                  QStringLiteral("N"));
+    const QCommandLineOption kind = BatchKindOption();
     parser.addOptions({folder, kind});
     parser.addPositionalArgument(QStringLiteral("FLIGHT"), QStringLiteral("Первичный выпуск."));
     if (!parser.parse(arguments) || parser.positionalArguments().size() != 1 ||
