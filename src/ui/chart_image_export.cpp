@@ -5,6 +5,7 @@
 #include "ui/batch_run.h"
 #include "ui/chart_widget.h"
 #include "ui/main_window.h"
+#include "ui/path_text.h"
 #include "ui/track_view_3d.h"
 
 #include <QCommandLineParser>
@@ -15,14 +16,6 @@
 #include <iostream>
 
 namespace vkt {
-namespace {
-
-QString PathText(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
-
-} // namespace
-
 QString ImageFileFilter() {
     return QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg);;PDF (*.pdf);;SVG (*.svg)");
 }
