@@ -19,12 +19,19 @@ struct SoundingLevel {
     std::optional<double> rh;    // %, as measured (clipped to 100 up to 105 %)
     std::optional<double> dir;   // degrees, where the wind blows from
     std::optional<double> speed; // m/s
+
+    bool operator==(const SoundingLevel&) const = default;
 };
 
 struct Sounding {
     std::vector<SoundingLevel> levels; // strictly decreasing pressure, rising height
     std::vector<std::string> notes;    // what the builder left out and why
 };
+
+// Whether there is a sounding and it holds a level.
+inline bool HasLevels(const std::optional<Sounding>& sounding) {
+    return sounding && !sounding->levels.empty();
+}
 
 // The sounding of a flight's processed levels (TAE, KN or EDT records, NoValue missing):
 // levels without pressure, temperature or height are left out, equal pressures keep the

@@ -1,5 +1,6 @@
 // The text of a JSON document written member by member, without building a tree: the
-// number and string forms every JSON output of vktarchive-cli shares.
+// number and string forms of the session's JSON (the КН-04 and archive outputs are
+// written through nlohmann's own dump).
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -22,8 +22,7 @@ std::string StationText(const StationInfo& station) {
 }
 
 std::string StationOf(const SoundingStore& store) {
-    const auto file = FindFlightFile(store.DataFolder,
-                                     ReplaceExtension(store.PrimaryFileName, StationInfoExtension));
+    const auto file = PrimaryStationFile(store);
     if (!file)
         return {};
     try {

@@ -48,10 +48,6 @@ const ExportLook& Look(DataExport what) {
     return netcdf;
 }
 
-bool HasLevels(const std::optional<Sounding>& sounding) {
-    return sounding && !sounding->levels.empty();
-}
-
 std::string FlightBaseName(const DataExportSources& sources) {
     return FileNameNoExt(sources.store.PrimaryFileName);
 }
@@ -63,7 +59,7 @@ std::string StationFileName(const DataExportSources& sources) {
 // The located station of the primary flight, or none when its file is missing or
 // holds no position. Throws for a value that is not a number.
 std::optional<StationInfo> PrimaryStation(const DataExportSources& sources) {
-    const auto file = FindFlightFile(sources.store.DataFolder, StationFileName(sources));
+    const auto file = PrimaryStationFile(sources.store);
     if (!file)
         return std::nullopt;
     return StationForExport(*file, sources.fileKind);
@@ -71,7 +67,7 @@ std::optional<StationInfo> PrimaryStation(const DataExportSources& sources) {
 
 // The track needs its station: without it the operator is told why nothing is written.
 std::optional<StationInfo> RequiredStation(const DataExportSources& sources, OperatorPort& port) {
-    const auto file = FindFlightFile(sources.store.DataFolder, StationFileName(sources));
+    const auto file = PrimaryStationFile(sources.store);
     if (!file) {
         port.message(StationFileName(sources) + " отсутствует!");
         return std::nullopt;
@@ -172,24 +168,18 @@ FileDialogRequest DataExportDialog(DataExport what, std::string_view primaryFile
 
 void RunDataExport(DataExport what, const DataExportSources& sources, OperatorPort& port,
                    fs::path& folder) {
-    try {
-        // The operator learns that the track cannot be written before choosing its file.
-        std::optional<StationInfo> station;
-        if (what == DataExport::Gpx && !(station = RequiredStation(sources, port)))
-            return;
-        const auto answer =
-            port.chooseFile(DataExportDialog(what, sources.store.PrimaryFileName, folder));
-        if (!answer || answer->files.empty())
-            return;
-        const fs::path target = fs::absolute(answer->files.front());
-        folder = target.parent_path();
-        WriteDocumentOf(what, target, sources, station);
-        port.message(std::string(Look(what).done));
-    } catch (const std::exception& error) {
-        port.error(error.what());
-    } catch (...) {
-        port.error("Неизвестная ошибка");
-    }
+    // The operator learns that the track cannot be written before choosing its file.
+    std::optional<StationInfo> station;
+    if (what == DataExport::Gpx && !(station = RequiredStation(sources, port)))
+        return;
+    const auto answer =
+        port.chooseFile(DataExportDialog(what, sources.store.PrimaryFileName, folder));
+    if (!answer || answer->files.empty())
+        return;
+    const fs::path target = fs::absolute(answer->files.front());
+    folder = target.parent_path();
+    WriteDocumentOf(what, target, sources, station);
+    port.message(std::string(Look(what).done));
 }
 
 } // namespace vkt

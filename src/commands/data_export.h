@@ -47,9 +47,9 @@ FileDialogRequest DataExportDialog(DataExport what, std::string_view primaryFile
 // Runs the export: the dialog, then the document. The track first needs its station:
 // without a station file, or without both coordinates, a message says so and no file is
 // asked for. A cancelled dialog ends the export silently; a written document is reported
-// by a message; a document that cannot be written by the error box, and no file is left
-// behind. folder: the folder of the previous export's file, updated to the chosen one.
-// Never throws.
+// by a message; a document that cannot be written throws (the session shows the error
+// box), and no file is left behind. folder: the folder of the previous export's file,
+// updated to the chosen one.
 void RunDataExport(DataExport what, const DataExportSources& sources, OperatorPort& port,
                    std::filesystem::path& folder);
 

@@ -1,13 +1,6 @@
 #include "commands/extra_pages.h"
 
 namespace vkt {
-namespace {
-
-bool HasLevels(const std::optional<Sounding>& sounding) {
-    return sounding && !sounding->levels.empty();
-}
-
-} // namespace
 
 std::string_view ExtraPageName(ExtraPage page) {
     switch (page) {

@@ -1,5 +1,7 @@
 #include "commands/flight_files.h"
 
+#include "export/station_info.h"
+#include "store/code_page.h"
 #include "store/misc_lib.h"
 #include "store/text_stream.h"
 
@@ -33,14 +35,10 @@ std::span<const ProfileCandidate> RawProfileCandidates(FileKind kind) {
 
 namespace {
 
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 // Length in bytes of the UTF-8 character that starts at text[at].
 std::size_t CharacterLength(std::string_view text, std::size_t at) {
     std::size_t end = at + 1;
-    while (end < text.size() && IsContinuationByte(text[end]))
+    while (end < text.size() && IsUtf8ContinuationByte(text[end]))
         ++end;
     return end - at;
 }
@@ -105,7 +103,7 @@ std::string WithLastCharacterReplaced(std::string_view text, std::string_view by
     if (text.empty())
         return std::string(text);
     std::size_t last = text.size() - 1;
-    while (last > 0 && IsContinuationByte(text[last]))
+    while (last > 0 && IsUtf8ContinuationByte(text[last]))
         --last;
     return std::string(text.substr(0, last)) + std::string(by);
 }
@@ -127,6 +125,11 @@ FileKind FileKindOfFlight(const fs::path& flight, FileKind remembered) {
 
 std::optional<fs::path> FindFlightFile(const fs::path& folder, std::string_view name) {
     return FindEntry(folder, name, false);
+}
+
+std::optional<fs::path> PrimaryStationFile(const SoundingStore& store) {
+    return FindFlightFile(store.DataFolder,
+                          ReplaceExtension(store.PrimaryFileName, StationInfoExtension));
 }
 
 fs::path ResolveFolderCase(const fs::path& folder) {

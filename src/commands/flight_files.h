@@ -6,6 +6,7 @@
 #pragma once
 
 #include "store/file_kind.h"
+#include "store/sounding_store.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -55,6 +56,10 @@ std::span<const ProfileCandidate> RawProfileCandidates(FileKind kind);
 // letter case; the exact spelling is preferred when several files differ only by case.
 std::optional<std::filesystem::path> FindFlightFile(const std::filesystem::path& folder,
                                                     std::string_view name);
+
+// The station file (".info") of the primary flight in its folder, found as FindFlightFile
+// finds files; none without one.
+std::optional<std::filesystem::path> PrimaryStationFile(const SoundingStore& store);
 
 // The folder, with each component that does not exist as spelled replaced by an existing
 // one that differs only by letter case; the path as given when there is none.

@@ -594,8 +594,7 @@ void Session::ExportTrajectory(std::string_view extension, std::string_view done
                                std::string_view failedMessage, Writer&& write) {
     RunGuarded([&] {
         const fs::path folder = store_.DataFolder;
-        const auto stationFile =
-            FindFlightFile(folder, ReplaceExtension(store_.PrimaryFileName, StationInfoExtension));
+        const auto stationFile = PrimaryStationFile(store_);
         if (!stationFile)
             return;
         const auto station = StationForExport(*stationFile, FileKind());
@@ -644,7 +643,7 @@ bool Session::DataExportEnabled(DataExport what) const {
 }
 
 void Session::ExportData(DataExport what) {
-    RunDataExport(what, ExportSources(), port_, exportFolder_);
+    RunGuarded([&] { RunDataExport(what, ExportSources(), port_, exportFolder_); });
 }
 
 void Session::NoteRead(const fs::path& file) {

@@ -10,10 +10,6 @@ namespace {
 
 constexpr char Substitute = '?';
 
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 iconv_t Open(const char* to, const char* from) {
     const iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1))
@@ -63,7 +59,7 @@ std::string TextConversion::operator()(std::string_view text) {
                 --inLeft;
             }
             if (fromUtf8_) // skip the rest of a broken UTF-8 sequence
-                while (inLeft > 0 && IsContinuationByte(*in)) {
+                while (inLeft > 0 && IsUtf8ContinuationByte(*in)) {
                     ++in;
                     --inLeft;
                 }

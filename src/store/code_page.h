@@ -8,6 +8,11 @@
 
 namespace vkt {
 
+// A byte that continues a UTF-8 character (10xxxxxx).
+inline bool IsUtf8ContinuationByte(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
 // One open conversion (an iconv handle), reused for every text of a file and closed with
 // the object, also on the way out of an exception. A character without a form in the
 // target code page, and a broken sequence, become '?'.

@@ -5,6 +5,7 @@
 #include "ui/batch_run.h"
 #include "ui/chart_widget.h"
 #include "ui/main_window.h"
+#include "ui/path_text.h"
 #include "ui/track_view_3d.h"
 
 #include <QCommandLineParser>
@@ -12,18 +13,9 @@
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 
-#include <cstring>
 #include <iostream>
 
 namespace vkt {
-namespace {
-
-QString PathText(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
-
-} // namespace
-
 QString ImageFileFilter() {
     return QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg);;PDF (*.pdf);;SVG (*.svg)");
 }
@@ -116,28 +108,29 @@ bool ChartHasData(const SeriesCatalogue& catalogue, ChartId chart) {
     return false;
 }
 
+std::vector<ChartPictureFile> ChartPictureFiles(const SeriesCatalogue& catalogue,
+                                                const std::filesystem::path& folder) {
+    std::vector<ChartPictureFile> files;
+    for (const ChartDefinition& definition : catalogue.Charts())
+        if (ChartHasData(catalogue, definition.id))
+            files.push_back({definition.id, folder / (definition.name + ".png")});
+    return files;
+}
+
 QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     QStringList written;
     const SeriesCatalogue& catalogue = window.CommandSession().Series();
-    for (const ChartDefinition& definition : catalogue.Charts()) {
-        if (!ChartHasData(catalogue, definition.id))
-            continue;
-        const std::filesystem::path file = folder / (definition.name + ".png");
-        if (SaveChartView(window, definition.id, file, ExportSize(catalogue, definition.id)))
+    for (const auto& [chart, file] : ChartPictureFiles(catalogue, folder))
+        if (SaveChartView(window, chart, file, ExportSize(catalogue, chart)))
             written << PathText(file);
-    }
     written << SaveAnalysisCharts(window, folder);
     return written;
 }
 
 bool IsChartExportRun(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--export-charts") == 0 ||
-            std::strncmp(argv[i], "--export-charts=", 16) == 0)
-            return true;
-    return false;
+    return HasLongOption(argc, argv, "export-charts");
 }
 
 void PrepareChartExportRun() {
@@ -150,8 +143,7 @@ int RunChartExport(const QStringList& arguments, const std::filesystem::path& co
     const QCommandLineOption folder(QStringLiteral("export-charts"),
                                     QStringLiteral("Папка для рисунков диаграмм."),
                                     QStringLiteral("DIR"));
-    const QCommandLineOption kind(QStringLiteral("kind"), QStringLiteral("Тип файла (1-4)."),
-                                  QStringLiteral("N"));
+    const QCommandLineOption kind = BatchKindOption();
     parser.addOptions({folder, kind});
     parser.addPositionalArgument(QStringLiteral("FLIGHT"), QStringLiteral("Первичный выпуск."));
     if (!parser.parse(arguments) || parser.positionalArguments().size() != 1 ||

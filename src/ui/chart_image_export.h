@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QCPPainter;
 
@@ -54,6 +55,14 @@ QSize ExportSize(const SeriesCatalogue& catalogue, ChartId chart);
 
 // Whether any series of the chart holds a point.
 bool ChartHasData(const SeriesCatalogue& catalogue, ChartId chart);
+
+// The picture file of every chart that has data: "<chart name>.png" in the folder.
+struct ChartPictureFile {
+    ChartId chart;
+    std::filesystem::path file;
+};
+std::vector<ChartPictureFile> ChartPictureFiles(const SeriesCatalogue& catalogue,
+                                                const std::filesystem::path& folder);
 
 // Saves every chart of the window that has data as "<chart name>.png" into the folder
 // (created when missing), each as its page shows it, at its export size and with the

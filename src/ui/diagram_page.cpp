@@ -35,13 +35,7 @@ template <class Value> const Value* Pointer(const std::optional<Value>& value) {
 }
 
 bool SameLevels(const std::optional<Sounding>& a, const std::optional<Sounding>& b) {
-    const auto same = [](const SoundingLevel& x, const SoundingLevel& y) {
-        return x.p == y.p && x.z == y.z && x.t == y.t && x.td == y.td && x.rh == y.rh &&
-               x.dir == y.dir && x.speed == y.speed;
-    };
-    if (!a || !b)
-        return a.has_value() == b.has_value();
-    return std::equal(a->levels.begin(), a->levels.end(), b->levels.begin(), b->levels.end(), same);
+    return a.has_value() == b.has_value() && (!a || a->levels == b->levels);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/flight_report.h"
 
 #include "charts/series_catalogue.h"
+#include "commands/flight_files.h"
 #include "diagram/index_rows.h"
 #include "export/station_info.h"
 #include "ui/analysis_pages.h"
@@ -12,6 +13,7 @@
 #include "ui/diagram_painter.h"
 #include "ui/hodograph_view.h"
 #include "ui/main_window.h"
+#include "ui/track_view_3d.h"
 
 #include <QCommandLineParser>
 #include <QPageLayout>
@@ -20,7 +22,6 @@
 #include <QTableWidget>
 #include <qcustomplot.h>
 
-#include <cstring>
 #include <iostream>
 #include <regex>
 
@@ -75,8 +76,9 @@ QString GroundSystemOfKind(FileKind fileKind) {
 }
 
 QString GroundSystemOfFile(const std::string& file) {
-    const auto dot = file.rfind('.');
-    const std::string extension = dot == std::string::npos ? "" : file.substr(dot + 1);
+    std::string extension(ExtensionOf(file));
+    if (!extension.empty())
+        extension.erase(0, 1); // without its "."
     if (extension == "EDT")
         return QStringLiteral("АВК-ЛОТ (EDT)");
     if (extension.starts_with("TAE"))
@@ -87,18 +89,16 @@ QString GroundSystemOfFile(const std::string& file) {
 }
 
 QString StationLine(const SoundingStore& store) {
-    const std::string flight = store.PrimaryFileName;
-    const auto dot = flight.rfind('.');
-    const std::filesystem::path file = std::filesystem::path(store.DataFolder) /
-                                       (flight.substr(0, dot) + std::string(StationInfoExtension));
+    const std::optional<std::filesystem::path> file = PrimaryStationFile(store);
+    const std::string name = ReplaceExtension(store.PrimaryFileName, StationInfoExtension);
     std::optional<StationInfo> station;
     try {
-        station = ReadStationInfo(file);
+        if (file)
+            station = ReadStationInfo(*file);
     } catch (const std::exception&) { // a bad station file only leaves the line short
     }
     if (!station)
-        return QStringLiteral("Станция: сведений нет (%1 отсутствует)")
-            .arg(FromUtf8(file.filename().string()));
+        return QStringLiteral("Станция: сведений нет (%1 отсутствует)").arg(FromUtf8(name));
     QString line = QStringLiteral("Станция: индекс %1").arg(station->SynopticIndex);
     if (station->Located())
         line += QStringLiteral(", %1° с. ш., %2° в. д.")
@@ -310,12 +310,10 @@ void PaintChartPages(ReportPages& pages, MainWindow& window) {
         QCPPainter& painter = pages.Painter();
         painter.save();
         painter.translate(0, pages.Row());
-        if (ChartWidget* chart = window.Chart(definition.id)) {
+        if (ChartWidget* chart = window.Chart(definition.id))
             chart->Render(painter, QSize(width, height));
-        } else { // the 3D view, as it shows itself
-            view->resize(width, height);
-            painter.drawPixmap(QRectF(0, 0, width, height), view->grab(), QRectF());
-        }
+        else // the 3D view, drawn for the page; the window's view keeps its size
+            window.View3D().Render(painter, QSize(width, height));
         painter.restore();
     }
 }
@@ -421,18 +419,14 @@ bool SaveReportPdf(const std::filesystem::path& file, MainWindow& window) {
 }
 
 bool IsReportRun(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--report") == 0 || std::strncmp(argv[i], "--report=", 9) == 0)
-            return true;
-    return false;
+    return HasLongOption(argc, argv, "report");
 }
 
 int RunReport(const QStringList& arguments, const std::filesystem::path& configFile) {
     QCommandLineParser parser;
     const QCommandLineOption report(QStringLiteral("report"), QStringLiteral("Файл отчёта PDF."),
                                     QStringLiteral("FILE"));
-    const QCommandLineOption kind(QStringLiteral("kind"), QStringLiteral("Тип файла (1-4)."),
-                                  QStringLiteral("N"));
+    const QCommandLineOption kind = BatchKindOption();
     const QCommandLineOption secondary(QStringLiteral("secondary"),
                                        QStringLiteral("Вторичный выпуск (TAE3, TAE03, TU/CRD)."),
                                        QStringLiteral("PATH"));

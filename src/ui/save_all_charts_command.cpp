@@ -3,6 +3,7 @@
 #include "charts/series_catalogue.h"
 #include "ui/chart_image_export.h"
 #include "ui/main_window.h"
+#include "ui/path_text.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -10,10 +11,6 @@
 
 namespace vkt {
 namespace {
-
-QString PathText(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
 
 // Asks before files of the same names are replaced; true when the operator agrees.
 bool ReplacingAgreed(QWidget* parent, const std::vector<std::filesystem::path>& replaced) {
@@ -53,12 +50,11 @@ std::filesystem::path ChartFolderDialog::NamedFolder() const {
 std::vector<std::filesystem::path> ChartFilesReplacedIn(MainWindow& window,
                                                         const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> replaced;
-    const SeriesCatalogue& catalogue = window.CommandSession().Series();
-    for (const ChartDefinition& definition : catalogue.Charts()) {
-        const std::filesystem::path file = folder / (definition.name + ".png");
+    for (const ChartPictureFile& picture :
+         ChartPictureFiles(window.CommandSession().Series(), folder)) {
         std::error_code error;
-        if (ChartHasData(catalogue, definition.id) && std::filesystem::exists(file, error))
-            replaced.push_back(file);
+        if (std::filesystem::exists(picture.file, error))
+            replaced.push_back(picture.file);
     }
     return replaced;
 }

@@ -21,7 +21,6 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <qcustomplot.h>
@@ -55,7 +54,6 @@ protected:
     void SetUp() override {
         test::EnsureApplication();
         boxes = std::make_unique<test::ModalAnswerer>(); // once the application exists
-        QStandardPaths::setTestModeEnabled(true);        // the user's settings stay untouched
         test::CopyFixtures("20090701", archive.Path());
         window = std::make_unique<MainWindow>(config.Path() / "vktarchive.CNFG", 2);
         window->resize(1400, 900);
@@ -287,10 +285,10 @@ TEST_F(AnalysisPagesTest, ReportHoldsItsTextAsText) {
     EXPECT_NE(text.find(QString::number(analysis.tropopauses[0].p, 'f', 1).toStdString()),
               std::string::npos);
     // Print and PDF items are there and enabled with a sounding.
-    bool items = false;
+    int enabled = 0;
     for (QAction* action : window->findChildren<QAction*>(QStringLiteral("idReport")))
-        items = action->isEnabled();
-    EXPECT_TRUE(items);
+        enabled += action->isEnabled();
+    EXPECT_EQ(enabled, 2);
 }
 
 TEST_F(AnalysisPagesTest, ReportFromTheCommandLineWithoutAWindow) {

@@ -163,9 +163,9 @@ TEST_F(WindowChartsExport, ChartsOfHiddenPagesAreSavedAsTheirShownPagesShowThem)
 
 TEST_F(WindowChartsExport, AHiddenChartKeepsNoPointsAfterItIsSaved) {
     ChartWidget& xy = *window->Chart(ChartId::ChrtXY);
+    const QSize shownSize = window->View3D().size();
     SaveAllCharts(*window, out.Path());
     EXPECT_EQ(xy.PlottedPoints("rXY1"), 0) << "a hidden page costs no memory";
-    const QSize shownSize = window->View3D().size();
     EXPECT_EQ(window->View3D().size(), shownSize) << "the 3D view on screen is not resized";
 }
 
