@@ -23,7 +23,6 @@
 
 #include <array>
 #include <exception>
-#include <span>
 #include <system_error>
 
 namespace vkt {
