@@ -29,13 +29,6 @@ std::string_view FlightKindName(FlightKind kind) {
     return {};
 }
 
-std::optional<FlightKind> FlightKindNamed(std::string_view name) {
-    for (const auto& [kind, each] : KindNames)
-        if (each == name)
-            return kind;
-    return std::nullopt;
-}
-
 bool ArchiveOrder(const ArchiveEntry& a, const ArchiveEntry& b) {
     // An undated flight sorts after every dated one.
     return std::tuple(!a.launch, a.launch, a.mainFile) <

@@ -29,7 +29,6 @@ enum class FlightKind : std::uint8_t {
 std::optional<FileKind> PrimaryFileKind(FlightKind kind);
 // "avk-ap-tae3", "marl-vektor-tae", "raw", "tu-crd", "avk-m-kn", "avk-lot-edt".
 std::string_view FlightKindName(FlightKind kind);
-std::optional<FlightKind> FlightKindNamed(std::string_view name);
 
 struct KeyFigures {
     std::optional<double> tropopausePressure;    // hPa, the first tropopause

@@ -112,18 +112,20 @@ ArchiveScan ScanArchive(const ArchiveScanOptions& options, const ScanProgress& p
                 progress(scan.fromCache + done, total);
         },
         stop);
-    scan.read = read.entries.size();
     scan.cancelled = read.cancelled;
     if (cache) {
         std::vector<ScanCache::Kept> kept;
-        for (std::size_t i = 0, j = 0; i < toRead.size() && j < read.entries.size(); ++i)
-            if (read.entries[j].mainFile == toRead[i].main.string())
-                kept.push_back({signatures[i], &read.entries[j++]});
+        for (std::size_t i = 0; i < read.summaries.size(); ++i)
+            if (read.summaries[i])
+                kept.push_back({signatures[i], &*read.summaries[i]});
         cache->Store(kept);
         if (!scan.cancelled)
             ForgetDeletedFlights(*cache, absolute, flights);
     }
-    std::move(read.entries.begin(), read.entries.end(), std::back_inserter(scan.entries));
+    for (std::optional<ArchiveEntry>& slot : read.summaries)
+        if (slot)
+            scan.entries.push_back(std::move(*slot));
+    scan.read = scan.entries.size() - scan.fromCache;
     std::sort(scan.entries.begin(), scan.entries.end(), ArchiveOrder);
     return scan;
 }

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <map>
 #include <string>
-#include <system_error>
 #include <unordered_map>
 
 namespace vkt {

@@ -11,7 +11,6 @@
 #include "store/misc_lib.h"
 
 #include <algorithm>
-#include <charconv>
 #include <exception>
 
 namespace vkt {
@@ -20,7 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view NoHeaderMessage = "Заголовок ТАЭ?!";
 constexpr std::size_t ErrorTextLimit = 240; // a damaged raw profile reports every line
 
 // The readers' messages become the entry's error text; no dialog is ever answered.
@@ -98,16 +96,10 @@ void TakeProfile(ArchiveEntry& entry, const tMyBaseArray<ProfSample>& samples) {
 
 // The raw profile of a processed-level flight, by the primary load's rules.
 std::optional<std::pair<fs::path, bool>> RawProfileOf(const FlightFiles& flight, FlightKind kind) {
-    if (kind == FlightKind::AvkApTae3) {
-        if (const auto raw = CompanionWith(flight, ".RAWDATA"))
-            return std::pair{*raw, false};
-        return std::nullopt;
-    }
-    for (const std::string_view prof : {".prof.1", ".prof"})
-        if (const auto file = CompanionWith(flight, prof))
-            return std::pair{*file, true};
-    if (const auto raw = CompanionWith(flight, ".RAW"))
-        return std::pair{*raw, false};
+    const FileKind fileKind = PrimaryFileKind(kind).value_or(FileKind::MarlVektor);
+    for (const ProfileCandidate& candidate : RawProfileCandidates(fileKind))
+        if (const auto file = CompanionWith(flight, candidate.extension))
+            return std::pair{*file, candidate.profFormat};
     return std::nullopt;
 }
 
@@ -137,7 +129,7 @@ bool ReadAvkApLevels(ArchiveEntry& entry, const FlightFiles& flight, SoundingSto
         port.Note(error.what());
         return false;
     }
-    if (store.PrimaryLevels.Count() == 0 && notes == NoHeaderMessage) {
+    if (store.PrimaryLevels.Count() == 0 && notes == TaeNoHeaderMessage) {
         entry.kind = FlightKind::MarlVektorTae;
         entry.groundSystem = "МАРЛ/Вектор";
     } else if (!notes.empty()) {
@@ -208,9 +200,9 @@ void ReadStation(ArchiveEntry& entry, const FlightFiles& flight, CollectingPort&
         StationPlace place{info->SynopticIndex, std::nullopt, std::nullopt, info->HeightKm * 1000};
         if (info->Located()) {
             place.latitude = info->Latitude;
-            // As the trajectory exports count it: АВК-АП flights give longitudes westward.
-            place.longitude =
-                entry.kind == FlightKind::AvkApTae3 ? -info->Longitude : info->Longitude;
+            // As the trajectory exports count it; the АВК-М and АВК-ЛОТ flights as written.
+            const auto kind = PrimaryFileKind(entry.kind);
+            place.longitude = kind ? ExportLongitude(*info, *kind) : info->Longitude;
         }
         entry.station = place;
     });

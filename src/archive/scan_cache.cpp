@@ -208,12 +208,17 @@ void ScanCache::Store(const std::vector<Kept>& entries) {
     for (const Kept& kept : entries) {
         if (kept.signature.empty())
             continue;
-        store.Bind(1, kept.entry->mainFile);
-        store.Bind(2, fs::path(kept.entry->mainFile).parent_path().string());
+        const std::string& main = kept.entry->mainFile;
+        const std::string folder = fs::path(main).parent_path().string();
+        std::string encoded = EncodeEntry(*kept.entry);
+        store.Bind(1, main);
+        store.Bind(2, folder);
         store.Bind(3, kept.signature);
-        store.Bind(4, EncodeEntry(*kept.entry));
+        store.Bind(4, encoded);
         store.Run();
-        folders_.erase(fs::path(kept.entry->mainFile).parent_path().string());
+        // A folder already read keeps what was written; one not read yet reads it later.
+        if (auto known = folders_.find(folder); known != folders_.end())
+            known->second[main] = {kept.signature, std::move(encoded)};
     }
     sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
 }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <optional>
 
 namespace vkt {
 
@@ -16,24 +15,21 @@ unsigned ScanThreads(unsigned jobs, std::size_t tasks) {
 
 PooledSummaries SummariseFlights(const std::vector<FlightFiles>& flights, unsigned jobs,
                                  const ScanProgress& progress, std::stop_token stop) {
-    std::vector<std::optional<ArchiveEntry>> slots(flights.size());
+    std::vector<std::optional<ArchiveEntry>> summaries(flights.size());
     std::size_t done = 0;
     std::mutex progressLock;
     RunOnPool<SoundingStore>(flights.size(), jobs, stop,
                              [&](std::size_t index, SoundingStore& scratch) {
-                                 slots[index] = SummariseFlight(flights[index], scratch);
+                                 summaries[index] = SummariseFlight(flights[index], scratch);
                                  const std::lock_guard lock(progressLock);
                                  ++done;
                                  if (progress)
                                      progress(done, flights.size());
                              });
-    PooledSummaries result;
-    result.entries.reserve(flights.size());
-    for (auto& slot : slots)
-        if (slot)
-            result.entries.push_back(std::move(*slot));
-    result.cancelled = result.entries.size() < flights.size();
-    return result;
+    const bool cancelled =
+        std::any_of(summaries.begin(), summaries.end(),
+                    [](const std::optional<ArchiveEntry>& summary) { return !summary; });
+    return {std::move(summaries), cancelled};
 }
 
 } // namespace vkt

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <thread>
 #include <vector>
@@ -42,8 +43,9 @@ void RunOnPool(std::size_t count, unsigned jobs, std::stop_token stop, Task&& ta
 using ScanProgress = std::function<void(std::size_t done, std::size_t total)>;
 
 struct PooledSummaries {
-    std::vector<ArchiveEntry> entries; // in the order of the flights given
-    bool cancelled = false;            // a stop was requested: flights not begun are missing
+    // One summary for each flight given, in their order; empty for a flight not begun.
+    std::vector<std::optional<ArchiveEntry>> summaries;
+    bool cancelled = false; // a stop was requested: some summaries are empty
 };
 
 PooledSummaries SummariseFlights(const std::vector<FlightFiles>& flights, unsigned jobs,

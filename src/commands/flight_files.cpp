@@ -5,6 +5,7 @@
 #include "store/misc_lib.h"
 #include "store/text_stream.h"
 
+#include <array>
 #include <system_error>
 
 namespace vkt {
@@ -21,6 +22,15 @@ std::string ReplaceExtension(std::string_view name, std::string_view extension) 
     std::string result(name.substr(0, dot));
     result += extension;
     return result;
+}
+
+std::span<const ProfileCandidate> RawProfileCandidates(FileKind kind) {
+    static constexpr std::array<ProfileCandidate, 1> AvkApProfile{{{".RAWDATA", false}}};
+    static constexpr std::array<ProfileCandidate, 3> MarlVektorProfiles{
+        {{".prof.1", true}, {".prof", true}, {".RAW", false}}};
+    if (kind == FileKind::AvkAp)
+        return AvkApProfile;
+    return MarlVektorProfiles;
 }
 
 namespace {

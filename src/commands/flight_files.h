@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,17 @@ bool MatchesMask(std::string_view name, std::string_view mask);
 // TU and CRD), a ".TAE3" file with the remembered kind when that is МАРЛ and Вектор, else
 // АВК-АП. Extensions compare without regard to letter case.
 FileKind FileKindOfFlight(const std::filesystem::path& flight, FileKind remembered);
+
+// A raw-profile file of a processed-level flight: its extension, and whether it is in the
+// prof format (else the RAW format).
+struct ProfileCandidate {
+    std::string_view extension;
+    bool profFormat;
+};
+
+// The raw-profile files of a flight of the kind, in the order the load looks for them:
+// АВК-АП ".RAWDATA"; every other kind ".prof.1", ".prof", then ".RAW".
+std::span<const ProfileCandidate> RawProfileCandidates(FileKind kind);
 
 // The file (not a folder) of that name in the folder, compared without regard to ASCII
 // letter case; the exact spelling is preferred when several files differ only by case.

@@ -23,7 +23,6 @@
 
 #include <array>
 #include <exception>
-#include <span>
 #include <system_error>
 
 namespace vkt {
@@ -344,17 +343,7 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
 }
 
 void Session::ReadPrimaryProfile(const PrimaryChoice& choice) {
-    struct ProfileFile {
-        std::string_view extension;
-        bool profFormat;
-    };
-    static constexpr std::array<ProfileFile, 1> AvkApProfile{{{".RAWDATA", false}}};
-    static constexpr std::array<ProfileFile, 3> MarlVektorProfiles{
-        {{".prof.1", true}, {".prof", true}, {".RAW", false}}};
-    const auto candidates = choice.kind == vkt::FileKind::AvkAp
-                                ? std::span<const ProfileFile>(AvkApProfile)
-                                : std::span<const ProfileFile>(MarlVektorProfiles);
-    for (const ProfileFile& candidate : candidates) {
+    for (const ProfileCandidate& candidate : RawProfileCandidates(choice.kind)) {
         const auto file =
             FindFlightFile(choice.folder, ReplaceExtension(choice.name, candidate.extension));
         if (!file)

@@ -42,12 +42,15 @@ std::optional<StationInfo> ReadStationInfo(const std::filesystem::path& file) {
     return station;
 }
 
+double ExportLongitude(const StationInfo& station, FileKind kind) {
+    return kind == FileKind::AvkAp ? -station.Longitude : station.Longitude;
+}
+
 std::optional<StationInfo> StationForExport(const std::filesystem::path& file, FileKind kind) {
     std::optional<StationInfo> station = ReadStationInfo(file);
     if (!station || !station->Located())
         return std::nullopt;
-    if (kind == FileKind::AvkAp)
-        station->Longitude = -station->Longitude;
+    station->Longitude = ExportLongitude(*station, kind);
     return station;
 }
 

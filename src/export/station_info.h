@@ -29,10 +29,13 @@ struct StationInfo {
 // integer) and InOutError when the file exists but cannot be read.
 std::optional<StationInfo> ReadStationInfo(const std::filesystem::path& file);
 
-// The station as both trajectory exports use it: no value when the file is missing or
-// the station is not located, and so the export ends without a word. The АВК-АП TAE3
-// flights (FileKind::AvkAp) count longitudes the other way, so their longitude is negated.
-// Throws as ReadStationInfo does.
+// The station's longitude as the trajectory exports count it: the АВК-АП TAE3 flights
+// (FileKind::AvkAp) count longitudes the other way, so theirs is negated.
+double ExportLongitude(const StationInfo& station, FileKind kind);
+
+// The station as both trajectory exports use it (its longitude as ExportLongitude gives
+// it): no value when the file is missing or the station is not located, and so the
+// export ends without a word. Throws as ReadStationInfo does.
 std::optional<StationInfo> StationForExport(const std::filesystem::path& file, FileKind kind);
 
 } // namespace vkt

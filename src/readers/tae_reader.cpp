@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::string_view AvkApHeader = "H      P     T  U   D    V   TD";
 constexpr std::string_view MarlVektorHeader = "TD";
-constexpr std::string_view NoHeaderMessage = "Заголовок ТАЭ?!";
 constexpr std::string_view ReadErrorMessage = "!Ошибка чтения!";
 constexpr std::string_view UnknownErrorMessage = "!Неизвестная ошибка!";
 constexpr double MetresPerKilometre = 1000.0;
@@ -236,7 +235,7 @@ bool ReadTaeAvkAp(SoundingStore& store, OperatorPort& port, const std::filesyste
     TextStream text(file);
     LevelSink sink(store, target, RecordRoom(file, text));
     if (!FindHeader(text, AvkApHeader)) {
-        port.message(NoHeaderMessage); // the last-wind-level index keeps its value
+        port.message(TaeNoHeaderMessage); // the last-wind-level index keeps its value
         return false;
     }
     return ReadLevels(sink, AvkApLine(text, port, sink));
@@ -248,7 +247,7 @@ bool ReadTaeMarlVektor(SoundingStore& store, OperatorPort& port, const std::file
     TextStream text(file);
     LevelSink sink(store, target, RecordRoom(file, text));
     if (!FindHeader(text, MarlVektorHeader)) {
-        port.message(NoHeaderMessage);
+        port.message(TaeNoHeaderMessage);
         sink.Finish();
         return false;
     }

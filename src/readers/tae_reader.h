@@ -6,6 +6,7 @@
 #include "store/sounding_store.h"
 
 #include <filesystem>
+#include <string_view>
 
 namespace vkt {
 
@@ -15,8 +16,11 @@ enum class LevelTarget {
     Secondary, // SecondaryLevels, SecondaryLastWindLevel
 };
 
+// What both readers report of a file without their header.
+inline constexpr std::string_view TaeNoHeaderMessage = "Заголовок ТАЭ?!";
+
 // Both return true when at least one level was stored. A missing header is reported
-// ("Заголовок ТАЭ?!"); a humidity, wind or temperature part that does not convert
+// (TaeNoHeaderMessage); a humidity, wind or temperature part that does not convert
 // throws ConversionError after the index was set and the levels kept.
 bool ReadTaeAvkAp(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
                   LevelTarget target);

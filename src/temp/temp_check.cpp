@@ -1,11 +1,10 @@
 #include "temp/temp_check.h"
 
-#include "temp/flight_name_time.h"
+#include "store/launch_time.h"
 #include "temp/flight_values.h"
 #include "temp/temp_groups.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -50,11 +49,7 @@ double PressureResolution(char part) {
 class TempChecker {
 public:
     TempChecker(const TempMessage& message, const TempFlight& flight)
-        : message_(message), flight_(flight) {
-        for (char part : {'A', 'B', 'C', 'D'})
-            if (const TempPart* p = message.Part(part))
-                knots_[static_cast<std::size_t>(part - 'A')] = p->knots;
-    }
+        : message_(message), flight_(flight), named_(LaunchOfFlightName(flight.name)) {}
 
     std::vector<TempMismatch> Run() {
         for (const TempPart& part : message_.parts)
@@ -93,24 +88,27 @@ private:
     }
 
     // The wind unit of each part's first copy.
-    bool Knots(char part) const { return knots_[static_cast<std::size_t>(part - 'A') % 4]; }
+    bool Knots(char part) const {
+        const TempPart* first = message_.Part(part);
+        return first && first->knots;
+    }
 
     // --- Day and hour --------------------------------------------------------------
 
     void CheckTime(const TempPart& part) {
-        const auto named = FlightTimeFromName(flight_.name);
-        if (!named || !part.day)
+        if (!named_ || !part.day)
             return;
         using namespace std::chrono;
-        const sys_days launchDay{named->date};
-        const unsigned day = static_cast<unsigned>(named->date.day());
-        if (!named->timeOfDay || !part.hour) {
+        const year_month_day launchDate = named_->date.date;
+        const sys_days launchDay{launchDate};
+        const unsigned day = static_cast<unsigned>(launchDate.day());
+        if (!named_->timeOfDay || !part.hour) {
             if (static_cast<unsigned>(*part.day) != day)
                 Add(part.dayGroup, {}, "day", *part.day, day, *part.day - static_cast<double>(day));
             return;
         }
-        const minutes launch = *named->timeOfDay;
-        const auto nominal = NominalTime(named->date, *part.day, *part.hour);
+        const minutes launch = *named_->timeOfDay;
+        const auto nominal = NominalTime(launchDate, *part.day, *part.hour);
         const minutes offset = nominal - (launchDay + launch);
         if (std::chrono::abs(offset) > minutes(TimeWindowMinutes)) {
             const auto dayOf = [&](minutes shift) {
@@ -356,8 +354,9 @@ private:
 
     const TempMessage& message_;
     const TempFlight& flight_;
+    // The launch date and time of the flight's name.
+    const std::optional<FlightNameLaunch> named_;
     std::vector<TempMismatch> mismatches_;
-    std::array<bool, 4> knots_{};
 };
 
 } // namespace

@@ -53,6 +53,9 @@ bool IsMissing(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c == '/'; });
 }
 
+namespace {
+
+// DD: 00 to 50 in tenths, 56 to 99 in whole degrees plus 50.
 Decoded<std::optional<double>> DecodeDepression(std::string_view dd) {
     if (IsMissing(dd))
         return {};
@@ -65,6 +68,8 @@ Decoded<std::optional<double>> DecodeDepression(std::string_view dd) {
         return {{}, "дефицит точки росы 51–55 не применяется"};
     return {*figures - 50.0, {}};
 }
+
+} // namespace
 
 Decoded<TemperatureValues> DecodeTemperatureGroup(std::string_view group) {
     if (!IsGroupText(group))

@@ -33,7 +33,6 @@ struct TemperatureValues {
 // TTTaDD: TTT in tenths with the sign in the parity of the tenths (even: 0 or above,
 // odd: below 0); DD 00 to 50 in tenths, 56 to 99 in whole degrees plus 50.
 Decoded<TemperatureValues> DecodeTemperatureGroup(std::string_view group);
-Decoded<std::optional<double>> DecodeDepression(std::string_view dd);
 
 struct WindValues {
     std::optional<double> dir;   // degrees

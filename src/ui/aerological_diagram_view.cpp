@@ -184,8 +184,8 @@ bool AerologicalDiagramView::SaveImage(const std::filesystem::path& file, int wi
 }
 
 void AerologicalDiagramView::PaintBackgroundCached(QPainter& painter, const DiagramView& view) {
-    const BackgroundKey key{size(),      devicePixelRatioF(), view.Visible(),
-                            projection_, Content().primary,   contentRevision_};
+    const BackgroundKey key{size(), devicePixelRatioF(), view.Visible(), projection_,
+                            contentRevision_};
     backgroundCached_ = backgroundKey_ == key;
     if (!backgroundCached_) {
         background_ = QPixmap(size() * key.pixelRatio);

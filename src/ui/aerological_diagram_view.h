@@ -76,7 +76,6 @@ private:
         qreal pixelRatio = 1;
         PlaneRect visible;
         DiagramProjection projection = DiagramProjection::Emagram;
-        const Sounding* heights = nullptr;
         std::uint64_t contentRevision = 0;
         bool operator==(const BackgroundKey&) const = default;
     };

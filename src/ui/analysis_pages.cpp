@@ -9,6 +9,7 @@
 #include "ui/main_menu.h"
 #include "ui/main_window.h"
 #include "ui/page_order.h"
+#include "ui/path_text.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -35,10 +36,6 @@ const ExtraPageEntry kExtraPages[] = {
      "Эмаграмма, skew-T или тефиграмма с анализом выпуска"},
     {ExtraPage::tsCompare, "Сравнение", "Вторичный выпуск против первичного"},
 };
-
-QString PathText(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "ui/archive_filter_model.h"
 #include "ui/archive_scanner.h"
 #include "ui/archive_table_model.h"
+#include "ui/path_text.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -35,10 +36,6 @@ const QString kFolderKey = QStringLiteral("ARCHIVE/Folder");
 const QString kRecursiveKey = QStringLiteral("ARCHIVE/Recursive");
 constexpr int WatchedLatestFlights = 50; // main files watched for a rewrite in place
 constexpr int RescanDelayMs = 1000;      // a ground system writes a flight's files in a burst
-
-QString PathText(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
 
 QLocale RussianLocale() {
     return QLocale(QLocale::Russian, QLocale::Russia);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMessageBox>
 
+#include <cstring>
 #include <iostream>
 
 namespace vkt {
@@ -74,6 +75,20 @@ BatchWindow::BatchWindow(const std::filesystem::path& configFile, const QCommand
         window_.OpenPrimary(flight, window_.CommandSession().FileKind());
     else
         window_.OpenPrimary(flight); // the kind of the flight's extension
+}
+
+bool HasLongOption(int argc, char** argv, std::string_view name) {
+    const std::string option = "--" + std::string(name);
+    for (int i = 1; i < argc; ++i)
+        if (argv[i] == option ||
+            std::strncmp(argv[i], (option + "=").c_str(), option.size() + 1) == 0)
+            return true;
+    return false;
+}
+
+QCommandLineOption BatchKindOption() {
+    return QCommandLineOption(QStringLiteral("kind"), QStringLiteral("Тип файла (1-4)."),
+                              QStringLiteral("N"));
 }
 
 } // namespace vkt

@@ -9,12 +9,20 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <filesystem>
+#include <QCommandLineOption>
 
-class QCommandLineOption;
+#include <filesystem>
+#include <string_view>
+
 class QCommandLineParser;
 
 namespace vkt {
+
+// Whether the arguments hold the long option, as "--name" or "--name=VALUE".
+bool HasLongOption(int argc, char** argv, std::string_view name);
+
+// The option --kind N (the file kind 1-4 of the primary flight) of a run without a window.
+QCommandLineOption BatchKindOption();
 
 // Answers the modal boxes of a run without a window: the text of a message box goes to
 // standard error, every other dialog is cancelled.

@@ -5,6 +5,7 @@
 #include "ui/batch_run.h"
 #include "ui/chart_widget.h"
 #include "ui/main_window.h"
+#include "ui/path_text.h"
 #include "ui/track_view_3d.h"
 
 #include <QCommandLineParser>
@@ -12,18 +13,9 @@
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 
-#include <cstring>
 #include <iostream>
 
 namespace vkt {
-namespace {
-
-QString PathText(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
-
-} // namespace
-
 QString ImageFileFilter() {
     return QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg);;PDF (*.pdf);;SVG (*.svg)");
 }
@@ -138,11 +130,7 @@ QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folde
 }
 
 bool IsChartExportRun(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--export-charts") == 0 ||
-            std::strncmp(argv[i], "--export-charts=", 16) == 0)
-            return true;
-    return false;
+    return HasLongOption(argc, argv, "export-charts");
 }
 
 void PrepareChartExportRun() {
@@ -155,8 +143,7 @@ int RunChartExport(const QStringList& arguments, const std::filesystem::path& co
     const QCommandLineOption folder(QStringLiteral("export-charts"),
                                     QStringLiteral("Папка для рисунков диаграмм."),
                                     QStringLiteral("DIR"));
-    const QCommandLineOption kind(QStringLiteral("kind"), QStringLiteral("Тип файла (1-4)."),
-                                  QStringLiteral("N"));
+    const QCommandLineOption kind = BatchKindOption();
     parser.addOptions({folder, kind});
     parser.addPositionalArgument(QStringLiteral("FLIGHT"), QStringLiteral("Первичный выпуск."));
     if (!parser.parse(arguments) || parser.positionalArguments().size() != 1 ||

@@ -22,7 +22,6 @@
 #include <QTableWidget>
 #include <qcustomplot.h>
 
-#include <cstring>
 #include <iostream>
 #include <regex>
 
@@ -420,18 +419,14 @@ bool SaveReportPdf(const std::filesystem::path& file, MainWindow& window) {
 }
 
 bool IsReportRun(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--report") == 0 || std::strncmp(argv[i], "--report=", 9) == 0)
-            return true;
-    return false;
+    return HasLongOption(argc, argv, "report");
 }
 
 int RunReport(const QStringList& arguments, const std::filesystem::path& configFile) {
     QCommandLineParser parser;
     const QCommandLineOption report(QStringLiteral("report"), QStringLiteral("Файл отчёта PDF."),
                                     QStringLiteral("FILE"));
-    const QCommandLineOption kind(QStringLiteral("kind"), QStringLiteral("Тип файла (1-4)."),
-                                  QStringLiteral("N"));
+    const QCommandLineOption kind = BatchKindOption();
     const QCommandLineOption secondary(QStringLiteral("secondary"),
                                        QStringLiteral("Вторичный выпуск (TAE3, TAE03, TU/CRD)."),
                                        QStringLiteral("PATH"));

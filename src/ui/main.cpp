@@ -96,9 +96,7 @@ int main(int argc, char** argv) {
         return vkt::RunReport(application.arguments(), configFile());
     const StartOptions options = ParseArguments(application.arguments());
     vkt::ViewerApplication::setOverrideCursor(Qt::WaitCursor);
-    const std::filesystem::path executable =
-        std::filesystem::path(vkt::ViewerApplication::applicationFilePath().toStdString());
-    vkt::MainWindow window(vkt::ConfigFileLocation(executable), options.fileKind);
+    vkt::MainWindow window(configFile(), options.fileKind);
     window.show();
     vkt::ViewerApplication::restoreOverrideCursor();
     if (options.flight)

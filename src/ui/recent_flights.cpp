@@ -1,5 +1,7 @@
 #include "ui/recent_flights.h"
 
+#include "ui/path_text.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
@@ -10,10 +12,6 @@ namespace vkt {
 namespace {
 
 constexpr const char* kSection = "RECENT";
-
-QString PathText(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
 
 } // namespace
 

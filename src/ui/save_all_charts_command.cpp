@@ -3,6 +3,7 @@
 #include "charts/series_catalogue.h"
 #include "ui/chart_image_export.h"
 #include "ui/main_window.h"
+#include "ui/path_text.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
@@ -10,10 +11,6 @@
 
 namespace vkt {
 namespace {
-
-QString PathText(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
 
 // Asks before files of the same names are replaced; true when the operator agrees.
 bool ReplacingAgreed(QWidget* parent, const std::vector<std::filesystem::path>& replaced) {

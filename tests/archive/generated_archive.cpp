@@ -5,8 +5,6 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace vkt::archive_test {
 
@@ -16,20 +14,13 @@ namespace {
 
 const fs::path Fixtures = fs::path(VKT_SOURCE_DIR) / "tests" / "pipeline" / "fixtures";
 
-std::string Bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 // Every file of a fixture flight, written under the new base name with its extension.
 void CopyFlight(const TempFolder& folder, const std::string& fixture, const std::string& oldBase,
                 const std::string& newBase) {
     for (const auto& file : fs::directory_iterator(Fixtures / fixture)) {
         const std::string name = file.path().filename().string();
         if (name.starts_with(oldBase + "."))
-            folder.Write(newBase + name.substr(oldBase.size()), Bytes(file.path()));
+            folder.Write(newBase + name.substr(oldBase.size()), ReadFileBytes(file.path()));
     }
 }
 
@@ -73,23 +64,24 @@ GeneratedArchive::GeneratedArchive(bool withUnreadable) {
     CopyFlight(folder, "vektor", "20090315-0000", "31.1.2009-1200");
     CopyFlight(folder, "avkap", "20090101-1200", "20090101-1200");
     CopyFlight(folder, "raw", "20081230-0630", "20081230-0630");
-    folder.Write("20090102-0000.TU", Bytes(Fixtures / "raw" / "20081230-0630.TU"));
-    folder.Write("20090102-0000.CRD", Bytes(Fixtures / "raw" / "20081230-0630.CRD"));
-    folder.Write("KN123456.789", Bytes(Fixtures / "avkm" / "KN123456.789"));
-    folder.Write("KN123456", Bytes(Fixtures / "avkm" / "KN123456"));
+    folder.Write("20090102-0000.TU", ReadFileBytes(Fixtures / "raw" / "20081230-0630.TU"));
+    folder.Write("20090102-0000.CRD", ReadFileBytes(Fixtures / "raw" / "20081230-0630.CRD"));
+    folder.Write("KN123456.789", ReadFileBytes(Fixtures / "avkm" / "KN123456.789"));
+    folder.Write("KN123456", ReadFileBytes(Fixtures / "avkm" / "KN123456"));
     folder.Write(AvkLot, EdtBytes());
-    folder.Write("RESULT/A0011231.RES", Bytes(Fixtures / "lot" / "RESULT" / "A0011231.RES"));
+    folder.Write("RESULT/A0011231.RES",
+                 ReadFileBytes(Fixtures / "lot" / "RESULT" / "A0011231.RES"));
     folder.Write("DATA/A0011231.CR1", CoordinateBytes());
     folder.Write(NoHeader, "no table in this report\r\n");
     CopyFlight(folder, "marl", "20081231-0630", "20090106-0000");
-    std::string badTemperature = Bytes(Fixtures / "marl" / "20081231-0630.TAE03");
+    std::string badTemperature = ReadFileBytes(Fixtures / "marl" / "20081231-0630.TAE03");
     badTemperature.replace(badTemperature.find("   -0.3"), 7, "   x0.3");
     folder.Write(BadTemperature, badTemperature);
     fs::create_directories(folder.Path() / FolderLikeFlight);
     folder.Write(std::string(FolderLikeFlight) + "/readme.txt", "not a flight\r\n");
     if (withUnreadable) {
         const fs::path file =
-            folder.Write(Unreadable, Bytes(Fixtures / "marl" / "20081231-0630.TAE03"));
+            folder.Write(Unreadable, ReadFileBytes(Fixtures / "marl" / "20081231-0630.TAE03"));
         fs::permissions(file, fs::perms::none);
     }
 }

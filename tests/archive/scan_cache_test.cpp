@@ -67,19 +67,14 @@ TEST_F(ScanCacheTest, AFlightIsReadAgainWhenAnyOfItsFilesChangesSizeOrTime) {
 TEST_F(ScanCacheTest, ADamagedOrForeignCacheFileIsRebuiltNotTrusted) {
     const ArchiveScan first = Scan();
     const auto rebuiltFrom = [&](const std::string& bytes) {
-        fs::remove(cacheFile);
-        std::ofstream(cacheFile, std::ios::binary) << bytes;
+        WriteFileBytes(cacheFile, bytes);
         const ArchiveScan rebuilt = Scan();
         EXPECT_EQ(rebuilt.fromCache, 0u);
         EXPECT_EQ(Rows(rebuilt), Rows(first));
         EXPECT_EQ(Scan().read, 0u) << "the rebuilt cache serves the next scan";
     };
     rebuiltFrom("this is not a database at all");
-    std::string header;
-    {
-        std::ifstream in(cacheFile, std::ios::binary);
-        header.assign(std::istreambuf_iterator<char>(in), {});
-    }
+    std::string header = ReadFileBytes(cacheFile);
     header.resize(header.size() / 2); // cut in the middle of its pages
     rebuiltFrom(header);
 
@@ -100,8 +95,12 @@ TEST_F(ScanCacheTest, AnEntryRecordWithADamagedFieldIsNotTaken) {
     const ArchiveScan first = Scan();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(cacheFile.c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db, "UPDATE flights SET entry = replace(entry, '.', ',')", nullptr, nullptr,
-                 nullptr);
+    // The flight kind, the one digit after the main file's field, gets a decimal comma:
+    // "2" becomes "2,5", and every other field stays as it was.
+    sqlite3_exec(db,
+                 "UPDATE flights SET entry = substr(entry, 1, instr(entry, char(31)) + 1) || "
+                 "',5' || substr(entry, instr(entry, char(31)) + 2)",
+                 nullptr, nullptr, nullptr);
     sqlite3_close(db);
     const ArchiveScan second = Scan();
     EXPECT_EQ(Rows(second), Rows(first));
