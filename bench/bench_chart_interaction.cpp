@@ -3,8 +3,8 @@
 // against a full redraw of the chart; a zoom rectangle on the coordinate chart with its
 // two custom axes, and its undo.
 #include "charts/series_catalogue.h"
-#include "ui/chart_interaction.h"
-#include "ui/chart_widget.h"
+#include "ui/charts/chart_interaction.h"
+#include "ui/charts/chart_widget.h"
 
 #include <benchmark/benchmark.h>
 

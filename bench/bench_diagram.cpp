@@ -3,10 +3,10 @@
 // (background drawn afresh), and the PDF report of a realistic flight.
 #include "analysis/sounding_analysis.h"
 #include "support/realistic_sounding.h"
-#include "ui/aerological_diagram_view.h"
-#include "ui/batch_run.h"
-#include "ui/flight_report.h"
-#include "ui/main_window.h"
+#include "ui/app/batch_run.h"
+#include "ui/app/main_window.h"
+#include "ui/diagram/aerological_diagram_view.h"
+#include "ui/report/flight_report.h"
 
 #include <benchmark/benchmark.h>
 

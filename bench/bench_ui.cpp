@@ -3,8 +3,8 @@
 // window; one full redraw of the chart with the most points; the program's memory.
 #include "charts/series_catalogue.h"
 #include "support/flight_generator.h"
-#include "ui/chart_widget.h"
-#include "ui/main_window.h"
+#include "ui/app/main_window.h"
+#include "ui/charts/chart_widget.h"
 
 #include <benchmark/benchmark.h>
 

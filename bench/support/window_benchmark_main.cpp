@@ -1,6 +1,6 @@
 // The main function of the window's benchmarks: the viewer's application object on Qt's
 // offscreen platform (unless another is set) around Google Benchmark's run.
-#include "ui/viewer_application.h"
+#include "ui/app/viewer_application.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "ui/about_box.h"
+#include "ui/app/about_box.h"
 #include "ui_test_support.h"
 #include "version/vkt_version.h"
 

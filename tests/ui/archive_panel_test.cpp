@@ -1,10 +1,10 @@
 #include "archive/entry_columns.h"
-#include "ui/archive_filter_model.h"
-#include "ui/archive_panel.h"
-#include "ui/archive_window.h"
-#include "ui/main_menu.h"
-#include "ui/main_window.h"
 #include "temp_folder.h"
+#include "ui/app/main_menu.h"
+#include "ui/app/main_window.h"
+#include "ui/archive/archive_filter_model.h"
+#include "ui/archive/archive_panel.h"
+#include "ui/archive/archive_window.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "charts/series_catalogue.h"
-#include "ui/chart_editor.h"
-#include "ui/chart_style.h"
-#include "ui/chart_widget.h"
+#include "ui/charts/chart_editor.h"
+#include "ui/charts/chart_style.h"
+#include "ui/charts/chart_widget.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "charts/series_catalogue.h"
 #include "settings/configuration_file.h"
-#include "ui/chart_data_text.h"
-#include "ui/chart_image_export.h"
-#include "ui/chart_widget.h"
-#include "ui/main_window.h"
-#include "ui/track_view_3d.h"
+#include "ui/app/main_window.h"
+#include "ui/charts/chart_data_text.h"
+#include "ui/charts/chart_image_export.h"
+#include "ui/charts/chart_widget.h"
+#include "ui/charts/track_view_3d.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
 #include "charts/series_catalogue.h"
-#include "ui/chart_editor.h"
-#include "ui/chart_interaction.h"
-#include "ui/chart_interactions.h"
-#include "ui/chart_widget.h"
-#include "ui/main_window.h"
-#include "ui/primary_flight_opener.h"
-#include "ui/track_view_3d.h"
+#include "ui/app/main_window.h"
+#include "ui/app/primary_flight_opener.h"
+#include "ui/charts/chart_editor.h"
+#include "ui/charts/chart_interaction.h"
+#include "ui/charts/chart_interactions.h"
+#include "ui/charts/chart_widget.h"
+#include "ui/charts/track_view_3d.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>

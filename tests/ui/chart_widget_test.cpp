@@ -1,7 +1,7 @@
 #include "charts/series_catalogue.h"
-#include "ui/chart_widget.h"
-#include "ui/day_time_ticker.h"
-#include "ui/track_view_3d.h"
+#include "ui/charts/chart_widget.h"
+#include "ui/charts/day_time_ticker.h"
+#include "ui/charts/track_view_3d.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // lowest isobar up to a little above its top, a flight that reaches the standard view's
 // top is shown as the window's first view shows it, and the window's first view stays.
 #include "diagram/diagram_projection.h"
-#include "ui/diagram_painter.h"
+#include "ui/diagram/diagram_painter.h"
 
 #include <gtest/gtest.h>
 

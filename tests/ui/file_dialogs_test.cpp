@@ -1,6 +1,6 @@
 // The file dialogs of the load commands, answered as the operator answers them: by
 // typing into the file-name field and pressing Enter.
-#include "ui/main_window.h"
+#include "ui/app/main_window.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>

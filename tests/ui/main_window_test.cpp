@@ -1,10 +1,10 @@
 #include "charts/series_catalogue.h"
-#include "ui/chart_widget.h"
-#include "ui/day_time_ticker.h"
-#include "ui/level_list_box.h"
-#include "ui/main_menu.h"
-#include "ui/main_window.h"
-#include "ui/track_view_3d.h"
+#include "ui/app/main_menu.h"
+#include "ui/app/main_window.h"
+#include "ui/charts/chart_widget.h"
+#include "ui/charts/day_time_ticker.h"
+#include "ui/charts/track_view_3d.h"
+#include "ui/primary/level_list_box.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>

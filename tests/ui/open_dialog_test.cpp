@@ -1,4 +1,4 @@
-#include "ui/open_dialog.h"
+#include "ui/dialogs/open_dialog.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 // The page "Первичный" with the check of the КН-04 message: the summary line, the marked
 // line and the level it shows on "Температура и Влажность".
 #include "temp_folder.h"
-#include "ui/level_list_box.h"
-#include "ui/main_window.h"
-#include "ui/primary_page.h"
-#include "ui/temp_level_mark.h"
+#include "ui/app/main_window.h"
+#include "ui/charts/temp_level_mark.h"
+#include "ui/primary/level_list_box.h"
+#include "ui/primary/primary_page.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>

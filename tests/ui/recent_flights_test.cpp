@@ -1,4 +1,4 @@
-#include "ui/recent_flights.h"
+#include "ui/app/recent_flights.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // "Сохранить все диаграммы...", its folder dialog answered by typing into its name field.
-#include "ui/chart_context_menu.h"
-#include "ui/chart_interactions.h"
-#include "ui/chart_widget.h"
-#include "ui/main_window.h"
+#include "ui/app/main_window.h"
+#include "ui/charts/chart_context_menu.h"
+#include "ui/charts/chart_interactions.h"
+#include "ui/charts/chart_widget.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "ui_test_support.h"
 
-#include "ui/chart_widget.h"
-#include "ui/viewer_application.h"
+#include "ui/app/viewer_application.h"
+#include "ui/charts/chart_widget.h"
 
 #include <QAbstractItemView>
 #include <gtest/gtest.h>

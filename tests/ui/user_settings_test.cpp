@@ -1,10 +1,10 @@
 // The viewer's own settings (recent flights, window geometry) are the user's, kept out of
 // the configuration file beside the program that other programs read.
 #include "settings/configuration_file.h"
-#include "ui/main_menu.h"
-#include "ui/main_window.h"
-#include "ui/primary_flight_opener.h"
-#include "ui/recent_flights.h"
+#include "ui/app/main_menu.h"
+#include "ui/app/main_window.h"
+#include "ui/app/primary_flight_opener.h"
+#include "ui/app/recent_flights.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,183 @@
+#include "ui/app/analysis_pages.h"
+
+#include "ui/app/main_menu.h"
+#include "ui/app/main_window.h"
+#include "ui/app/page_order.h"
+#include "ui/charts/chart_image_export.h"
+#include "ui/compare/comparison_page.h"
+#include "ui/diagram/aerological_diagram_view.h"
+#include "ui/diagram/diagram_page.h"
+#include "ui/diagram/hodograph_view.h"
+#include "ui/report/flight_report.h"
+#include "ui/shared/path_text.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <qcustomplot.h>
+
+namespace vkt {
+namespace {
+
+struct ExtraPageEntry {
+    ExtraPage page;
+    const char* caption;
+    const char* hint;
+};
+
+const ExtraPageEntry kExtraPages[] = {
+    {ExtraPage::tsDiagram, "Аэрологическая диаграмма",
+     "Эмаграмма, skew-T или тефиграмма с анализом выпуска"},
+    {ExtraPage::tsCompare, "Сравнение", "Вторичный выпуск против первичного"},
+};
+
+} // namespace
+
+AnalysisPages::AnalysisPages(MainWindow& window, QTabWidget& pages)
+    : QObject(&window), window_(window), pages_(pages) {
+    diagram_ = new DiagramPage;
+    comparison_ = new ComparisonPage;
+    for (const ExtraPageEntry& entry : kExtraPages) {
+        QWidget* page =
+            entry.page == ExtraPage::tsDiagram ? static_cast<QWidget*>(diagram_) : comparison_;
+        page->setObjectName(QString::fromUtf8(ExtraPageName(entry.page).data()));
+        const int index =
+            pages_.insertTab(TabIndexOf(entry.page), page, QString::fromUtf8(entry.caption));
+        pages_.setTabToolTip(index, QString::fromUtf8(entry.hint));
+        pages_.setTabVisible(index, false);
+    }
+    AerologicalDiagramView& diagram = diagram_->Diagram();
+    connect(&diagram, &AerologicalDiagramView::ValuesChanged, this,
+            [this](const QString& text) { window_.statusBar()->showMessage(text); });
+    connect(&diagram, &AerologicalDiagramView::ContextMenuRequested, this, [this](QPoint at) {
+        QMenu* menu = BuildDiagramMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(at);
+    });
+    AddReportItems();
+}
+
+void AnalysisPages::ShowSessionState() {
+    const Session& session = window_.CommandSession();
+    const FlightAnalyses& analyses = session.Analyses();
+    diagram_->ShowAnalyses(analyses);
+    const bool comparable = analyses.comparison && analyses.primarySounding &&
+                            !analyses.primarySounding->levels.empty();
+    comparison_->ShowComparison(comparable ? &*analyses.comparison : nullptr,
+                                comparable ? analyses.primarySounding->levels.front().z : 0);
+    for (ExtraPage page : AllExtraPages)
+        pages_.setTabVisible(TabIndexOf(page), ExtraPageShown(page, analyses));
+    const bool report = ExtraPageShown(ExtraPage::tsDiagram, analyses);
+    for (QAction* action : window_.findChildren<QAction*>(QStringLiteral("idReport")))
+        action->setEnabled(report);
+}
+
+bool AnalysisPages::ShownAnalysisTab(int index) const {
+    return ExtraPageOfTab(index).has_value() && pages_.isTabVisible(index);
+}
+
+void AnalysisPages::AddReportItems() {
+    QMenu* flights = window_.Menu().Item("idAscnt1").menu();
+    QAction* before = &window_.Menu().Item("idExit1");
+    // Above the separator that stands before "Выход".
+    const QList<QAction*> actions = flights->actions();
+    const qsizetype exit = actions.indexOf(before);
+    if (exit > 0 && actions[exit - 1]->isSeparator())
+        before = actions[exit - 1];
+    auto* print = new QAction(QStringLiteral("Печать..."), flights);
+    print->setObjectName(QStringLiteral("idReport"));
+    print->setStatusTip(QStringLiteral("Печать отчёта о выпуске"));
+    connect(print, &QAction::triggered, this, &AnalysisPages::PrintReport);
+    auto* pdf = new QAction(QStringLiteral("Отчёт в PDF..."), flights);
+    pdf->setObjectName(QStringLiteral("idReport"));
+    pdf->setStatusTip(QStringLiteral("Отчёт о выпуске в файле PDF"));
+    connect(pdf, &QAction::triggered, this, &AnalysisPages::SaveReport);
+    flights->insertAction(before, print);
+    flights->insertAction(before, pdf);
+    print->setEnabled(false);
+    pdf->setEnabled(false);
+}
+
+void AnalysisPages::PrintReport() {
+    QPrinter printer;
+    printer.setResolution(96); // the report's page coordinates
+    QPrintPreviewDialog preview(&printer, &window_);
+    preview.setWindowTitle(QStringLiteral("Печать отчёта"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* target) { PaintReport(*target, window_); });
+    preview.exec();
+}
+
+void AnalysisPages::SaveReport() {
+    const QString suggested =
+        QString::fromStdString(window_.CommandSession().Store().PrimaryFileName) + ".pdf";
+    const QString file = QFileDialog::getSaveFileName(&window_, QStringLiteral("Отчёт в PDF"),
+                                                      suggested, QStringLiteral("PDF (*.pdf)"));
+    if (file.isEmpty())
+        return;
+    if (!SaveReportPdf(file.toStdString(), window_))
+        window_.Port().message(("Не удалось сохранить " + file).toStdString());
+}
+
+QMenu* AnalysisPages::BuildDiagramMenu() {
+    AerologicalDiagramView& diagram = diagram_->Diagram();
+    auto* menu = new QMenu(&diagram);
+    menu->setObjectName(QStringLiteral("DiagramContextMenu"));
+    menu->addAction(QStringLiteral("Сохранить как рисунок..."), &diagram, [this, &diagram] {
+        const QString file = QFileDialog::getSaveFileName(
+            &window_, QStringLiteral("Сохранить диаграмму"),
+            QStringLiteral("Diagram_%1.png")
+                .arg(QString::fromUtf8(ProjectionKey(diagram.Projection()).data())),
+            ImageFileFilter());
+        if (!file.isEmpty() && !diagram.SaveImage(file.toStdString()))
+            window_.Port().message(("Не удалось сохранить " + file).toStdString());
+    });
+    menu->addAction(QStringLiteral("Копировать данные"), &diagram, [&diagram] {
+        QGuiApplication::clipboard()->setText(diagram.VisibleLevelsText());
+    });
+    menu->addAction(QStringLiteral("Годограф..."), diagram_, &DiagramPage::EnlargeHodograph);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Отменить увеличение"), &diagram,
+                    &AerologicalDiagramView::UndoZoom);
+    return menu;
+}
+
+QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& folder) {
+    const int width = ExportWidth;
+    const int height = ExportHeight;
+    QStringList written;
+    AnalysisPages& pages = window.Analysis();
+    const FlightAnalyses& analyses = window.CommandSession().Analyses();
+    if (!ExtraPageShown(ExtraPage::tsDiagram, analyses))
+        return written;
+    const auto save = [&](const std::filesystem::path& file, bool saved) {
+        if (saved)
+            written << PathText(file);
+    };
+    AerologicalDiagramView& diagram = pages.Diagram().Diagram();
+    for (DiagramProjection projection : AllDiagramProjections) {
+        const auto file = folder / ("Diagram_" + std::string(ProjectionKey(projection)) + ".png");
+        save(file, diagram.SaveImage(file, width, height, projection));
+    }
+    const HodographView& hodograph = pages.Diagram().Hodograph();
+    const int side = std::min(width, height);
+    save(folder / "Hodograph.png", hodograph.SaveImage(folder / "Hodograph.png", side, side));
+    if (ExtraPageShown(ExtraPage::tsCompare, analyses)) {
+        const auto file = folder / "ChrtCompare.png";
+        QCustomPlot& chart = pages.Comparison().Chart();
+        save(file, SaveChartPicture(
+                       [&chart](QCPPainter& painter, QSize size) {
+                           chart.toPainter(&painter, size.width(), size.height());
+                       },
+                       file, QSize(width, height), QStringLiteral("Сравнение")));
+    }
+    return written;
+}
+
+} // namespace vkt

@@ -1,0 +1,337 @@
+#include "ui/archive/archive_panel.h"
+
+#include "archive/flight_discovery.h"
+#include "ui/archive/archive_filter_model.h"
+#include "ui/archive/archive_scanner.h"
+#include "ui/archive/archive_table_model.h"
+#include "ui/shared/path_text.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QFileSystemWatcher>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTextCharFormat>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <set>
+
+namespace vkt {
+
+namespace {
+
+const QString kFolderKey = QStringLiteral("ARCHIVE/Folder");
+const QString kRecursiveKey = QStringLiteral("ARCHIVE/Recursive");
+constexpr int WatchedLatestFlights = 50; // main files watched for a rewrite in place
+constexpr int RescanDelayMs = 1000;      // a ground system writes a flight's files in a burst
+
+QLocale RussianLocale() {
+    return QLocale(QLocale::Russian, QLocale::Russia);
+}
+
+QDate DayOf(const LaunchTime& launch) {
+    return QDate(launch.year, launch.month, launch.day);
+}
+
+} // namespace
+
+ArchivePanel::ArchivePanel(std::filesystem::path configFile, std::filesystem::path cacheFile,
+                           QWidget* parent)
+    : QDockWidget(QStringLiteral("Архив"), parent), configFile_(std::move(configFile)),
+      cacheFile_(std::move(cacheFile)), entries_(new ArchiveTableModel(this)),
+      rows_(new ArchiveFilterModel(*entries_, this)), scanner_(new ArchiveScanner(this)),
+      watcher_(new QFileSystemWatcher(this)), rescanSoon_(new QTimer(this)) {
+    setObjectName(QStringLiteral("ArchivePanel"));
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
+    layout->addWidget(BuildFolderRow());
+    layout->addWidget(BuildFilterRow());
+    auto* body = new QHBoxLayout;
+    table_ = new QTableView(content);
+    table_->setModel(rows_);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(-1, Qt::AscendingOrder); // the archive's order until a click
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
+    table_->verticalHeader()->hide();
+    calendar_ = new QCalendarWidget(content);
+    calendar_->setLocale(RussianLocale());
+    calendar_->setGridVisible(true);
+    calendar_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    body->addWidget(table_, 1);
+    body->addWidget(calendar_, 0, Qt::AlignTop);
+    layout->addLayout(body, 1);
+    layout->addWidget(BuildProgressRow());
+    setWidget(content);
+
+    connect(table_, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { emit OpenPrimaryRequested(EntryAt(index.row())); });
+    connect(table_, &QTableView::customContextMenuRequested, this, &ArchivePanel::ShowContextMenu);
+    connect(calendar_, &QCalendarWidget::clicked, this, &ArchivePanel::DayChosen);
+    connect(scanner_, &ArchiveScanner::Progress, this, [this](qulonglong done, qulonglong total) {
+        progress_->setMaximum(static_cast<int>(std::max<qulonglong>(total, 1)));
+        progress_->setValue(static_cast<int>(done));
+    });
+    connect(scanner_, &ArchiveScanner::Finished, this, &ArchivePanel::ShowEntries);
+    connect(rows_, &QAbstractItemModel::layoutChanged, this, &ArchivePanel::ShowStatus);
+    connect(rows_, &QAbstractItemModel::rowsInserted, this, &ArchivePanel::ShowStatus);
+    connect(rows_, &QAbstractItemModel::rowsRemoved, this, &ArchivePanel::ShowStatus);
+    rescanSoon_->setSingleShot(true);
+    rescanSoon_->setInterval(RescanDelayMs);
+    connect(rescanSoon_, &QTimer::timeout, this, &ArchivePanel::Rescan);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, rescanSoon_,
+            qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::fileChanged, rescanSoon_, qOverload<>(&QTimer::start));
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool shown) {
+        if (shown && !folder_.empty())
+            Rescan(); // what changed while the panel was hidden
+        else if (!shown)
+            WatchArchive();
+    });
+
+    QSettings ini(PathText(configFile_), QSettings::IniFormat);
+    recursive_ = ini.value(kRecursiveKey, false).toBool();
+    recursiveBox_->setChecked(recursive_);
+    folder_ = ini.value(kFolderKey).toString().toStdString();
+    folderText_->setText(PathText(folder_));
+}
+
+QWidget* ArchivePanel::BuildFolderRow() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    folderText_ = new QLineEdit(row);
+    folderText_->setReadOnly(true);
+    folderText_->setPlaceholderText(QStringLiteral("Папка архива не выбрана"));
+    auto* choose = new QPushButton(QStringLiteral("Папка..."), row);
+    recursiveBox_ = new QCheckBox(QStringLiteral("С подпапками"), row);
+    auto* rescan = new QPushButton(QStringLiteral("Обновить"), row);
+    layout->addWidget(new QLabel(QStringLiteral("Архив:"), row));
+    layout->addWidget(folderText_, 1);
+    layout->addWidget(choose);
+    layout->addWidget(recursiveBox_);
+    layout->addWidget(rescan);
+    connect(choose, &QPushButton::clicked, this, &ArchivePanel::ChooseFolder);
+    connect(recursiveBox_, &QCheckBox::toggled, this, &ArchivePanel::SetRecursive);
+    connect(rescan, &QPushButton::clicked, this, &ArchivePanel::Rescan);
+    return row;
+}
+
+QWidget* ArchivePanel::BuildFilterRow() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    text_ = new QLineEdit(row);
+    text_->setPlaceholderText(QStringLiteral("Поиск: имя, система, станция, ошибка"));
+    text_->setClearButtonEnabled(true);
+    dated_ = new QCheckBox(QStringLiteral("Период с"), row);
+    from_ = new QDateEdit(QDate::currentDate(), row);
+    to_ = new QDateEdit(QDate::currentDate(), row);
+    for (QDateEdit* edit : {from_, to_}) {
+        edit->setLocale(RussianLocale());
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        edit->setEnabled(false);
+        connect(edit, &QDateEdit::dateChanged, this, &ArchivePanel::ApplyDateRange);
+    }
+    layout->addWidget(text_, 1);
+    layout->addWidget(dated_);
+    layout->addWidget(from_);
+    layout->addWidget(new QLabel(QStringLiteral("по"), row));
+    layout->addWidget(to_);
+    connect(text_, &QLineEdit::textChanged, rows_, &ArchiveFilterModel::SetText);
+    connect(dated_, &QCheckBox::toggled, this, [this](bool on) {
+        from_->setEnabled(on);
+        to_->setEnabled(on);
+        ApplyDateRange();
+    });
+    return row;
+}
+
+QWidget* ArchivePanel::BuildProgressRow() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    status_ = new QLabel(row);
+    progress_ = new QProgressBar(row);
+    cancel_ = new QPushButton(QStringLiteral("Отмена"), row);
+    progress_->hide();
+    cancel_->hide();
+    layout->addWidget(status_, 1);
+    layout->addWidget(progress_, 1);
+    layout->addWidget(cancel_);
+    connect(cancel_, &QPushButton::clicked, scanner_, &ArchiveScanner::Cancel);
+    return row;
+}
+
+void ArchivePanel::ChooseFolder() {
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Папка архива"), PathText(folder_));
+    if (!folder.isEmpty())
+        SetFolder(folder.toStdString());
+}
+
+void ArchivePanel::SetFolder(const std::filesystem::path& folder) {
+    folder_ = folder;
+    folderText_->setText(PathText(folder_));
+    Remember();
+    Rescan();
+}
+
+void ArchivePanel::SetRecursive(bool recursive) {
+    if (recursive == recursive_)
+        return;
+    recursive_ = recursive;
+    recursiveBox_->setChecked(recursive);
+    Remember();
+    Rescan();
+}
+
+void ArchivePanel::Rescan() {
+    if (folder_.empty())
+        return;
+    ArchiveScanOptions options;
+    options.folder = folder_;
+    options.recursive = recursive_;
+    options.cacheFile = cacheFile_;
+    status_->setText(QStringLiteral("Просмотр архива..."));
+    progress_->setValue(0);
+    progress_->show();
+    cancel_->show();
+    scanner_->Start(options);
+}
+
+bool ArchivePanel::Scanning() const {
+    return scanner_->Running();
+}
+
+const ArchiveEntry& ArchivePanel::EntryAt(int row) const {
+    return entries_->Entry(rows_->mapToSource(rows_->index(row, 0)).row());
+}
+
+void ArchivePanel::ApplyDateRange() {
+    if (!dated_->isChecked()) {
+        rows_->SetDateRange(std::nullopt, std::nullopt);
+        return;
+    }
+    rows_->SetDateRange(from_->date(), to_->date());
+}
+
+void ArchivePanel::DayChosen(const QDate& day) {
+    const QSignalBlocker blockFrom(from_), blockTo(to_);
+    from_->setDate(day);
+    to_->setDate(day);
+    if (dated_->isChecked())
+        ApplyDateRange();
+    else
+        dated_->setChecked(true);
+}
+
+void ArchivePanel::ShowEntries(const std::vector<ArchiveEntry>& entries, bool cancelled) {
+    progress_->hide();
+    cancel_->hide();
+    scanCancelled_ = cancelled;
+    entries_->SetEntries(entries);
+    ShowStatus();
+    table_->resizeColumnsToContents();
+    MarkFlightDays();
+    WatchArchive();
+}
+
+void ArchivePanel::ShowStatus() {
+    if (Scanning())
+        return;
+    const auto& entries = entries_->Entries();
+    const auto damaged =
+        std::count_if(entries.begin(), entries.end(),
+                      [](const ArchiveEntry& entry) { return !entry.error.empty(); });
+    QString status = QStringLiteral("Выпусков: %1").arg(entries.size());
+    if (rows_->rowCount() != static_cast<int>(entries.size()))
+        status += QStringLiteral(", показано: %1").arg(rows_->rowCount());
+    if (damaged > 0)
+        status += QStringLiteral(", с ошибками: %1").arg(damaged);
+    if (scanCancelled_)
+        status += QStringLiteral(" (просмотр прерван)");
+    status_->setText(status);
+}
+
+void ArchivePanel::MarkFlightDays() {
+    calendar_->setDateTextFormat(QDate(), QTextCharFormat()); // forget the last archive's days
+    QTextCharFormat flightDay;
+    flightDay.setFontWeight(QFont::Bold);
+    flightDay.setBackground(QColor(0xC8, 0xE6, 0xC9));
+    std::optional<QDate> first, latest;
+    for (const ArchiveEntry& entry : entries_->Entries())
+        if (entry.launch) {
+            const QDate day = DayOf(*entry.launch);
+            calendar_->setDateTextFormat(day, flightDay);
+            first = std::min(first.value_or(day), day);
+            latest = std::max(latest.value_or(day), day);
+        }
+    if (!latest)
+        return;
+    calendar_->setCurrentPage(latest->year(), latest->month());
+    if (!dated_->isChecked()) { // the range offered is the archive's
+        const QSignalBlocker blockFrom(from_), blockTo(to_);
+        from_->setDate(*first);
+        to_->setDate(*latest);
+    }
+}
+
+void ArchivePanel::WatchArchive() {
+    if (!watcher_->directories().isEmpty())
+        watcher_->removePaths(watcher_->directories());
+    if (!watcher_->files().isEmpty())
+        watcher_->removePaths(watcher_->files());
+    if (!isVisible() || folder_.empty())
+        return;
+    std::set<QString> folders{PathText(folder_)};
+    QStringList latest;
+    const auto& entries = entries_->Entries();
+    for (const ArchiveEntry& entry : entries)
+        folders.insert(PathText(std::filesystem::path(entry.mainFile).parent_path()));
+    for (auto it = entries.rbegin(); it != entries.rend() && latest.size() < WatchedLatestFlights;
+         ++it)
+        latest.append(QString::fromStdString(it->mainFile));
+    watcher_->addPaths(QStringList(folders.begin(), folders.end()));
+    watcher_->addPaths(latest);
+}
+
+void ArchivePanel::ShowContextMenu(const QPoint& at) {
+    const QModelIndex index = table_->indexAt(at);
+    if (!index.isValid())
+        return;
+    const ArchiveEntry entry = EntryAt(index.row());
+    QMenu menu(this);
+    QAction* primary = menu.addAction(QStringLiteral("Открыть как первичный"));
+    primary->setEnabled(PrimaryFileKind(entry.kind).has_value());
+    QAction* secondary = menu.addAction(QStringLiteral("Открыть как вторичный"));
+    QAction* chosen = menu.exec(table_->viewport()->mapToGlobal(at));
+    if (chosen == primary)
+        emit OpenPrimaryRequested(entry);
+    else if (chosen == secondary)
+        emit OpenSecondaryRequested(entry);
+}
+
+void ArchivePanel::Remember() const {
+    QSettings ini(PathText(configFile_), QSettings::IniFormat);
+    ini.setValue(kFolderKey, PathText(folder_));
+    ini.setValue(kRecursiveKey, recursive_);
+}
+
+} // namespace vkt

@@ -1,0 +1,98 @@
+// The aerological diagram on screen: the painter's drawing in one of the three
+// projections, with the interaction of every chart of the window. A rectangle dragged
+// with the left button zooms (dragged to the left it undoes the zoom), the wheel zooms
+// around the mouse, a right click asks for the context menu; while the mouse moves the
+// values under it are told (pressure, height, T, θ, θe and the saturation mixing ratio
+// at the pointer; the nearest level's T, Td, RH and wind).
+//
+// The background is drawn once per size, zoom, projection and top into a pixmap and
+// only the profiles are drawn again over it.
+#pragma once
+
+#include "ui/diagram/diagram_painter.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <filesystem>
+#include <optional>
+
+class QRubberBand;
+
+namespace vkt {
+
+class AerologicalDiagramView : public QWidget {
+    Q_OBJECT
+public:
+    explicit AerologicalDiagramView(QWidget* parent = nullptr);
+
+    // New flights: the zoom is undone.
+    void SetContent(const DiagramContent& content);
+    const DiagramContent& Content() const { return painter_.Content(); }
+    void SetProjection(DiagramProjection projection);
+    DiagramProjection Projection() const { return projection_; }
+
+    // The view shown now in the widget's frame.
+    DiagramView CurrentView() const;
+    bool Zoomed() const { return zoom_.has_value(); }
+    void ZoomRectangle(QPoint start, QPoint end);
+    void WheelZoom(QPointF at, double steps);
+    void UndoZoom();
+
+    // "p 850.0 гПа   H 1457 гпм   T -12.5 °C ..." at a widget position; empty outside
+    // the plot.
+    QString ValuesAt(QPointF position) const;
+    // The primary and secondary levels inside the zoomed pressures, tab-separated.
+    QString VisibleLevelsText() const;
+
+    // The whole diagram into a rectangle of any paint device (an image, a page): in the
+    // projection shown with its zoom, or in another projection with the flights'
+    // default view.
+    void Render(QPainter& painter, QRectF bounds,
+                std::optional<DiagramProjection> projection = std::nullopt);
+    // PNG, JPG, PDF or SVG by the extension at width x height (0: the widget's size).
+    bool SaveImage(const std::filesystem::path& file, int width = 0, int height = 0,
+                   std::optional<DiagramProjection> projection = std::nullopt);
+
+    // Whether the last paint took the background from its cache (for the tests).
+    bool BackgroundWasCached() const { return backgroundCached_; }
+
+signals:
+    void ValuesChanged(const QString& text);
+    void ContextMenuRequested(QPoint globalPosition);
+    void ZoomChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    struct BackgroundKey {
+        QSize size;
+        qreal pixelRatio = 1;
+        PlaneRect visible;
+        DiagramProjection projection = DiagramProjection::Emagram;
+        std::uint64_t contentRevision = 0;
+        bool operator==(const BackgroundKey&) const = default;
+    };
+
+    QRectF Frame() const;
+    DiagramView ViewIn(DiagramProjection projection, QRectF frame) const;
+    void PaintBackgroundCached(QPainter& painter, const DiagramView& view);
+
+    DiagramPainter painter_;
+    std::uint64_t contentRevision_ = 0;
+    DiagramProjection projection_ = DiagramProjection::Emagram;
+    std::optional<PlaneRect> zoom_;
+    QPixmap background_;
+    std::optional<BackgroundKey> backgroundKey_;
+    bool backgroundCached_ = false;
+    QRubberBand* rubberBand_ = nullptr;
+    std::optional<QPoint> dragStart_;
+};
+
+} // namespace vkt

@@ -1,0 +1,79 @@
+#include "ui/primary/primary_page.h"
+
+#include "commands/temp_line_marks.h"
+#include "ui/primary/level_list_box.h"
+
+#include <QLabel>
+#include <QListWidgetItem>
+#include <QVBoxLayout>
+
+namespace vkt {
+
+namespace {
+
+const QColor MismatchBackground(0xA0, 0x00, 0x00);
+const QColor ProblemBackground(0x80, 0x60, 0x00);
+constexpr int HeightRole = Qt::UserRole;
+constexpr int LabelRole = Qt::UserRole + 1;
+
+QString FromUtf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+PrimaryPage::PrimaryPage(QWidget* parent)
+    : QWidget(parent), summary_(new QLabel), list_(new LevelListBox(LevelListBox::Role::Primary)) {
+    summary_->setObjectName(QStringLiteral("lbTempSummary"));
+    summary_->setToolTip(QStringLiteral("Сверка телеграммы КН-04 с выпуском; двойной щелчок по "
+                                        "отмеченной строке показывает уровень на графике"));
+    summary_->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(summary_);
+    layout->addWidget(list_, 1);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &PrimaryPage::LineDoubleClicked);
+}
+
+void PrimaryPage::ShowTemp(const std::optional<FlightTemp>& temp,
+                           const std::optional<Sounding>& flight) {
+    for (std::size_t line : marked_) {
+        if (QListWidgetItem* item = list_->item(static_cast<int>(line))) {
+            item->setData(Qt::BackgroundRole, {});
+            item->setToolTip({});
+            item->setData(HeightRole, {});
+        }
+    }
+    marked_.clear();
+    summary_->setVisible(temp.has_value());
+    if (!temp)
+        return;
+    const bool agrees = temp->mismatches.empty() && temp->message.problems.empty();
+    summary_->setText(FromUtf8(TempSummary(*temp)));
+    summary_->setStyleSheet(agrees ? QStringLiteral("color: #006000; font-weight: bold;")
+                                   : QStringLiteral("color: #A00000; font-weight: bold;"));
+    for (const TempLineMark& mark : TempLineMarks(*temp, flight)) {
+        QListWidgetItem* item = list_->item(static_cast<int>(mark.line));
+        if (!item)
+            continue;
+        marked_.push_back(mark.line);
+        item->setBackground(mark.mismatch ? MismatchBackground : ProblemBackground);
+        QStringList notes;
+        for (const std::string& note : mark.notes)
+            notes << FromUtf8(note);
+        item->setToolTip(notes.join(QLatin1Char('\n')));
+        if (mark.height && mark.p) {
+            item->setData(HeightRole, *mark.height);
+            item->setData(LabelRole, QStringLiteral("КН-04: %1 гПа").arg(*mark.p));
+        }
+    }
+}
+
+void PrimaryPage::LineDoubleClicked(QListWidgetItem* item) {
+    const QVariant height = item->data(HeightRole);
+    if (height.isValid())
+        emit LevelRequested(height.toDouble(), item->data(LabelRole).toString());
+}
+
+} // namespace vkt
