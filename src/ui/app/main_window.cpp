@@ -1,7 +1,7 @@
 #include "ui/app/main_window.h"
 
 #include "charts/series_catalogue.h"
-#include "commands/flight_files.h"
+#include "flights/flight_files.h"
 #include "settings/configuration_file.h"
 #include "ui/app/analysis_pages.h"
 #include "ui/app/main_menu.h"

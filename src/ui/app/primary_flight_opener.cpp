@@ -1,6 +1,6 @@
 #include "ui/app/primary_flight_opener.h"
 
-#include "commands/flight_files.h"
+#include "flights/flight_files.h"
 #include "ui/app/main_menu.h"
 #include "ui/app/main_window.h"
 #include "ui/app/recent_flights.h"

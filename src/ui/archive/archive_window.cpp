@@ -2,8 +2,8 @@
 
 #include "archive/archive_entry.h"
 #include "archive/scan_cache.h"
-#include "commands/flight_dialogs.h"
-#include "commands/flight_files.h"
+#include "flights/coordinate_files.h"
+#include "flights/flight_files.h"
 #include "ui/app/main_menu.h"
 #include "ui/app/main_window.h"
 #include "ui/app/primary_flight_opener.h"
@@ -36,19 +36,6 @@ SecondaryLoad SecondaryLoadOf(FlightKind kind) {
     }
 }
 
-// The first CR? file of an EDT flight, in the folder its coordinate dialog opens.
-std::optional<std::filesystem::path> CoordinateFileOf(const std::filesystem::path& edt) {
-    const FileDialogRequest dialog = CoordinateDialog(edt);
-    std::error_code ec;
-    std::optional<std::filesystem::path> first;
-    for (std::filesystem::directory_iterator it(dialog.folder, ec), end; !ec && it != end;
-         it.increment(ec))
-        if (MatchesMask(it->path().filename().string(), dialog.fileName) &&
-            (!first || it->path() < *first))
-            first = it->path();
-    return first;
-}
-
 void OpenFlight(MainWindow& window, PrimaryFlightOpener& tools, const ArchiveEntry& entry) {
     if (const auto kind = PrimaryFileKind(entry.kind))
         tools.OpenPrimary(entry.mainFile, *kind);
@@ -67,7 +54,7 @@ void OpenSecondaryFlight(MainWindow& window, const ArchiveEntry& entry) {
     }
     window.Port().AnswerNextDialog({{entry.mainFile}, load.entry});
     if (entry.kind == FlightKind::AvkLotEdt)
-        if (const auto coordinates = CoordinateFileOf(entry.mainFile))
+        if (const auto coordinates = FirstCoordinateFile(entry.mainFile))
             window.Port().AnswerNextDialog({{*coordinates}, 1});
     window.RunMenuCommand(load.command);
     window.Port().ForgetPresetAnswers(); // a command that stopped early leaves none behind
