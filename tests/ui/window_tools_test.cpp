@@ -158,8 +158,8 @@ TEST_F(WindowToolsTest, CopyDataPutsTheVisiblePointsOnTheClipboard) {
     window->Pages().setCurrentIndex(MainWindow::PageIndex(TabPage::tsZ));
     QApplication::processEvents();
     ChartWidget& chart = *window->Chart(ChartId::ChrtZ);
-    QMenu* menu =
-        BuildChartContextMenu(*window, chart, *Charts(*window).Interaction(ChartId::ChrtZ), &chart);
+    QMenu* menu = BuildChartContextMenu(window->ChartCommands(), chart,
+                                        *Charts(*window).Interaction(ChartId::ChrtZ), &chart);
     for (QAction* action : menu->actions())
         if (action->text() == QStringLiteral("Копировать данные"))
             action->trigger();
