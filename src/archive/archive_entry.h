@@ -4,6 +4,7 @@
 // and the figures hold what was read before.
 #pragma once
 
+#include "archive/flight_climate.h"
 #include "archive/launch_time.h"
 #include "store/file_kind.h"
 
@@ -61,6 +62,7 @@ struct ArchiveEntry {
     std::optional<double> lowestPressure; // hPa
     std::optional<double> duration;       // s, the last sample's time since launch
     KeyFigures figures;
+    FlightClimate climate; // kept in the cache apart from the entry's own record
     std::string error; // empty for a flight read whole
 };
 

@@ -1,5 +1,6 @@
 #include "archive/flight_summary.h"
 
+#include "analysis/sounding_analysis.h"
 #include "archive/key_figures.h"
 #include "flights/flight_files.h"
 #include "export/station_info.h"
@@ -8,6 +9,7 @@
 #include "readers/profile_reader.h"
 #include "readers/tae_reader.h"
 #include "readers/tu_crd_reader.h"
+#include "store/code_page.h"
 #include "store/misc_lib.h"
 
 #include <algorithm>
@@ -66,7 +68,25 @@ template <class Compare> void Keep(std::optional<double>& extreme, double value,
         extreme = value;
 }
 
-void TakeLevels(ArchiveEntry& entry, const tMyBaseArray<LevelRecord>& levels) {
+// The КН-04 text beside a level file, decoded as the load decodes it; none without one.
+std::optional<std::string> TempTextOf(const FlightFiles& flight) {
+    if (flight.kind != FlightKind::AvkApTae3 && flight.kind != FlightKind::MarlVektorTae)
+        return std::nullopt;
+    const std::string name = UpperAscii(KnTextName(UpperAscii(flight.main.filename().string())));
+    for (const std::string& file : flight.companions) {
+        if (UpperAscii(FileNameOf(file)) != name)
+            continue;
+        std::string text;
+        for (const std::string& line : ReadTextLines(file))
+            (text += Cp1251ToUtf8(line)) += '\n';
+        return text;
+    }
+    return std::nullopt;
+}
+
+// The figures and the climate values of the levels, and the КН-04 text held against them.
+void TakeLevels(ArchiveEntry& entry, const tMyBaseArray<LevelRecord>& levels,
+                const FlightFiles& flight, CollectingPort& port) {
     entry.levels = levels.Count();
     for (const LevelRecord& level : levels.Records()) {
         if (IsPresent(level.Height))
@@ -74,7 +94,17 @@ void TakeLevels(ArchiveEntry& entry, const tMyBaseArray<LevelRecord>& levels) {
         if (IsPresent(level.Pressure) && level.Pressure > 0)
             Keep(entry.lowestPressure, level.Pressure, std::less<>());
     }
-    entry.figures = KeyFiguresOf(levels);
+    if (levels.Empty())
+        return;
+    const Sounding sounding = BuildSounding(levels.Records());
+    const SoundingAnalysis analysis = AnalyseSounding(sounding);
+    entry.figures = KeyFiguresOf(analysis);
+    entry.climate = FlightClimateOf(sounding, analysis);
+    Guarded(port, [&] {
+        if (const auto text = TempTextOf(flight))
+            entry.climate.tempMismatches =
+                TempMismatchesOf(*text, sounding, analysis, flight.main.filename().string());
+    });
 }
 
 template <class Sample>
@@ -175,9 +205,10 @@ void ReadEdtFlight(const FlightFiles& flight, SoundingStore& store, CollectingPo
 }
 
 // The figures of what the readers left in the lists, a damaged file's part included.
-void TakeFigures(ArchiveEntry& entry, const SoundingStore& store) {
+void TakeFigures(ArchiveEntry& entry, const SoundingStore& store, const FlightFiles& flight,
+                 CollectingPort& port) {
     const bool secondary = entry.kind == FlightKind::AvkMKn || entry.kind == FlightKind::AvkLotEdt;
-    TakeLevels(entry, secondary ? store.SecondaryLevels : store.PrimaryLevels);
+    TakeLevels(entry, secondary ? store.SecondaryLevels : store.PrimaryLevels, flight, port);
     if (!store.ProfSamples.Empty()) {
         TakeProfile(entry, store.ProfSamples);
         return;
@@ -255,7 +286,7 @@ ArchiveEntry SummariseFlight(const FlightFiles& flight, SoundingStore& scratch) 
         ReadEdtFlight(flight, scratch, port);
         break;
     }
-    TakeFigures(entry, scratch);
+    TakeFigures(entry, scratch, flight, port);
     ReadStation(entry, flight, port);
     return entry;
 }

@@ -35,21 +35,28 @@ void Round(KeyFigures& figures) {
 
 } // namespace
 
+const MaxWind* StrongestMaxWind(const SoundingAnalysis& analysis) {
+    const auto strongest =
+        std::max_element(analysis.maxWinds.begin(), analysis.maxWinds.end(),
+                         [](const MaxWind& a, const MaxWind& b) { return a.speed < b.speed; });
+    return strongest != analysis.maxWinds.end() ? &*strongest : nullptr;
+}
+
 KeyFigures KeyFiguresOf(const tMyBaseArray<LevelRecord>& levels) {
-    KeyFigures figures;
     if (levels.Empty())
-        return figures;
-    const SoundingAnalysis analysis = AnalyseSounding(BuildSounding(levels.Records()));
+        return {};
+    return KeyFiguresOf(AnalyseSounding(BuildSounding(levels.Records())));
+}
+
+KeyFigures KeyFiguresOf(const SoundingAnalysis& analysis) {
+    KeyFigures figures;
     if (!analysis.tropopauses.empty()) {
         const LevelPoint& first = analysis.tropopauses.front();
         figures.tropopausePressure = first.p;
         figures.tropopauseHeight = first.z;
         figures.tropopauseTemperature = first.t;
     }
-    const auto strongest =
-        std::max_element(analysis.maxWinds.begin(), analysis.maxWinds.end(),
-                         [](const MaxWind& a, const MaxWind& b) { return a.speed < b.speed; });
-    if (strongest != analysis.maxWinds.end()) {
+    if (const MaxWind* strongest = StrongestMaxWind(analysis)) {
         figures.maxWindSpeed = strongest->speed;
         figures.maxWindDirection = strongest->dir;
         figures.maxWindHeight = strongest->z;

@@ -3,6 +3,7 @@
 // the surface-based CAPE and the precipitable water.
 #pragma once
 
+#include "analysis/sounding_analysis.h"
 #include "archive/archive_entry.h"
 #include "store/record_list.h"
 #include "store/records.h"
@@ -12,5 +13,10 @@ namespace vkt {
 // Pressures, temperatures, speeds and water to 0.1, heights, directions and CAPE to 1.
 // Never throws; a figure the sounding does not give stays empty.
 KeyFigures KeyFiguresOf(const tMyBaseArray<LevelRecord>& levels);
+// The same of an analysis already made.
+KeyFigures KeyFiguresOf(const SoundingAnalysis& analysis);
+
+// The maximum wind of greatest speed (of equal speeds, the first found); none without one.
+const MaxWind* StrongestMaxWind(const SoundingAnalysis& analysis);
 
 } // namespace vkt

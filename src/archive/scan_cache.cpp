@@ -1,5 +1,6 @@
 #include "archive/scan_cache.h"
 
+#include "archive/climate_record.h"
 #include "archive/entry_record.h"
 
 #include <sqlite3.h>
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int ApplicationId = 0x564b5441; // "VKTA"
-constexpr int LayoutVersion = 1;
+constexpr int LayoutVersion = 2;
 
 constexpr const char* CreateLayout = R"sql(
 CREATE TABLE flights(
@@ -26,8 +27,13 @@ CREATE TABLE flights(
     entry TEXT NOT NULL
 ) WITHOUT ROWID;
 CREATE INDEX flights_by_folder ON flights(folder);
+CREATE TABLE climate(
+    main TEXT PRIMARY KEY NOT NULL,
+    signature TEXT NOT NULL,
+    record TEXT NOT NULL
+) WITHOUT ROWID;
 PRAGMA application_id = 1447777345;
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 )sql";
 static_assert(ApplicationId == 1447777345);
 
@@ -173,10 +179,13 @@ ScanCache::RecordsOf(const std::string& folder) {
     if (known != folders_.end())
         return known->second;
     auto& records = folders_[folder];
-    Statement list(db_, "SELECT main, signature, entry FROM flights WHERE folder = ?1");
+    // A flight's climate values count only under the signature of its entry.
+    Statement list(db_, "SELECT f.main, f.signature, f.entry, c.record FROM flights f "
+                        "LEFT JOIN climate c ON c.main = f.main AND c.signature = f.signature "
+                        "WHERE f.folder = ?1");
     list.Bind(1, folder);
     while (list.Row())
-        records[list.Text(0)] = {list.Text(1), list.Text(2)};
+        records[list.Text(0)] = {list.Text(1), list.Text(2), list.Text(3)};
     return records;
 }
 
@@ -196,6 +205,10 @@ std::optional<ArchiveEntry> ScanCache::Find(const std::string& mainFile,
     auto entry = DecodeEntry(record->second.entry);
     if (!entry || entry->mainFile != mainFile)
         return std::nullopt;
+    auto climate = DecodeFlightClimate(record->second.climate);
+    if (!climate)
+        return std::nullopt;
+    entry->climate = std::move(*climate);
     return entry;
 }
 
@@ -205,20 +218,27 @@ void ScanCache::Store(const std::vector<Kept>& entries) {
     sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     Statement store(db_, "INSERT OR REPLACE INTO flights(main, folder, signature, entry) "
                          "VALUES (?1, ?2, ?3, ?4)");
+    Statement storeClimate(db_, "INSERT OR REPLACE INTO climate(main, signature, record) "
+                                "VALUES (?1, ?2, ?3)");
     for (const Kept& kept : entries) {
         if (kept.signature.empty())
             continue;
         const std::string& main = kept.entry->mainFile;
         const std::string folder = fs::path(main).parent_path().string();
         std::string encoded = EncodeEntry(*kept.entry);
+        std::string climate = EncodeFlightClimate(kept.entry->climate);
         store.Bind(1, main);
         store.Bind(2, folder);
         store.Bind(3, kept.signature);
         store.Bind(4, encoded);
         store.Run();
+        storeClimate.Bind(1, main);
+        storeClimate.Bind(2, kept.signature);
+        storeClimate.Bind(3, climate);
+        storeClimate.Run();
         // A folder already read keeps what was written; one not read yet reads it later.
         if (auto known = folders_.find(folder); known != folders_.end())
-            known->second[main] = {kept.signature, std::move(encoded)};
+            known->second[main] = {kept.signature, std::move(encoded), std::move(climate)};
     }
     sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
 }
@@ -235,9 +255,12 @@ void ScanCache::ForgetAbsent(const std::vector<std::string>& folders,
         return;
     sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     Statement forget(db_, "DELETE FROM flights WHERE main = ?1");
+    Statement forgetClimate(db_, "DELETE FROM climate WHERE main = ?1");
     for (const std::string& main : gone) {
         forget.Bind(1, main);
         forget.Run();
+        forgetClimate.Bind(1, main);
+        forgetClimate.Run();
         folders_[fs::path(main).parent_path().string()].erase(main);
     }
     sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);

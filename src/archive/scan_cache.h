@@ -4,7 +4,9 @@
 // taken from the cache only when the signature is the same, so a flight whose file
 // (or any companion file) changed is read again. A file that is not a sound cache of
 // this program (damaged, foreign, another layout) is replaced by an empty one, never
-// read from. SQL text is fixed; every value is a bound parameter.
+// read from. A flight's climate values (standard surfaces, КН-04 comparison) lie in a
+// table of their own beside the entries, under the same signature; an entry without them
+// is read again. SQL text is fixed; every value is a bound parameter.
 #pragma once
 
 #include "archive/archive_entry.h"
@@ -61,6 +63,7 @@ private:
     struct Record {
         std::string signature;
         std::string entry;
+        std::string climate; // empty when the flight has no climate record of that signature
     };
     explicit ScanCache(sqlite3* db);
     const std::unordered_map<std::string, Record>& RecordsOf(const std::string& folder);

@@ -52,11 +52,6 @@ bool IsEdtName(std::string_view name) {
     return MatchesMask(name, "*.EDT");
 }
 
-// The companion text of a level file: ".KN04" beside a ".TAE03", ".KN4" beside the others.
-std::string KnTextName(std::string_view levelName) {
-    return ReplaceExtension(levelName, ExtensionOf(levelName) == ".TAE03" ? ".KN04" : ".KN4");
-}
-
 fs::path FolderOf(const fs::path& file) {
     if (file.has_parent_path())
         return file.parent_path();

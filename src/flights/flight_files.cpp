@@ -23,6 +23,10 @@ std::string ReplaceExtension(std::string_view name, std::string_view extension) 
     return result;
 }
 
+std::string KnTextName(std::string_view levelName) {
+    return ReplaceExtension(levelName, ExtensionOf(levelName) == ".TAE03" ? ".KN04" : ".KN4");
+}
+
 std::span<const ProfileCandidate> RawProfileCandidates(FileKind kind) {
     static constexpr std::array<ProfileCandidate, 1> AvkApProfile{{{".RAWDATA", false}}};
     static constexpr std::array<ProfileCandidate, 3> MarlVektorProfiles{

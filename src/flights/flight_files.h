@@ -28,6 +28,10 @@ std::string_view ExtensionOf(std::string_view name);
 // "A.tu"; a name without "." gets the extension appended.
 std::string ReplaceExtension(std::string_view name, std::string_view extension);
 
+// The КН-04 text beside a level file: ".KN04" beside a ".TAE03", ".KN4" beside the others
+// (the name's extension as given, upper-case for the rule to hold).
+std::string KnTextName(std::string_view levelName);
+
 // The first n characters (code points) of a UTF-8 text.
 std::string FirstCharacters(std::string_view text, std::size_t n);
 
