@@ -20,7 +20,7 @@ std::optional<double> SpeedOf(const SoundingLevel& level) {
 std::optional<double> Rounded(std::optional<double> value, double stepsPerUnit) {
     if (!value)
         return value;
-    return std::round(*value * stepsPerUnit) / stepsPerUnit;
+    return std::round(*value * stepsPerUnit) / stepsPerUnit + 0.0; // + 0.0: no "-0"
 }
 
 constexpr double Tenth = 10;

@@ -84,12 +84,12 @@ void WriteArchiveCsv(std::ostream& out, const std::vector<ArchiveEntry>& entries
     }
 }
 
-int RunArchiveScan(const CliScan& scan, const std::optional<std::string>& json,
-                   const std::optional<std::string>& csv) {
+std::optional<ArchiveScan> ScanOfCli(const CliScan& scan) {
     std::error_code ec;
     if (!std::filesystem::is_directory(scan.folder, ec)) {
-        std::cerr << "vktarchive-cli: --scan: no such folder: " << scan.folder.string() << "\n";
-        return 2;
+        std::cerr << "vktarchive-cli: " << (scan.climatology ? "--climatology" : "--scan")
+                  << ": no such folder: " << scan.folder.string() << "\n";
+        return std::nullopt;
     }
     ArchiveScanOptions options;
     options.folder = scan.folder;
@@ -98,12 +98,19 @@ int RunArchiveScan(const CliScan& scan, const std::optional<std::string>& json,
     options.toDay = scan.toDay;
     options.jobs = scan.jobs;
     options.cacheFile = DefaultScanCacheFile();
-    const ArchiveScan result = ScanArchive(options, TerminalProgress());
+    return ScanArchive(options, TerminalProgress());
+}
+
+int RunArchiveScan(const CliScan& scan, const std::optional<std::string>& json,
+                   const std::optional<std::string>& csv) {
+    const std::optional<ArchiveScan> result = ScanOfCli(scan);
+    if (!result)
+        return 2;
     bool written = true;
     if (json)
-        written = WriteTo(*json, [&](std::ostream& out) { WriteArchiveJson(out, result.entries); });
+        written = WriteTo(*json, [&](std::ostream& out) { WriteArchiveJson(out, result->entries); });
     if (csv)
-        written = WriteTo(*csv, [&](std::ostream& out) { WriteArchiveCsv(out, result.entries); }) &&
+        written = WriteTo(*csv, [&](std::ostream& out) { WriteArchiveCsv(out, result->entries); }) &&
                   written;
     return written ? 0 : 2;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "archive/archive_entry.h"
+#include "archive/archive_scan.h"
 #include "cli/scan_arguments.h"
 
 #include <filesystem>
@@ -20,6 +21,11 @@ void WriteArchiveCsv(std::ostream& out, const std::vector<ArchiveEntry>& entries
 // Scans and writes the entries to json and / or csv ("-": standard output); a progress
 // line on standard error when that is a terminal. The exit status: 0, or 2 when the
 // folder is not one or an output cannot be written (the reason on standard error).
+// The scan of the folder, through the user's scan cache, with a progress line on standard
+// error when that is a terminal; none (the reason on standard error) when the folder is
+// not one.
+std::optional<ArchiveScan> ScanOfCli(const CliScan& scan);
+
 int RunArchiveScan(const CliScan& scan, const std::optional<std::string>& json,
                    const std::optional<std::string>& csv);
 

@@ -169,7 +169,12 @@ CliParse ParseCliArguments(int argc, const char* const* argv) {
             throw std::invalid_argument("--save-config needs --config");
         arguments.scan = scanOptions.Taken();
         if (arguments.scan && !arguments.commands.empty())
-            throw std::invalid_argument("--scan runs no menu commands");
+            throw std::invalid_argument(arguments.scan->climatology
+                                            ? "--climatology runs no menu commands"
+                                            : "--scan runs no menu commands");
+        if (arguments.scan && arguments.scan->climatology && jsonOption->count() == 0 &&
+            csvOption->count() == 0)
+            throw std::invalid_argument("--climatology needs --json FILE or --csv DIR");
     } catch (const CLI::CallForHelp&) {
         return {std::nullopt, 0, app.help()};
     } catch (const CLI::CallForVersion& version) {

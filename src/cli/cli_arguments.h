@@ -28,7 +28,7 @@ struct CliArguments {
     std::vector<CliCommand> commands;
     std::optional<std::string> json; // a file, or "-" for standard output
     std::optional<std::filesystem::path> csv;
-    std::optional<CliScan> scan; // --scan: the archive's entries instead of commands
+    std::optional<CliScan> scan; // --scan, --climatology: the archive instead of commands
 };
 
 // The parsed command line; without arguments, the text to print and the exit status:

@@ -5,6 +5,7 @@
 #include "cli/analysis_csv.h"
 #include "cli/archive_output.h"
 #include "cli/cli_arguments.h"
+#include "cli/climatology_output.h"
 #include "cli/scripted_port.h"
 #include "cli/series_csv.h"
 #include "cli/session_json.h"
@@ -73,6 +74,10 @@ int Run(int argc, const char* const* argv) {
         return parse.exitCode;
     }
     const CliArguments& arguments = *parse.arguments;
+    if (arguments.scan && arguments.scan->climatology)
+        return RunClimatology(*arguments.scan, arguments.json,
+                              arguments.csv ? std::optional(arguments.csv->string())
+                                            : std::nullopt);
     if (arguments.scan)
         return RunArchiveScan(*arguments.scan, arguments.json,
                               arguments.csv ? std::optional(arguments.csv->string())

@@ -1,5 +1,6 @@
 #include "cli/scan_arguments.h"
 
+#include "archive/climate_selection.h"
 #include "archive/launch_time.h"
 
 #include <stdexcept>
@@ -23,24 +24,43 @@ std::optional<int> DayOption(const CLI::Option& option) {
 ScanOptions::ScanOptions(CLI::App& app)
     : folder_(
           app.add_option("--scan", "the flights of the archive folder DIR to --json/--csv FILE")),
-      recursive_(
-          app.add_flag("--recursive")->description("with --scan: the folders below DIR too")),
-      from_(app.add_option("--from", "with --scan: flights launched on YYYY-MM-DD or later")),
-      to_(app.add_option("--to", "with --scan: flights launched on YYYY-MM-DD or earlier")),
-      jobs_(app.add_option("--jobs", "with --scan: threads to read flights on (default: cores)")) {
-    for (CLI::Option* option : {folder_, from_, to_, jobs_})
+      climatology_(app.add_option("--climatology", "the climatology of the flights of the archive "
+                                                   "folder DIR to --json FILE / --csv DIR")),
+      hours_(app.add_option("--hours", "with --climatology: flights launched in the hours HH,HH")),
+      recursive_(app.add_flag("--recursive")
+                     ->description("with --scan or --climatology: the folders below DIR too")),
+      from_(app.add_option("--from", "with --scan or --climatology: flights launched on "
+                                     "YYYY-MM-DD or later")),
+      to_(app.add_option("--to", "with --scan or --climatology: flights launched on YYYY-MM-DD "
+                                 "or earlier")),
+      jobs_(app.add_option("--jobs", "with --scan or --climatology: threads to read flights on "
+                                     "(default: cores)")) {
+    for (CLI::Option* option : {folder_, climatology_, hours_, from_, to_, jobs_})
         option->take_last();
 }
 
 std::optional<CliScan> ScanOptions::Taken() const {
-    if (folder_->count() == 0) {
+    if (folder_->count() > 0 && climatology_->count() > 0)
+        throw std::invalid_argument("--scan and --climatology are two runs");
+    if (hours_->count() > 0 && climatology_->count() == 0)
+        throw std::invalid_argument("--hours needs --climatology");
+    const CLI::Option* folder = folder_->count() > 0 ? folder_ : climatology_;
+    if (folder->count() == 0) {
         for (const CLI::Option* option : {recursive_, from_, to_, jobs_})
             if (option->count() > 0)
-                throw std::invalid_argument(option->get_name() + " needs --scan");
+                throw std::invalid_argument(option->get_name() + " needs --scan or --climatology");
         return std::nullopt;
     }
     CliScan scan;
-    scan.folder = folder_->as<std::string>();
+    scan.folder = folder->as<std::string>();
+    scan.climatology = folder == climatology_;
+    if (hours_->count() > 0) {
+        const std::string text = hours_->as<std::string>();
+        const auto hours = LaunchHoursOfText(text);
+        if (!hours)
+            throw std::invalid_argument("--hours: HH,HH (0 to 23) expected, not " + text);
+        scan.hours = *hours;
+    }
     scan.recursive = recursive_->count() > 0;
     scan.fromDay = DayOption(*from_);
     scan.toDay = DayOption(*to_);

@@ -18,6 +18,31 @@ std::string Field(const char* format, std::optional<int> value, int width) {
 
 } // namespace
 
+std::vector<TableLevel> Ascent(double t500, double topPressure) {
+    const std::vector<TableLevel> all = {
+        {1000, 100, 15, 80, 270, 5},  {850, 1500, 5, 70, 270, 10},  {700, 3000, -5, 60, 270, 15},
+        {500, 5600, t500, 50, 270, 20}, {300, 9200, -45, 40, 270, 30}, {200, 11800, -55, 30, 270, 40},
+        {100, 16200, -55, 20, 270, 20}, {50, 20600, -55, 10, 270, 10}, {10, 31000, -40, {}, 270, 10},
+    };
+    std::vector<TableLevel> levels;
+    for (const TableLevel& level : all)
+        if (level.p >= topPressure)
+            levels.push_back(level);
+    return levels;
+}
+
+void WriteClimateArchive(const std::filesystem::path& folder) {
+    WriteTae03(folder / "20090110-0000.TAE03", Ascent(-20));
+    WriteTae03(folder / "20090111-0000.TAE03", Ascent(-22));
+    WriteTae03(folder / "20090112-0000.TAE03", Ascent(-24, 150));
+    for (const char* flight : {"20081230-0630", "20081231-0630"})
+        for (const char* extension : {".TAE03", ".KN04"})
+            std::filesystem::copy_file(std::filesystem::path(VKT_SOURCE_DIR) /
+                                           "tests/commands/fixtures/temp" /
+                                           (std::string(flight) + extension),
+                                       folder / (std::string(flight) + extension));
+}
+
 void WriteTae03(const std::filesystem::path& file, const std::vector<TableLevel>& levels) {
     std::string text = "VEKTOR-M  VYPUSK\r\n    H      P      T    U   D    V   TD\r\n";
     int number = 1;

@@ -1,0 +1,192 @@
+#include "cli/climatology_output.h"
+
+#include "archive/climate_selection.h"
+#include "cli/archive_output.h"
+#include "cli/csv_fields.h"
+#include "export/document_file.h"
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+
+namespace vkt {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The shortest form: a whole number without ".0" (the JSON library writes 5.0 for it).
+Json Number(const std::optional<double>& value) {
+    if (!value)
+        return nullptr;
+    constexpr double ExactWholes = 9007199254740992.0; // 2^53
+    if (*value == std::trunc(*value) && std::fabs(*value) < ExactWholes)
+        return static_cast<std::int64_t>(*value);
+    return *value;
+}
+
+Json StatisticJson(const Statistic& statistic) {
+    return Json{{"n", statistic.n}, {"mean", Number(statistic.mean)}, {"sd", Number(statistic.sd)}};
+}
+
+Json DateJson(const std::optional<LaunchTime>& launch) {
+    if (!launch)
+        return nullptr;
+    return LaunchTime{launch->year, launch->month, launch->day, std::nullopt, std::nullopt}.Text();
+}
+
+Json MonthJson(const MonthClimate& month) {
+    Json levels = Json::array();
+    for (const SurfaceClimate& surface : month.levels) {
+        Json level{{"p", Number(surface.p)}};
+        for (const SurfaceQuantity& quantity : SurfaceQuantities())
+            level[std::string(quantity.key)] = StatisticJson(surface.*quantity.statistic);
+        levels.push_back(std::move(level));
+    }
+    return Json{{"month", month.month},
+                {"flights", month.flights},
+                {"levels", std::move(levels)},
+                {"tropopause",
+                 {{"p", StatisticJson(month.tropopause.p)},
+                  {"z", StatisticJson(month.tropopause.z)},
+                  {"t", StatisticJson(month.tropopause.t)}}},
+                {"maxWind",
+                 {{"p", StatisticJson(month.maxWind.p)},
+                  {"z", StatisticJson(month.maxWind.z)},
+                  {"speed", StatisticJson(month.maxWind.speed)}}}};
+}
+
+Json ReportJson(const ReportMonth& row) {
+    return Json{{"year", row.year},
+                {"month", row.month},
+                {"flights", row.flights},
+                {"reached100", row.reached100},
+                {"reached50", row.reached50},
+                {"reached10", row.reached10},
+                {"meanTop", Number(row.meanTop)},
+                {"maxTop", Number(row.maxTop)},
+                {"errors", row.errors},
+                {"tempMismatches", row.tempMismatches}};
+}
+
+void AppendOptional(std::string& line, const std::optional<double>& value) {
+    line += ',';
+    if (value)
+        AppendNumber(line, *value);
+}
+
+void AppendRow(std::string& text, int month, std::optional<double> p, std::string_view quantity,
+               const Statistic& statistic) {
+    std::string line = std::to_string(month);
+    AppendOptional(line, p);
+    line += ',';
+    line += quantity;
+    line += ',' + std::to_string(statistic.n);
+    AppendOptional(line, statistic.mean);
+    AppendOptional(line, statistic.sd);
+    text += line + '\n';
+}
+
+// Writes the document, or names it and the reason on standard error.
+bool Written(const fs::path& target, const std::string& bytes) {
+    try {
+        WriteDocument(target, bytes);
+        return true;
+    } catch (const DocumentWriteError& error) {
+        std::cerr << "vktarchive-cli: cannot write " << target.string() << ": " << error.what()
+                  << "\n";
+        return false;
+    }
+}
+
+bool WrittenCsv(const fs::path& folder, const Climatology& climatology,
+                const std::vector<ReportMonth>& report) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        std::cerr << "vktarchive-cli: cannot make " << folder.string() << ": " << ec.message()
+                  << "\n";
+        return false;
+    }
+    const bool climate = Written(folder / "climatology.csv", ClimatologyCsv(climatology));
+    return Written(folder / "report.csv", StationReportCsv(report)) && climate;
+}
+
+bool WrittenJson(const std::string& target, const Json& json) {
+    const std::string text =
+        json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (target != "-")
+        return Written(target, text);
+    std::cout << text << std::flush;
+    return static_cast<bool>(std::cout);
+}
+
+} // namespace
+
+Json ClimatologyJson(const Climatology& climatology, const std::vector<ReportMonth>& report) {
+    Json months = Json::array();
+    for (const MonthClimate& month : climatology.months)
+        months.push_back(MonthJson(month));
+    Json rows = Json::array();
+    for (const ReportMonth& row : report)
+        rows.push_back(ReportJson(row));
+    return Json{{"flights", climatology.flights},
+                {"from", DateJson(climatology.first)},
+                {"to", DateJson(climatology.last)},
+                {"months", std::move(months)},
+                {"report", std::move(rows)}};
+}
+
+std::string ClimatologyCsv(const Climatology& climatology) {
+    std::string text = "month,p,quantity,n,mean,sd\n";
+    for (const MonthClimate& month : climatology.months) {
+        for (const SurfaceClimate& surface : month.levels)
+            for (const SurfaceQuantity& quantity : SurfaceQuantities())
+                AppendRow(text, month.month, surface.p, quantity.key, surface.*quantity.statistic);
+        AppendRow(text, month.month, {}, "tropopause.p", month.tropopause.p);
+        AppendRow(text, month.month, {}, "tropopause.z", month.tropopause.z);
+        AppendRow(text, month.month, {}, "tropopause.t", month.tropopause.t);
+        AppendRow(text, month.month, {}, "maxWind.p", month.maxWind.p);
+        AppendRow(text, month.month, {}, "maxWind.z", month.maxWind.z);
+        AppendRow(text, month.month, {}, "maxWind.speed", month.maxWind.speed);
+    }
+    return text;
+}
+
+std::string StationReportCsv(const std::vector<ReportMonth>& report) {
+    std::string text = "year,month,flights,reached100,reached50,reached10,meanTop,maxTop,errors,"
+                       "tempMismatches\n";
+    for (const ReportMonth& row : report) {
+        std::string line = std::to_string(row.year) + ',' + std::to_string(row.month) + ',' +
+                           std::to_string(row.flights) + ',' + std::to_string(row.reached100) +
+                           ',' + std::to_string(row.reached50) + ',' +
+                           std::to_string(row.reached10);
+        AppendOptional(line, row.meanTop);
+        AppendOptional(line, row.maxTop);
+        line += ',' + std::to_string(row.errors) + ',' + std::to_string(row.tempMismatches);
+        text += line + '\n';
+    }
+    return text;
+}
+
+int RunClimatology(const CliScan& scan, const std::optional<std::string>& json,
+                   const std::optional<std::string>& csv) {
+    const std::optional<ArchiveScan> result = ScanOfCli(scan);
+    if (!result)
+        return 2;
+    ClimateSelection selection{scan.fromDay, scan.toDay, scan.hours};
+    const std::vector<ArchiveEntry> entries = SelectedEntries(result->entries, selection);
+    const Climatology climatology = ClimatologyOf(entries);
+    const std::vector<ReportMonth> report = StationReportOf(entries);
+    bool written = true;
+    if (json)
+        written = WrittenJson(*json, ClimatologyJson(climatology, report));
+    if (csv)
+        written = WrittenCsv(*csv, climatology, report) && written;
+    return written ? 0 : 2;
+}
+
+} // namespace vkt
