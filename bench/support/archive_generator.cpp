@@ -3,10 +3,12 @@
 #include "store/records.h"
 #include "support/reader_files.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -23,22 +25,151 @@ struct Level {
     double p, z, t, rh, dir, speed;
 };
 
-// The standard atmosphere with a flight's own warmth, humidity and wind.
+constexpr double DaysPerYear = 365.25;
+
+// The launch day of a flight: two a day from 2006-01-01.
+std::chrono::year_month_day LaunchDay(std::size_t flight) {
+    return std::chrono::year_month_day{
+        std::chrono::sys_days{std::chrono::year(2006) / std::chrono::January / 1} +
+        std::chrono::days(static_cast<int>(flight / 2))};
+}
+
+// 1 in mid-January, -1 in mid-July.
+double Winter(std::size_t flight) {
+    const double day = std::fmod(static_cast<double>(flight / 2), DaysPerYear);
+    return std::cos(2 * std::numbers::pi * (day - 15) / DaysPerYear);
+}
+
+// Where the balloon burst: most flights reach 10 hPa, some end early.
+double TopPressure(std::size_t flight) {
+    if (flight % 23 == 5)
+        return 150;
+    return flight % 9 == 4 ? 70 : 10;
+}
+
+// The standard atmosphere with the season's warmth (the tropopause higher in summer, the
+// jet stronger in winter), the flight's own warmth, humidity and wind.
 std::vector<Level> Ascent(std::size_t flight) {
-    const double warmer = static_cast<double>(flight % 11) - 5.0;
+    const double winter = Winter(flight);
+    const double warmer = static_cast<double>(flight % 11) - 5.0 - 12 * winter;
+    const double tropopause = 11000 - 1200 * winter;
+    const double top = TopPressure(flight);
     std::vector<Level> levels;
     for (std::size_t i = 0; i < LevelsPerFlight; ++i) {
         const double p =
             1000.0 * std::pow(10.0 / 1000.0, static_cast<double>(i) / (LevelsPerFlight - 1));
+        if (p < top)
+            break;
         const double z = p > 226.32 ? 44330.8 * (1 - std::pow(p / 1013.25, 0.190263))
                                     : 11000 + 6341.6 * std::log(226.32 / p);
-        const double t = z < 11000 ? 15 + warmer - 6.5e-3 * z
-                                   : -56.5 + warmer * 0.3 + (z > 20000 ? 1e-3 * (z - 20000) : 0);
-        const double jet = std::exp(-std::pow((z - 10500) / 3000, 2));
-        levels.push_back(
-            {p, z, t, std::max(10.0, 90 - z / 400), std::fmod(240 + z / 200, 360), 5 + 40 * jet});
+        const double cold = 15 + warmer - 6.5e-3 * tropopause;
+        const double t = z < tropopause ? 15 + warmer - 6.5e-3 * z
+                                        : cold + (z > 20000 ? 1e-3 * (z - 20000) : 0);
+        const double jet = std::exp(-std::pow((z - tropopause + 500) / 3000, 2));
+        levels.push_back({p, z, t, std::max(10.0, 90 - z / 400), std::fmod(240 + z / 200, 360),
+                          5 + (30 + 10 * winter) * jet});
     }
     return levels;
+}
+
+// The standard surfaces of part A of a КН-04 message (FM 35 TEMP) and the code of each
+// surface's height: metres, or decametres, to three digits.
+struct CodedSurface {
+    double p;
+    const char* code;
+    double metresPerUnit;
+};
+constexpr CodedSurface PartASurfaces[] = {
+    {1000, "00", 1}, {925, "92", 1}, {850, "85", 1}, {700, "70", 1},  {500, "50", 10},
+    {400, "40", 10}, {300, "30", 10}, {250, "25", 10}, {200, "20", 10}, {150, "15", 10},
+    {100, "10", 10},
+};
+
+// TTT: tenths of a degree, the tenth even above freezing, odd below (the nearer of the
+// two tenths around the value); DD: the dew-point depression of the humidity.
+std::string TemperatureGroup(double t, double rh) {
+    const double exact = std::fabs(t) * 10;
+    int tenths = static_cast<int>(std::lround(exact));
+    if ((tenths % 2 == 1) != (t < 0))
+        tenths += exact > tenths ? 1 : -1;
+    const double e = std::log(std::min(rh, 100.0) / 100 * 6.112 * std::exp(17.67 * t / (t + 243.5)) /
+                              6.112);
+    const double depression = t - 243.5 * e / (17.67 - e);
+    const int dd = depression <= 5 ? static_cast<int>(std::lround(depression * 10))
+                                   : 50 + std::max(6, static_cast<int>(std::lround(depression)));
+    char group[8];
+    std::snprintf(group, sizeof group, "%03d%02d", std::abs(tenths) % 1000,
+                  std::clamp(dd, 0, 99));
+    return group;
+}
+
+std::string WindGroup(double dir, double speed) {
+    const int direction = static_cast<int>(std::lround(dir / 5)) * 5 % 360;
+    char group[8];
+    std::snprintf(group, sizeof group, "%03d%02d", direction == 0 ? 360 : direction,
+                  static_cast<int>(std::lround(speed)) % 100);
+    return group;
+}
+
+// 88PPP and 77PPP: the first level above 500 hPa whose lapse rate up to the next is 2 K/km
+// or less, and the lowest level of the strongest wind above 500 hPa when it exceeds 30 m/s
+// (88999, 77999 without).
+std::string TropopauseAndMaxWind(const std::vector<Level>& levels) {
+    std::string groups;
+    char text[32];
+    const auto tropopause = std::adjacent_find(levels.begin(), levels.end(),
+                                               [](const Level& a, const Level& b) {
+                                                   return a.p <= 500 &&
+                                                          (a.t - b.t) / (b.z - a.z) <= 2e-3;
+                                               });
+    if (tropopause != levels.end()) {
+        std::snprintf(text, sizeof text, " 88%03d ", static_cast<int>(std::lround(tropopause->p)));
+        groups += text + TemperatureGroup(std::round(tropopause->t * 10) / 10,
+                                          std::min(99.0, std::round(tropopause->rh))) +
+                  " " + WindGroup(tropopause->dir, tropopause->speed);
+    } else {
+        groups += " 88999";
+    }
+    const auto strongest = std::max_element(levels.begin(), levels.end(),
+                                            [](const Level& a, const Level& b) {
+                                                return (a.p < 500 ? std::round(a.speed) : 0) <
+                                                       (b.p < 500 ? std::round(b.speed) : 0);
+                                            });
+    if (strongest != levels.end() && strongest->p < 500 && std::round(strongest->speed) > 30) {
+        std::snprintf(text, sizeof text, " 77%03d ", static_cast<int>(std::lround(strongest->p)));
+        groups += text + WindGroup(strongest->dir, std::round(strongest->speed));
+    } else {
+        groups += " 77999";
+    }
+    return groups;
+}
+
+// Part A of the flight's message from its levels at the standard surfaces; speeds in m/s.
+std::string TempMessage(const std::vector<Level>& levels, unsigned day, int hour) {
+    char text[64];
+    std::snprintf(text, sizeof text, "TTAA %02u%02d1 27612", day, hour);
+    std::string message = text;
+    for (const CodedSurface& surface : PartASurfaces) {
+        const auto above = std::find_if(levels.begin(), levels.end(),
+                                        [&](const Level& l) { return l.p <= surface.p; });
+        if (above == levels.end() || (above == levels.begin() && above->p != surface.p))
+            break;
+        const Level& below = above == levels.begin() ? *above : *(above - 1);
+        const double share =
+            above->p == surface.p ? 1 : std::log(surface.p / below.p) / std::log(above->p / below.p);
+        // From the values as the level file holds them.
+        const auto at = [share](double a, double b, double perUnit = 10) {
+            return std::round(a * perUnit) / perUnit +
+                   share * (std::round(b * perUnit) / perUnit - std::round(a * perUnit) / perUnit);
+        };
+        const double z = at(below.z, above->z, 1);
+        std::snprintf(text, sizeof text, " %s%03d ", surface.code,
+                      static_cast<int>(std::lround(z / surface.metresPerUnit)) % 1000);
+        const double rh = at(std::min(99.0, below.rh), std::min(99.0, above->rh), 1);
+        message += text + TemperatureGroup(at(below.t, above->t), rh) + " " +
+                   WindGroup(at(below.dir, above->dir), at(below.speed, above->speed));
+    }
+    return "KN-04\r\n" + message + TropopauseAndMaxWind(levels) + "=\r\n";
 }
 
 template <class... Args> void Line(std::string& text, const char* format, Args... args) {
@@ -124,10 +255,7 @@ private:
 };
 
 std::string FlightBase(std::size_t flight) {
-    const int day = static_cast<int>(flight / 2);
-    const auto date = std::chrono::year_month_day{
-        std::chrono::sys_days{std::chrono::year(2006) / std::chrono::January / 1} +
-        std::chrono::days(day)};
+    const auto date = LaunchDay(flight);
     char base[32];
     std::snprintf(base, sizeof base, "%04d%02u%02u-%s", static_cast<int>(date.year()),
                   static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
@@ -148,9 +276,9 @@ constexpr const char* StationText = "StationHeightAboveSeaLevel:\t150\r\n"
 
 } // namespace
 
-void GenerateArchive(const fs::path& folder, std::size_t flights) {
+void GenerateArchive(const fs::path& folder, std::size_t flights, std::size_t first) {
     SharedFiles shared(folder);
-    for (std::size_t i = 0; i < flights; ++i) {
+    for (std::size_t i = first; i < first + flights; ++i) {
         const std::vector<Level> levels = Ascent(i);
         const std::string base = FlightBase(i);
         const std::size_t samples = SamplesPerFlight + i % 8 * 100;
@@ -176,7 +304,9 @@ void GenerateArchive(const fs::path& folder, std::size_t flights) {
                 shared.Link(ReaderFormat::Prof, samples, file(".prof.1"));
             shared.Link(ReaderFormat::Tu, samples, file(".tu"));
             shared.Link(ReaderFormat::Crd, samples, file(".CRD"));
-            Write(file(avkAp ? ".KN4" : ".KN04"), "KN04 text\r\n");
+            Write(file(avkAp ? ".KN4" : ".KN04"),
+                  TempMessage(levels, static_cast<unsigned>(LaunchDay(i).day()),
+                              i % 2 == 0 ? 0 : 12));
             Write(file(".info"), StationText);
         }
         }
