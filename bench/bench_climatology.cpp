@@ -4,7 +4,8 @@
 //   BM_ClimatologyFromCache/years:1: the scan of one year's folder (every flight from the
 //     cache), its climatology and its monthly report; the target is 0.2 s.
 //   BM_ClimatologyFromCache/years:20: the same over the twenty folders; the target is 2 s.
-// The first scan's speed with the climate values is BM_FirstScan of bench_archive.
+// Scans run on four threads. The first scan's speed with the climate values is
+// BM_FirstScan of bench_archive.
 // The archive and the cache live in a temporary folder removed when the program ends.
 #include "archive/archive_scan.h"
 #include "archive/climatology.h"
@@ -25,6 +26,7 @@ namespace fs = std::filesystem;
 
 constexpr int FirstYear = 2006;
 constexpr int Years = 20;
+constexpr unsigned ScanThreads = 4; // a shared machine's share
 
 std::size_t FlightsBefore(int year) {
     using namespace std::chrono;
@@ -59,6 +61,7 @@ public:
         options.folder = folder;
         options.recursive = recursive;
         options.cacheFile = root_ / "cache" / "archive.sqlite3";
+        options.jobs = ScanThreads;
         return options;
     }
 

@@ -18,8 +18,6 @@ namespace vkt {
 
 nlohmann::ordered_json ClimatologyJson(const Climatology& climatology,
                                        const std::vector<ReportMonth>& report);
-std::string ClimatologyCsv(const Climatology& climatology);
-std::string StationReportCsv(const std::vector<ReportMonth>& report);
 
 // Scans, selects the launch hours and writes json ("-": standard output) and / or the
 // two CSV files into the folder csv (made when missing), each file whole or not at all.

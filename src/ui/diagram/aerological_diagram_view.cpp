@@ -4,6 +4,7 @@
 #include "analysis/thermodynamics.h"
 #include "diagram/profile_lookup.h"
 #include "ui/charts/chart_image_export.h"
+#include "ui/diagram/climate_bands.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -203,6 +204,13 @@ void AerologicalDiagramView::paintEvent(QPaintEvent*) {
     const DiagramView view = CurrentView();
     PaintBackgroundCached(painter, view);
     painter_.PaintForeground(painter, projection_, view);
+    if (climate_)
+        PaintClimateBands(painter, projection_, view, *climate_);
+}
+
+void AerologicalDiagramView::SetClimate(std::optional<MonthClimate> month) {
+    climate_ = std::move(month);
+    update();
 }
 
 void AerologicalDiagramView::mousePressEvent(QMouseEvent* event) {

@@ -9,6 +9,7 @@
 // only the profiles are drawn again over it.
 #pragma once
 
+#include "archive/climatology.h"
 #include "ui/diagram/diagram_painter.h"
 
 #include <QPixmap>
@@ -30,6 +31,10 @@ public:
     void SetContent(const DiagramContent& content);
     const DiagramContent& Content() const { return painter_.Content(); }
     void SetProjection(DiagramProjection projection);
+    // The climate of a month drawn over the flights (bands of one standard deviation);
+    // none: not drawn.
+    void SetClimate(std::optional<MonthClimate> month);
+    const std::optional<MonthClimate>& Climate() const { return climate_; }
     DiagramProjection Projection() const { return projection_; }
 
     // The view shown now in the widget's frame.
@@ -93,6 +98,7 @@ private:
     bool backgroundCached_ = false;
     QRubberBand* rubberBand_ = nullptr;
     std::optional<QPoint> dragStart_;
+    std::optional<MonthClimate> climate_;
 };
 
 } // namespace vkt

@@ -1,5 +1,7 @@
 #include "ui/diagram/diagram_painter.h"
 
+#include "ui/diagram/wind_barb_drawing.h"
+
 #include "analysis/constants.h"
 #include "diagram/profile_lookup.h"
 #include "diagram/wind_barbs.h"
@@ -20,10 +22,7 @@ constexpr double kLeftMargin = 92;  // pressure and height scales
 constexpr double kRightMargin = 58; // wind barbs
 constexpr double kTopMargin = 22;
 constexpr double kBottomMargin = 22; // isotherm labels
-constexpr double kBarbLength = 24;
 constexpr double kBarbSpacing = 16;
-constexpr double kFeatherLength = 9;
-constexpr double kFeatherStep = 4;
 constexpr double kMarkTick = 9;
 constexpr double kLowestIsobar = 1050; // hPa
 constexpr double kSkewedViewTop = 100; // hPa
@@ -396,41 +395,6 @@ void DrawMarks(QPainter& painter, const DiagramView& view, DiagramProjection pro
             DrawText(painter, {frame.right() - 4, at.y() + 1},
                      QStringLiteral("Vmax %1 м/с").arg(wind.speed, 0, 'f', 0),
                      QColor(0x00, 0x00, 0xA0), Qt::AlignRight | Qt::AlignTop);
-    }
-}
-
-// One barb: the staff points to where the wind comes from, the feathers stand on its
-// clockwise side, pennants first from the staff's end.
-void DrawBarb(QPainter& painter, QPointF base, double direction, double speed) {
-    const BarbFeathers feathers = FeathersOf(speed);
-    if (feathers.Calm()) {
-        painter.drawEllipse(base, 3, 3);
-        return;
-    }
-    const double angle = direction * std::numbers::pi / 180;
-    const QPointF along(std::sin(angle), -std::cos(angle)); // toward the origin, screen y down
-    const QPointF across(-along.y(), along.x());
-    const QPointF feather = (across * 0.94 + along * 0.34) * kFeatherLength;
-    painter.drawLine(base, base + along * kBarbLength);
-    double offset = kBarbLength;
-    painter.setBrush(painter.pen().color());
-    for (int i = 0; i < feathers.pennants; ++i) {
-        const QPointF root = base + along * offset;
-        const QPointF next = base + along * (offset - kFeatherStep * 1.5);
-        painter.drawPolygon(QPolygonF{root, root + across * kFeatherLength, next});
-        offset -= kFeatherStep * 2;
-    }
-    painter.setBrush(Qt::NoBrush);
-    for (int i = 0; i < feathers.fullBarbs; ++i) {
-        const QPointF root = base + along * offset;
-        painter.drawLine(root, root + feather);
-        offset -= kFeatherStep;
-    }
-    if (feathers.halfBarb) {
-        if (offset == kBarbLength)
-            offset -= kFeatherStep; // a lone half barb stands off the staff's end
-        const QPointF root = base + along * offset;
-        painter.drawLine(root, root + feather * 0.5);
     }
 }
 
