@@ -1,9 +1,15 @@
 #include "ui/archive/archive_panel.h"
 
+#include "archive/climatology.h"
 #include "archive/flight_discovery.h"
+#include "archive/station_report.h"
 #include "ui/archive/archive_filter_model.h"
 #include "ui/archive/archive_scanner.h"
 #include "ui/archive/archive_table_model.h"
+#include "ui/archive/climate_page.h"
+#include "ui/archive/key_figure_series.h"
+#include "ui/archive/station_report_page.h"
+#include "ui/archive/time_section_view.h"
 #include "ui/shared/path_text.h"
 
 #include <QCalendarWidget>
@@ -20,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTextCharFormat>
 #include <QTimer>
@@ -36,6 +43,7 @@ const QString kFolderKey = QStringLiteral("ARCHIVE/Folder");
 const QString kRecursiveKey = QStringLiteral("ARCHIVE/Recursive");
 constexpr int WatchedLatestFlights = 50; // main files watched for a rewrite in place
 constexpr int RescanDelayMs = 1000;      // a ground system writes a flight's files in a burst
+constexpr int SelectionDelayMs = 150;    // typing in the filter changes the rows at each key
 
 QLocale RussianLocale() {
     return QLocale(QLocale::Russian, QLocale::Russia);
@@ -52,14 +60,18 @@ ArchivePanel::ArchivePanel(std::filesystem::path configFile, std::filesystem::pa
     : QDockWidget(QStringLiteral("Архив"), parent), configFile_(std::move(configFile)),
       cacheFile_(std::move(cacheFile)), entries_(new ArchiveTableModel(this)),
       rows_(new ArchiveFilterModel(*entries_, this)), scanner_(new ArchiveScanner(this)),
-      watcher_(new QFileSystemWatcher(this)), rescanSoon_(new QTimer(this)) {
+      watcher_(new QFileSystemWatcher(this)), rescanSoon_(new QTimer(this)),
+      selectionSoon_(new QTimer(this)) {
     setObjectName(QStringLiteral("ArchivePanel"));
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);
     layout->addWidget(BuildFolderRow());
     layout->addWidget(BuildFilterRow());
-    auto* body = new QHBoxLayout;
-    table_ = new QTableView(content);
+    pages_ = new QTabWidget(content);
+    auto* tablePage = new QWidget(pages_);
+    auto* body = new QHBoxLayout(tablePage);
+    body->setContentsMargins(0, 0, 0, 0);
+    table_ = new QTableView(tablePage);
     table_->setModel(rows_);
     table_->setSortingEnabled(true);
     table_->sortByColumn(-1, Qt::AscendingOrder); // the archive's order until a click
@@ -69,13 +81,22 @@ ArchivePanel::ArchivePanel(std::filesystem::path configFile, std::filesystem::pa
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
     table_->verticalHeader()->hide();
-    calendar_ = new QCalendarWidget(content);
+    calendar_ = new QCalendarWidget(tablePage);
     calendar_->setLocale(RussianLocale());
     calendar_->setGridVisible(true);
     calendar_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     body->addWidget(table_, 1);
     body->addWidget(calendar_, 0, Qt::AlignTop);
-    layout->addLayout(body, 1);
+    climate_ = new ClimatePage(pages_);
+    section_ = new TimeSectionPage(pages_);
+    series_ = new KeyFigureSeries(pages_);
+    report_ = new StationReportPage(pages_);
+    pages_->addTab(tablePage, QStringLiteral("Таблица"));
+    pages_->addTab(climate_, QStringLiteral("Климат"));
+    pages_->addTab(section_, QStringLiteral("Разрез"));
+    pages_->addTab(series_, QStringLiteral("Ряды"));
+    pages_->addTab(report_, QStringLiteral("Отчёт станции"));
+    layout->addWidget(pages_, 1);
     layout->addWidget(BuildProgressRow());
     setWidget(content);
 
@@ -88,6 +109,16 @@ ArchivePanel::ArchivePanel(std::filesystem::path configFile, std::filesystem::pa
         progress_->setValue(static_cast<int>(done));
     });
     connect(scanner_, &ArchiveScanner::Finished, this, &ArchivePanel::ShowEntries);
+    connect(series_, &KeyFigureSeries::OpenFlightRequested, this,
+            &ArchivePanel::OpenPrimaryRequested);
+    selectionSoon_->setSingleShot(true);
+    selectionSoon_->setInterval(SelectionDelayMs);
+    connect(selectionSoon_, &QTimer::timeout, this, &ArchivePanel::ShowSelection);
+    const auto showSoon = [this] { selectionSoon_->start(); };
+    connect(rows_, &QAbstractItemModel::layoutChanged, this, showSoon);
+    connect(rows_, &QAbstractItemModel::modelReset, this, showSoon);
+    connect(rows_, &QAbstractItemModel::rowsInserted, this, showSoon);
+    connect(rows_, &QAbstractItemModel::rowsRemoved, this, showSoon);
     connect(rows_, &QAbstractItemModel::layoutChanged, this, &ArchivePanel::ShowStatus);
     connect(rows_, &QAbstractItemModel::rowsInserted, this, &ArchivePanel::ShowStatus);
     connect(rows_, &QAbstractItemModel::rowsRemoved, this, &ArchivePanel::ShowStatus);
@@ -218,6 +249,37 @@ void ArchivePanel::Rescan() {
 
 bool ArchivePanel::Scanning() const {
     return scanner_->Running();
+}
+
+std::vector<ArchiveEntry> ArchivePanel::ShownEntries() const {
+    std::vector<ArchiveEntry> shown;
+    shown.reserve(static_cast<std::size_t>(rows_->rowCount()));
+    for (int row = 0; row < rows_->rowCount(); ++row)
+        shown.push_back(EntryAt(row));
+    return shown;
+}
+
+void ArchivePanel::ShowSelection() {
+    const std::vector<ArchiveEntry> shown = ShownEntries();
+    climate_->SetClimatology(ClimatologyOf(shown));
+    section_->Section().SetEntries(shown);
+    series_->SetEntries(shown);
+    report_->SetReport(StationReportOf(shown));
+}
+
+std::optional<MonthClimate> ArchivePanel::MonthClimateOfFolder(const std::filesystem::path& folder,
+                                                               int month) const {
+    std::vector<ArchiveEntry> inFolder;
+    for (const ArchiveEntry& entry : entries_->Entries())
+        if (std::filesystem::path(entry.mainFile).parent_path() == folder)
+            inFolder.push_back(entry);
+    if (inFolder.empty() || month < 1 || month > 12)
+        return std::nullopt;
+    const MonthClimate climate =
+        ClimatologyOf(inFolder).months[static_cast<std::size_t>(month - 1)];
+    if (climate.flights == 0)
+        return std::nullopt;
+    return climate;
 }
 
 const ArchiveEntry& ArchivePanel::EntryAt(int row) const {

@@ -7,15 +7,21 @@
 // change of the main file of one of the latest flights, scans again (through the scan
 // cache, which reads only what changed). A double click opens the flight as the primary
 // flight with its own file kind; the context menu opens it as the secondary flight.
+// Beside the table, the pages «Климат», «Разрез», «Ряды» and «Отчёт станции» show the
+// flights the table shows (docs/cli-climatology.md): a click on a point of «Ряды» opens
+// that flight as the primary flight.
 #pragma once
 
 #ifndef Q_MOC_RUN // moc does not parse the standard library headers these include
 #include "archive/archive_entry.h"
+#include "archive/climatology.h"
 #endif
 
 #include <QDockWidget>
 
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 class QCalendarWidget;
 class QCheckBox;
@@ -25,12 +31,17 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QTabWidget;
 class QTableView;
 class QTimer;
 
 namespace vkt {
 
 class ArchiveFilterModel;
+class ClimatePage;
+class KeyFigureSeries;
+class StationReportPage;
+class TimeSectionPage;
 class ArchiveScanner;
 class ArchiveTableModel;
 
@@ -53,6 +64,20 @@ public:
     bool Scanning() const;
     // The entry of a row of the table as shown (sorted and filtered).
     const ArchiveEntry& EntryAt(int row) const;
+    // The entries the table shows, in its order: the selection the pages beside it show.
+    std::vector<ArchiveEntry> ShownEntries() const;
+    // The pages show the selection again now (they follow it after a short delay).
+    void ShowSelection();
+    // The climate of the calendar month of the flights scanned in that folder (whatever
+    // the table's filter); none when the panel has scanned no flight of it that month.
+    std::optional<MonthClimate> MonthClimateOfFolder(const std::filesystem::path& folder,
+                                                     int month) const;
+
+    QTabWidget& Pages() const { return *pages_; }
+    ClimatePage& Climate() const { return *climate_; }
+    TimeSectionPage& Section() const { return *section_; }
+    KeyFigureSeries& Series() const { return *series_; }
+    StationReportPage& Report() const { return *report_; }
 
 signals:
     void OpenPrimaryRequested(const vkt::ArchiveEntry& entry);
@@ -82,6 +107,12 @@ private:
     ArchiveScanner* scanner_;
     QFileSystemWatcher* watcher_;
     QTimer* rescanSoon_;
+    QTimer* selectionSoon_;
+    QTabWidget* pages_ = nullptr;
+    ClimatePage* climate_ = nullptr;
+    TimeSectionPage* section_ = nullptr;
+    KeyFigureSeries* series_ = nullptr;
+    StationReportPage* report_ = nullptr;
     QLineEdit* folderText_ = nullptr;
     QCheckBox* recursiveBox_ = nullptr;
     QLineEdit* text_ = nullptr;
