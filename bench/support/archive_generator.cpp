@@ -51,7 +51,10 @@ double TopPressure(std::size_t flight) {
 // jet stronger in winter), the flight's own warmth, humidity and wind.
 std::vector<Level> Ascent(std::size_t flight) {
     const double winter = Winter(flight);
-    const double warmer = static_cast<double>(flight % 11) - 5.0 - 12 * winter;
+    // Weather passes in waves of about six days, with a little noise of its own.
+    const double weather = 4 * std::sin(2 * std::numbers::pi * static_cast<double>(flight) / 13) +
+                           0.5 * (static_cast<double>(flight % 3) - 1);
+    const double warmer = weather - 12 * winter;
     const double tropopause = 11000 - 1200 * winter;
     const double top = TopPressure(flight);
     std::vector<Level> levels;

@@ -2,6 +2,7 @@
 #include "archive/archive_scan.h"
 #include "archive/climatology.h"
 #include "climate_flights.h"
+#include "tae03_flights.h"
 #include "temp_folder.h"
 
 #include <sqlite3.h>
@@ -81,7 +82,7 @@ TEST_F(ClimateScan, AChangedFlightChangesTheClimatology) {
     Scan();
     const fs::path changed = archive.Path() / "20090111-0000.TAE03";
     const auto written = fs::last_write_time(changed);
-    WriteTae03(changed, Ascent(-25));
+    test::WriteTae03(changed, test::Ascent(-25));
     fs::last_write_time(changed, written + std::chrono::seconds(2)); // same size, later
     const ArchiveScan scan = Scan();
     EXPECT_EQ(scan.read, 1u);

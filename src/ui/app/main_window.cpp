@@ -1,5 +1,6 @@
 #include "ui/app/main_window.h"
 
+#include "archive/launch_time.h"
 #include "charts/series_catalogue.h"
 #include "flights/flight_files.h"
 #include "settings/configuration_file.h"
@@ -10,6 +11,8 @@
 #include "ui/app/page_control.h"
 #include "ui/app/primary_flight_opener.h"
 #include "ui/app/window_geometry.h"
+#include "ui/diagram/diagram_page.h"
+#include "ui/archive/archive_panel.h"
 #include "ui/archive/archive_window.h"
 #include "ui/charts/chart_interactions.h"
 #include "ui/charts/chart_widget.h"
@@ -112,7 +115,8 @@ void MainWindow::InstallTools() {
         userSettings, this);
     new FlightDropTarget(*this, *session_, *opener);
     new WindowGeometryKeeper(*this, userSettings);
-    InstallArchivePanel(ArchiveParts(), *opener, userSettings);
+    archivePanel_ = InstallArchivePanel(ArchiveParts(), *opener, userSettings);
+    connect(archivePanel_, &ArchivePanel::EntriesShown, this, &MainWindow::ShowMonthClimate);
 
     connect(menu_, &MainMenu::CommandChosen, opener, &PrimaryFlightOpener::RememberPrimaryFlight);
     connect(menu_, &MainMenu::CommandChosen, temperature,
@@ -285,12 +289,29 @@ void MainWindow::ShowMenuState() {
     menu_->Item("idExportData").setEnabled(anyDataExport);
 }
 
+// The diagram's climate of the month: that of the primary flight's folder, when the
+// archive panel has scanned it.
+void MainWindow::ShowMonthClimate() {
+    const SoundingStore& store = session_->Store();
+    const auto launch = LaunchTimeOfName(store.PrimaryFileName);
+    std::shared_ptr<const MonthClimate> month;
+    if (archivePanel_ && launch && !store.DataFolder.empty()) {
+        std::filesystem::path folder = std::filesystem::path(store.DataFolder).lexically_normal();
+        if (!folder.has_filename())
+            folder = folder.parent_path();
+        if (auto climate = archivePanel_->MonthClimateOfFolder(folder, launch->month))
+            month = std::make_shared<const MonthClimate>(std::move(*climate));
+    }
+    analysisPages_->Diagram().SetMonthClimate(std::move(month));
+}
+
 void MainWindow::ShowTabs() {
     const int current = pages_->currentIndex();
     for (TabPage page : AllTabPages)
         pages_->setTabVisible(PageIndex(page), session_->TabShown(page));
     pages_->UpdateEmptyHint();
     analysisPages_->ShowSessionState();
+    ShowMonthClimate();
     const std::optional<TabPage> active = session_->ActivePage();
     if (analysisPages_->ShownAnalysisTab(current)) // the operator stays on the analysis
         pages_->setCurrentIndex(current);

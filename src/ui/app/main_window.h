@@ -31,6 +31,7 @@ class QTabWidget;
 namespace vkt {
 
 class AnalysisPages;
+class ArchivePanel;
 class ChartInteractions;
 class ChartWidget;
 class LevelListBox;
@@ -99,6 +100,7 @@ private:
     void ShowSessionState();
     void ShowMenuState();
     void ShowTabs();
+    void ShowMonthClimate();
     void ShowCharts();
     void PageChosen(int index);
     void ShowTempLevel(double heightMetres, const QString& label);
@@ -108,6 +110,7 @@ private:
     QtOperatorPort port_;
     std::unique_ptr<Session> session_;
     MainMenu* menu_ = nullptr;
+    ArchivePanel* archivePanel_ = nullptr;
     PageControl* pages_ = nullptr;
     PrimaryPage* primaryPage_ = nullptr;
     LevelListBox* primaryList_ = nullptr;

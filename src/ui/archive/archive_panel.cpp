@@ -313,6 +313,7 @@ void ArchivePanel::ShowEntries(const std::vector<ArchiveEntry>& entries, bool ca
     table_->resizeColumnsToContents();
     MarkFlightDays();
     WatchArchive();
+    emit EntriesShown();
 }
 
 void ArchivePanel::ShowStatus() {

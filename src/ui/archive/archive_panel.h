@@ -82,6 +82,8 @@ public:
 signals:
     void OpenPrimaryRequested(const vkt::ArchiveEntry& entry);
     void OpenSecondaryRequested(const vkt::ArchiveEntry& entry);
+    // A scan's entries are in the table.
+    void EntriesShown();
 
 private:
     QWidget* BuildFolderRow();

@@ -69,6 +69,7 @@ ClimatePage::ClimatePage(QWidget* parent)
     speed_->yAxis->setRangeReversed(true);
     speed_->yAxis->setRange(10, 1050);
     speed_->yAxis->setTicker(QSharedPointer<QCPAxisTickerLog>(new QCPAxisTickerLog));
+    speed_->xAxis->ticker()->setTickCount(3);
     body->addWidget(months_);
     body->addWidget(diagram_, 1);
     body->addWidget(speed_);
@@ -99,7 +100,7 @@ void ClimatePage::ShowMonth() {
     const MonthClimate& month = climatology_.months[static_cast<std::size_t>(row)];
     mean_ = MeanSounding(month);
     diagram_->SetContent({&mean_, nullptr, nullptr});
-    diagram_->SetClimate(month.flights > 0 ? std::optional(month) : std::nullopt);
+    diagram_->SetClimate(month.flights > 0 ? std::make_shared<const MonthClimate>(month) : nullptr);
     ShowWindSpeed(month);
     if (month.flights == 0) {
         summary_->setText(QStringLiteral("%1: выпусков нет").arg(MonthName(month.month)));

@@ -66,6 +66,7 @@ StationReportPage::StationReportPage(QWidget* parent)
     table_->setHorizontalHeaderLabels(kHeadings);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const QString& text, auto slot) {
         auto* push = new QPushButton(text, this);

@@ -23,7 +23,7 @@ constexpr int kSampleStep = 2;            // pixels per sample of the fill
 constexpr double kBottomPressure = 1050;  // hPa
 constexpr double kTopPressure = 10;       // hPa
 constexpr double kTopHeight = 32000;      // gpm
-constexpr double kBarbSpacing = BarbLength + 6;
+constexpr double kBarbSpacing = BarbLength + 16;
 constexpr double kGapIntervals = 2;       // flights further apart than this many intervals
 constexpr double kLabelSpacing = 180;     // pixels between two labels of one line
 
@@ -218,11 +218,13 @@ void TimeSectionView::Rebuild() {
 
 bool TimeSectionView::Filled(QPoint pixel) const {
     const QRect plot = PlotRect();
-    if (!plot.contains(pixel))
+    if (!plot.contains(pixel) || columns_.empty())
         return false;
-    const auto i = static_cast<std::size_t>((pixel.x() - plot.left()) / kSampleStep);
-    const auto j = static_cast<std::size_t>((pixel.y() - plot.top()) / kSampleStep);
-    return i < samples_.size() && j < samples_[i].size() && samples_[i][j].has_value();
+    const double first = columns_.front().day, last = columns_.back().day;
+    const double day = columns_.size() < 2
+                           ? first
+                           : first + (pixel.x() - plot.left()) / double(plot.width()) * (last - first);
+    return ValueAt(day, VerticalAt(pixel.y())).has_value();
 }
 
 void TimeSectionView::resizeEvent(QResizeEvent*) {

@@ -36,7 +36,7 @@ public:
     void SetAxis(SectionAxis axis);
 
     std::size_t Flights() const { return columns_.size(); }
-    // Whether the section holds the flight's value at the pixel (false in a gap).
+    // Whether the section has a value at the pixel (false in a gap), as the fill draws it.
     bool Filled(QPoint pixel) const;
     QRect PlotRect() const;
 

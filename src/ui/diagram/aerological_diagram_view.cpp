@@ -208,7 +208,7 @@ void AerologicalDiagramView::paintEvent(QPaintEvent*) {
         PaintClimateBands(painter, projection_, view, *climate_);
 }
 
-void AerologicalDiagramView::SetClimate(std::optional<MonthClimate> month) {
+void AerologicalDiagramView::SetClimate(std::shared_ptr<const MonthClimate> month) {
     climate_ = std::move(month);
     update();
 }

@@ -9,18 +9,20 @@
 // only the profiles are drawn again over it.
 #pragma once
 
-#include "archive/climatology.h"
 #include "ui/diagram/diagram_painter.h"
 
 #include <QPixmap>
 #include <QWidget>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 class QRubberBand;
 
 namespace vkt {
+
+struct MonthClimate;
 
 class AerologicalDiagramView : public QWidget {
     Q_OBJECT
@@ -33,8 +35,8 @@ public:
     void SetProjection(DiagramProjection projection);
     // The climate of a month drawn over the flights (bands of one standard deviation);
     // none: not drawn.
-    void SetClimate(std::optional<MonthClimate> month);
-    const std::optional<MonthClimate>& Climate() const { return climate_; }
+    void SetClimate(std::shared_ptr<const MonthClimate> month);
+    const MonthClimate* Climate() const { return climate_.get(); }
     DiagramProjection Projection() const { return projection_; }
 
     // The view shown now in the widget's frame.
@@ -98,7 +100,7 @@ private:
     bool backgroundCached_ = false;
     QRubberBand* rubberBand_ = nullptr;
     std::optional<QPoint> dragStart_;
-    std::optional<MonthClimate> climate_;
+    std::shared_ptr<const MonthClimate> climate_;
 };
 
 } // namespace vkt

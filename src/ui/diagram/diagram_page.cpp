@@ -5,6 +5,7 @@
 #include "ui/diagram/hodograph_view.h"
 #include "ui/diagram/index_panel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,6 +41,16 @@ bool SameLevels(const std::optional<Sounding>& a, const std::optional<Sounding>&
 
 } // namespace
 
+void DiagramPage::SetMonthClimate(std::shared_ptr<const MonthClimate> month) {
+    monthClimate_ = std::move(month);
+    climate_->setEnabled(monthClimate_ != nullptr);
+    ShowClimate();
+}
+
+void DiagramPage::ShowClimate() {
+    diagram_->SetClimate(climate_->isChecked() ? monthClimate_ : nullptr);
+}
+
 DiagramProjection DiagramPage::RememberedProjection() {
     const QString key = UserSettings().value(kProjectionKey).toString();
     return ProjectionFromKey(key.toStdString()).value_or(DiagramProjection::Emagram);
@@ -63,9 +74,18 @@ DiagramPage::DiagramPage(QWidget* parent) : QWidget(parent) {
     connect(enlarge, &QPushButton::clicked, this, &DiagramPage::EnlargeHodograph);
     connect(hodograph_, &HodographView::EnlargeRequested, this, &DiagramPage::EnlargeHodograph);
 
+    climate_ = new QCheckBox(QStringLiteral("Климат месяца"));
+    climate_->setObjectName(QStringLiteral("DiagramMonthClimate"));
+    climate_->setEnabled(false);
+    climate_->setToolTip(QStringLiteral("Средние T и Td календарного месяца выпуска ± одно "
+                                        "стандартное отклонение (нужен просмотр папки выпуска "
+                                        "в панели «Архив»)"));
+    connect(climate_, &QCheckBox::toggled, this, &DiagramPage::ShowClimate);
+
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("Проекция:")));
     bar->addWidget(projection_);
+    bar->addWidget(climate_);
     bar->addStretch(1);
     bar->addWidget(enlarge);
 

@@ -1,18 +1,23 @@
 // The page "Аэрологическая диаграмма": the diagram with its projection chosen above it
-// (remembered in the user's settings), the index panel and the hodograph beside it.
+// (remembered in the user's settings), the index panel and the hodograph beside it, and,
+// once the archive panel has scanned the flight's folder, the choice to draw the mean T
+// and Td of the flight's calendar month with one standard deviation over the flight.
 #pragma once
 
 #include "analysis/flight_analyses.h"
 #include "diagram/diagram_projection.h"
 
 #include <QPointer>
+#include <memory>
 #include <QWidget>
 
+class QCheckBox;
 class QComboBox;
 
 namespace vkt {
 
 class AerologicalDiagramView;
+struct MonthClimate;
 class HodographView;
 class IndexPanel;
 
@@ -29,6 +34,10 @@ public:
     HodographView& Hodograph() const { return *hodograph_; }
     IndexPanel& Indices() const { return *indices_; }
     QComboBox& ProjectionChoice() const { return *projection_; }
+    // The climate of the primary flight's calendar month in its folder as the archive
+    // panel scanned it; none: the overlay «Климат месяца» cannot be chosen.
+    void SetMonthClimate(std::shared_ptr<const MonthClimate> month);
+    QCheckBox& ClimateChoice() const { return *climate_; }
     void EnlargeHodograph();
 
     // The projection the user last chose (the emagram when none).
@@ -36,6 +45,7 @@ public:
 
 private:
     void ChooseProjection(int index);
+    void ShowClimate();
 
     FlightAnalyses shown_;
     AerologicalDiagramView* diagram_ = nullptr;
@@ -43,6 +53,8 @@ private:
     QPointer<HodographView> enlarged_;
     IndexPanel* indices_ = nullptr;
     QComboBox* projection_ = nullptr;
+    QCheckBox* climate_ = nullptr;
+    std::shared_ptr<const MonthClimate> monthClimate_;
 };
 
 } // namespace vkt
