@@ -194,17 +194,27 @@ private:
 
     std::optional<PixelRect> IsoplethBox(const BackgroundLine& line, const VisibleEnds& ends) const {
         const PixelSize size = measure_(line.label, RoleOf(line.family));
-        const auto onBottom = [&](PixelPoint p) { return p.y >= frame_.Bottom() - kOnEdge; };
+        // On the bottom edge, or too near it for the label to stand inside.
+        const auto onBottom = [&](PixelPoint p) {
+            return p.y >= frame_.Bottom() - size.height - 2 * kEdgeGap;
+        };
         const auto onTop = [&](PixelPoint p) { return p.y <= frame_.top + kOnEdge; };
         const auto onLeft = [&](PixelPoint p) { return p.x <= frame_.left + kOnEdge; };
+        // The tephigram's lowest isobar slopes: lines that start on it inside the frame
+        // are labelled under their start.
+        const auto startsInside = [&](PixelPoint p) { return !onLeft(p) && !onTop(p); };
         switch (line.family) {
         case BackgroundFamily::Isotherm: // below the frame
             if (onBottom(ends.first))
                 return BoxAt({ends.first.x, frame_.Bottom() + kEdgeGap}, size, 0.5, 0);
+            if (startsInside(ends.first))
+                return BoxAt({ends.first.x, ends.first.y + kEdgeGap}, size, 0.5, 0);
             return std::nullopt;
         case BackgroundFamily::MixingRatio: // inside, on the bottom edge
             if (onBottom(ends.first))
                 return BoxAt({ends.first.x, frame_.Bottom() - kEdgeGap - 1}, size, 0.5, 1);
+            if (startsInside(ends.first))
+                return BoxAt({ends.first.x, ends.first.y - kEdgeGap}, size, 0.5, 1);
             return std::nullopt;
         case BackgroundFamily::DryAdiabat:
         case BackgroundFamily::PseudoAdiabat:
