@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTabWidget>
@@ -28,6 +29,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace vkt {
 namespace {
@@ -265,6 +267,40 @@ TEST_F(AnalysisPagesTest, ExportOfAllChartsWritesTheDiagramInEachProjection) {
     const QImage emagram((out.Path() / "Diagram_emagram.png").string().c_str());
     const QImage skewT((out.Path() / "Diagram_skewt.png").string().c_str());
     EXPECT_GT(test::DifferentPixels(emagram, skewT), 10000);
+}
+
+TEST_F(AnalysisPagesTest, ExportedDiagramAndHodographCarryTheChartsFooter) {
+    LoadPrimary();
+    TempFolder out;
+    SaveAllCharts(*window, out.Path());
+    const QString footer = FlightFooter(*window);
+    ASSERT_TRUE(footer.contains(QStringLiteral("20090701-1200")));
+    // The picture saved with all charts differs from the one without a footer in its
+    // bottom strip alone.
+    const auto bottomDiffers = [&](const std::filesystem::path& saved,
+                                   const std::function<bool(const std::filesystem::path&)>& bare) {
+        const std::filesystem::path plain = out.Path() / "plain.png";
+        EXPECT_TRUE(bare(plain));
+        const QImage with(QString::fromStdString(saved.string()));
+        const QImage without(QString::fromStdString(plain.string()));
+        EXPECT_EQ(with.size(), without.size());
+        const int strip = 14;
+        return test::DifferentPixels(with.copy(0, with.height() - strip, with.width(), strip),
+                                     without.copy(0, with.height() - strip, with.width(), strip)) > 50;
+    };
+    EXPECT_TRUE(bottomDiffers(out.Path() / "Diagram_emagram.png", [&](const auto& file) {
+        return Diagram().SaveImage(file, ExportWidth, ExportHeight, DiagramProjection::Emagram);
+    }));
+    const int side = std::min(ExportWidth, ExportHeight);
+    EXPECT_TRUE(bottomDiffers(out.Path() / "Hodograph.png", [&](const auto& file) {
+        return window->Analysis().Diagram().Hodograph().SaveImage(file, side, side);
+    }));
+    // As text in a vector picture.
+    const std::filesystem::path svg = out.Path() / "diagram.svg";
+    ASSERT_TRUE(Diagram().SaveImage(svg, 900, 700, std::nullopt, footer));
+    QFile file(QString::fromStdString(svg.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("20090701-1200")));
 }
 
 TEST_F(AnalysisPagesTest, ReportHoldsItsTextAsText) {

@@ -8,6 +8,7 @@
 #include "ui/diagram/aerological_diagram_view.h"
 #include "ui/diagram/diagram_page.h"
 #include "ui/diagram/hodograph_view.h"
+#include "ui/dialogs/save_folder.h"
 #include "ui/report/flight_report.h"
 #include "ui/shared/path_text.h"
 
@@ -115,13 +116,16 @@ void AnalysisPages::PrintReport() {
 }
 
 void AnalysisPages::SaveReport() {
-    const QString suggested =
-        QString::fromStdString(window_.CommandSession().Store().PrimaryFileName) + ".pdf";
+    const QString suggested = ProposedSavePath(
+        SavedFile::Document, FlightFileName(window_.CommandSession().Store().PrimaryFileName,
+                                            QStringLiteral("Report.pdf")));
     const QString file = QFileDialog::getSaveFileName(&window_, QStringLiteral("Отчёт в PDF"),
                                                       suggested, QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty())
         return;
-    if (!SaveReportPdf(file.toStdString(), window_))
+    if (SaveReportPdf(file.toStdString(), window_))
+        RememberSaveFolder(std::filesystem::path(file.toStdString()).parent_path());
+    else
         window_.Port().message(("Не удалось сохранить " + file).toStdString());
 }
 
@@ -130,12 +134,18 @@ QMenu* AnalysisPages::BuildDiagramMenu() {
     auto* menu = new QMenu(&diagram);
     menu->setObjectName(QStringLiteral("DiagramContextMenu"));
     menu->addAction(QStringLiteral("Сохранить как рисунок..."), &diagram, [this, &diagram] {
+        const QString what = QStringLiteral("Diagram_%1.png")
+                                 .arg(QString::fromUtf8(ProjectionKey(diagram.Projection()).data()));
         const QString file = QFileDialog::getSaveFileName(
             &window_, QStringLiteral("Сохранить диаграмму"),
-            QStringLiteral("Diagram_%1.png")
-                .arg(QString::fromUtf8(ProjectionKey(diagram.Projection()).data())),
+            ProposedSavePath(SavedFile::Picture,
+                             FlightFileName(window_.CommandSession().Store().PrimaryFileName, what)),
             ImageFileFilter());
-        if (!file.isEmpty() && !diagram.SaveImage(file.toStdString()))
+        if (file.isEmpty())
+            return;
+        if (diagram.SaveImage(file.toStdString(), 0, 0, std::nullopt, FlightFooter(window_)))
+            RememberSaveFolder(std::filesystem::path(file.toStdString()).parent_path());
+        else
             window_.Port().message(("Не удалось сохранить " + file).toStdString());
     });
     menu->addAction(QStringLiteral("Копировать данные"), &diagram, [&diagram] {
@@ -156,6 +166,7 @@ QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& 
     const FlightAnalyses& analyses = window.CommandSession().Analyses();
     if (!ExtraPageShown(ExtraPage::tsDiagram, analyses))
         return written;
+    const QString footer = FlightFooter(window);
     const auto save = [&](const std::filesystem::path& file, bool saved) {
         if (saved)
             written << PathText(file);
@@ -163,19 +174,21 @@ QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& 
     AerologicalDiagramView& diagram = pages.Diagram().Diagram();
     for (DiagramProjection projection : AllDiagramProjections) {
         const auto file = folder / ("Diagram_" + std::string(ProjectionKey(projection)) + ".png");
-        save(file, diagram.SaveImage(file, width, height, projection));
+        save(file, diagram.SaveImage(file, width, height, projection, footer));
     }
     const HodographView& hodograph = pages.Diagram().Hodograph();
     const int side = std::min(width, height);
-    save(folder / "Hodograph.png", hodograph.SaveImage(folder / "Hodograph.png", side, side));
+    save(folder / "Hodograph.png",
+         hodograph.SaveImage(folder / "Hodograph.png", side, side, footer));
     if (ExtraPageShown(ExtraPage::tsCompare, analyses)) {
         const auto file = folder / "ChrtCompare.png";
         QCustomPlot& chart = pages.Comparison().Chart();
-        save(file, SaveChartPicture(
-                       [&chart](QCPPainter& painter, QSize size) {
-                           chart.toPainter(&painter, size.width(), size.height());
-                       },
-                       file, QSize(width, height), QStringLiteral("Сравнение")));
+        save(file, SaveChartPicture(WithFooter(
+                                        [&chart](QCPPainter& painter, QSize size) {
+                                            chart.toPainter(&painter, size.width(), size.height());
+                                        },
+                                        footer),
+                                    file, QSize(width, height), QStringLiteral("Сравнение")));
     }
     return written;
 }

@@ -7,6 +7,7 @@
 #include "ui/charts/chart_widget.h"
 #include "ui/charts/save_all_charts_command.h"
 #include "ui/charts/track_view_3d.h"
+#include "ui/dialogs/save_folder.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -22,10 +23,16 @@ QMenu* NewChartContextMenu(MainWindow& window, ChartId chart, QWidget* parent) {
     menu->setObjectName(QStringLiteral("ChartContextMenu"));
     menu->addAction(QStringLiteral("Сохранить как рисунок..."), parent, [&window, chart] {
         const std::string& name = window.CommandSession().Series().Chart(chart).name;
-        const QString file =
-            QFileDialog::getSaveFileName(&window, QStringLiteral("Сохранить диаграмму"),
-                                         QString::fromStdString(name) + ".png", ImageFileFilter());
-        if (!file.isEmpty() && !SaveChartView(window, chart, file.toStdString()))
+        const QString proposed = ProposedSavePath(
+            SavedFile::Picture, FlightFileName(window.CommandSession().Store().PrimaryFileName,
+                                               QString::fromStdString(name) + ".png"));
+        const QString file = QFileDialog::getSaveFileName(
+            &window, QStringLiteral("Сохранить диаграмму"), proposed, ImageFileFilter());
+        if (file.isEmpty())
+            return;
+        if (SaveChartView(window, chart, file.toStdString()))
+            RememberSaveFolder(std::filesystem::path(file.toStdString()).parent_path());
+        else
             window.Port().message(("Не удалось сохранить " + file).toStdString());
     });
     menu->addAction(QStringLiteral("Сохранить все диаграммы..."), parent,

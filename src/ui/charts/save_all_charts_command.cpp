@@ -3,6 +3,7 @@
 #include "charts/series_catalogue.h"
 #include "ui/app/main_window.h"
 #include "ui/charts/chart_image_export.h"
+#include "ui/dialogs/save_folder.h"
 #include "ui/shared/path_text.h"
 
 #include <QLineEdit>
@@ -60,7 +61,7 @@ std::vector<std::filesystem::path> ChartFilesReplacedIn(MainWindow& window,
 }
 
 void SaveAllChartsAsked(MainWindow& window) {
-    ChartFolderDialog dialog(&window, window.CommandSession().Store().DataFolder);
+    ChartFolderDialog dialog(&window, SaveFolder(SavedFile::Picture));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::filesystem::path folder = dialog.NamedFolder();
@@ -72,6 +73,7 @@ void SaveAllChartsAsked(MainWindow& window) {
     if (!ReplacingAgreed(&window, ChartFilesReplacedIn(window, folder)))
         return;
     const QStringList written = SaveAllCharts(window, folder);
+    RememberSaveFolder(folder);
     window.statusBar()->showMessage(QStringLiteral("Сохранено диаграмм: %1").arg(written.size()));
 }
 

@@ -215,16 +215,18 @@ void AerologicalDiagramView::Render(QPainter& painter, QRectF bounds,
 }
 
 bool AerologicalDiagramView::SaveImage(const std::filesystem::path& file, int width, int height,
-                                       std::optional<DiagramProjection> projection) {
+                                       std::optional<DiagramProjection> projection,
+                                       const QString& footer) {
     if (width <= 0 || height <= 0) {
         width = this->width();
         height = this->height();
     }
-    return SaveChartPicture(
-        [this, projection](QCPPainter& painter, QSize size) {
-            Render(painter, QRectF(QPointF(), size), projection);
-        },
-        file, QSize(width, height), QStringLiteral("Аэрологическая диаграмма"));
+    return SaveChartPicture(WithFooter(
+                                [this, projection](QCPPainter& painter, QSize size) {
+                                    Render(painter, QRectF(QPointF(), size), projection);
+                                },
+                                footer),
+                            file, QSize(width, height), QStringLiteral("Аэрологическая диаграмма"));
 }
 
 QRect AerologicalDiagramView::ZoomBand(QPoint start, QPoint end) const {

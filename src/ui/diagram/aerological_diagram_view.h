@@ -60,9 +60,11 @@ public:
     // default view.
     void Render(QPainter& painter, QRectF bounds,
                 std::optional<DiagramProjection> projection = std::nullopt);
-    // PNG, JPG, PDF or SVG by the extension at width x height (0: the widget's size).
+    // PNG, JPG, PDF or SVG by the extension at width x height (0: the widget's size),
+    // with the charts' footer line below it (none when empty).
     bool SaveImage(const std::filesystem::path& file, int width = 0, int height = 0,
-                   std::optional<DiagramProjection> projection = std::nullopt);
+                   std::optional<DiagramProjection> projection = std::nullopt,
+                   const QString& footer = {});
 
     // Whether the last paint took the background from its cache (for the tests).
     bool BackgroundWasCached() const { return backgroundCached_; }

@@ -137,10 +137,13 @@ void HodographView::Render(QPainter& painter, QRectF bounds) const {
     painter.restore();
 }
 
-bool HodographView::SaveImage(const std::filesystem::path& file, int width, int height) const {
+bool HodographView::SaveImage(const std::filesystem::path& file, int width, int height,
+                              const QString& footer) const {
     return SaveChartPicture(
-        [this](QCPPainter& painter, QSize size) { Render(painter, QRectF(QPointF(), size)); }, file,
-        QSize(width, height), QStringLiteral("Годограф ветра"));
+        WithFooter(
+            [this](QCPPainter& painter, QSize size) { Render(painter, QRectF(QPointF(), size)); },
+            footer),
+        file, QSize(width, height), QStringLiteral("Годограф ветра"));
 }
 
 QPointF HodographView::PixelOfLevel(int level, QRectF bounds) const {

@@ -23,7 +23,9 @@ public:
 
     // The hodograph into a rectangle of any paint device.
     void Render(QPainter& painter, QRectF bounds) const;
-    bool SaveImage(const std::filesystem::path& file, int width, int height) const;
+    // With the charts' footer line below it (none when empty).
+    bool SaveImage(const std::filesystem::path& file, int width, int height,
+                   const QString& footer = {}) const;
 
     // Where the primary flight's level is drawn in bounds (for the tests); the null
     // point when the level has no wind.
