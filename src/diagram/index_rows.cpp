@@ -275,13 +275,17 @@ std::vector<IndexRow> IndexRows(const SoundingAnalysis& primary, const SoundingA
     return rows;
 }
 
-std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary) {
-    std::string text = withSecondary ? "Величина\tЕдиницы\tПервичный\tВторичный\n"
-                                     : "Величина\tЕдиницы\tПервичный\n";
+std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary,
+                          bool withChosen) {
+    std::string text = withSecondary ? "Величина\tЕдиницы\tПервичный\tВторичный"
+                                     : "Величина\tЕдиницы\tПервичный";
+    text += withChosen ? "\tВыбранная частица\n" : "\n";
     for (const IndexRow& row : rows) {
         text += row.quantity + '\t' + row.unit + '\t' + row.primary.text;
         if (withSecondary)
             text += '\t' + row.secondary.text;
+        if (withChosen)
+            text += '\t' + row.chosen.text;
         text += '\n';
     }
     return text;

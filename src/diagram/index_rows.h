@@ -33,7 +33,9 @@ struct IndexRow {
 std::vector<IndexRow> IndexRows(const SoundingAnalysis& primary, const SoundingAnalysis* secondary,
                                 const ParcelResult* chosen = nullptr);
 
-// Tab-separated text with units: a header line, then one line per row.
-std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary);
+// Tab-separated text with units: a header line, then one line per row; the chosen
+// parcel's column last when asked for.
+std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary,
+                          bool withChosen = false);
 
 } // namespace vkt

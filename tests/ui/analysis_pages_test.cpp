@@ -20,7 +20,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -185,6 +188,85 @@ TEST_F(AnalysisPagesTest, ZoomUndoAndTheReadoutUnderTheMouse) {
     EXPECT_TRUE(diagram.Zoomed());
     LoadSecondary();
     EXPECT_FALSE(diagram.Zoomed());
+}
+
+TEST_F(AnalysisPagesTest, CtrlClickLiftsAParcelIntoItsOwnColumnAndEscRemovesIt) {
+    LoadPrimary();
+    AerologicalDiagramView& diagram = Diagram();
+    diagram.resize(900, 700);
+    IndexPanel& panel = window->Analysis().Diagram().Indices();
+    const int columns = panel.Table().columnCount();
+    const PixelPoint pixel = diagram.CurrentView().ToPixel(ToPlane(diagram.Projection(), {850, 10}));
+    const QPointF at(pixel.x, pixel.y);
+    const auto click = [&](Qt::KeyboardModifiers modifiers) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, diagram.mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              modifiers);
+            QCoreApplication::sendEvent(&diagram, &event);
+        }
+    };
+    click(Qt::NoModifier); // a plain click is no zoom and no parcel
+    EXPECT_FALSE(diagram.ChosenParcel());
+    EXPECT_FALSE(diagram.Zoomed());
+
+    click(Qt::ControlModifier);
+    ASSERT_TRUE(diagram.ChosenParcel());
+    ASSERT_FALSE(diagram.ChosenParcel()->path.empty());
+    EXPECT_NEAR(diagram.ChosenParcel()->path.front().first, 850, 1.0);
+    EXPECT_FALSE(diagram.Zoomed());
+    ASSERT_EQ(panel.Table().columnCount(), columns + 1);
+    const int chosen = columns;
+    EXPECT_EQ(panel.Table().horizontalHeaderItem(chosen)->text(),
+              QStringLiteral("Выбранная частица"));
+    // Its LCL beside the surface-based parcel's, and from the same lift.
+    bool lcl = false;
+    for (int row = 0; row < panel.Table().rowCount(); ++row) {
+        const QTableWidgetItem* name = panel.Table().item(row, 0);
+        if (!name || name->text() != QStringLiteral("LCL: p"))
+            continue;
+        const QTableWidgetItem* value = panel.Table().item(row, chosen);
+        ASSERT_NE(value, nullptr);
+        const ParcelResult& parcel = *diagram.ChosenParcel();
+        ASSERT_TRUE(parcel.lcl);
+        EXPECT_EQ(value->text(), QString::number(parcel.lcl->p, 'f', 1));
+        lcl = true;
+        break; // the first "LCL: p" is the surface-based parcel's row
+    }
+    EXPECT_TRUE(lcl);
+    // The parcel's path is drawn.
+    QImage with(diagram.size(), QImage::Format_RGB32);
+    diagram.render(&with);
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&diagram, &escape);
+    EXPECT_FALSE(diagram.ChosenParcel());
+    EXPECT_EQ(panel.Table().columnCount(), columns);
+    QImage without(diagram.size(), QImage::Format_RGB32);
+    diagram.render(&without);
+    EXPECT_GT(test::DifferentPixels(with, without), 100);
+}
+
+TEST_F(AnalysisPagesTest, RangeChoiceShowsTheTroposphereOrTheWholeFlight) {
+    LoadPrimary();
+    AerologicalDiagramView& diagram = Diagram();
+    diagram.resize(900, 700);
+    const auto topPressure = [&] {
+        const DiagramView view = diagram.CurrentView();
+        const PlaneRect& part = view.Visible();
+        return FromPlane(diagram.Projection(), {(part.left + part.right) / 2, part.top}).value().p;
+    };
+    EXPECT_EQ(diagram.Range(), DiagramRange::Troposphere);
+    EXPECT_GT(topPressure(), 60);
+    EXPECT_LT(topPressure(), 100);
+    QComboBox& range = window->Analysis().Diagram().RangeChoice();
+    EXPECT_EQ(range.itemText(0), QStringLiteral("Тропосфера"));
+    EXPECT_EQ(range.itemText(1), QStringLiteral("Весь выпуск"));
+    range.setCurrentIndex(1);
+    EXPECT_EQ(diagram.Range(), DiagramRange::WholeFlight);
+    const double flightTop = window->CommandSession().Analyses().primarySounding->levels.back().p;
+    EXPECT_LT(topPressure(), flightTop);
+    EXPECT_GT(topPressure(), flightTop * 0.5);
 }
 
 TEST_F(AnalysisPagesTest, ProjectionIsRememberedInTheUsersSettings) {

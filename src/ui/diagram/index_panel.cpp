@@ -115,7 +115,7 @@ void IndexPanel::Fill() {
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     method_->setText(QStringLiteral("Метод: ") + FromUtf8(primary->method));
-    text_ = FromUtf8(IndexRowsText(rows, secondary != nullptr));
+    text_ = FromUtf8(IndexRowsText(rows, secondary != nullptr, chosen_ != nullptr));
 }
 
 } // namespace vkt
