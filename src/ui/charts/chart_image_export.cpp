@@ -10,6 +10,7 @@
 
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <qcustomplot.h>
 
 namespace vkt {
 QString ImageFileFilter() {
