@@ -338,7 +338,7 @@ TEST_F(AnalysisPagesTest, ExportOfAllChartsWritesTheDiagramInEachProjection) {
     LoadPrimary();
     LoadSecondary();
     TempFolder out;
-    const QStringList written = SaveAllCharts(*window, out.Path());
+    const QStringList written = SaveAllCharts(window->ChartCommands(), out.Path());
     for (const char* name : {"Diagram_emagram.png", "Diagram_skewt.png", "Diagram_tephigram.png",
                              "Hodograph.png", "ChrtCompare.png"}) {
         EXPECT_TRUE(written.contains(QString::fromStdString((out.Path() / name).string()))) << name;
@@ -354,8 +354,8 @@ TEST_F(AnalysisPagesTest, ExportOfAllChartsWritesTheDiagramInEachProjection) {
 TEST_F(AnalysisPagesTest, ExportedDiagramAndHodographCarryTheChartsFooter) {
     LoadPrimary();
     TempFolder out;
-    SaveAllCharts(*window, out.Path());
-    const QString footer = FlightFooter(*window);
+    SaveAllCharts(window->ChartCommands(), out.Path());
+    const QString footer = FlightFooter(window->CommandSession());
     ASSERT_TRUE(footer.contains(QStringLiteral("20090701-1200")));
     // The picture saved with all charts differs from the one without a footer in its
     // bottom strip alone.
