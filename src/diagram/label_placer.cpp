@@ -107,4 +107,18 @@ std::optional<PixelRect> LabelPlacer::TakeNear(const PixelRect& box, PixelPoint 
     return std::nullopt;
 }
 
+std::optional<PixelRect> LabelPlacer::TakeBeside(PixelPoint point, PixelSize size, double offset) {
+    const struct {
+        double dx, dy, left, above;
+    } sides[] = {{offset, -offset, 0, 1}, {offset, offset, 0, 0}, {-offset, -offset, 1, 1},
+                 {-offset, offset, 1, 0}};
+    for (const auto& side : sides) {
+        const PixelRect box = BoxAt({point.x + side.dx, point.y + side.dy}, size, side.left,
+                                    side.above);
+        if (Take(box))
+            return box;
+    }
+    return std::nullopt;
+}
+
 } // namespace vkt

@@ -39,6 +39,10 @@ public:
     // up to reach steps away, taken; none when every one is taken.
     std::optional<PixelRect> TakeNear(const PixelRect& box, PixelPoint step, int reach);
 
+    // A label of the size beside a point: right above, right below, left above or left
+    // below it, offset pixels away, the first free one taken; none when all are taken.
+    std::optional<PixelRect> TakeBeside(PixelPoint point, PixelSize size, double offset);
+
     const std::vector<PixelRect>& Taken() const { return taken_; }
 
 private:

@@ -195,5 +195,18 @@ TEST(LabelPlacer, ALabelFindsNoPlaceOverAnotherAnObstacleOrAcrossTheEdge) {
     EXPECT_GE(std::abs(moved->top - 50), 10);
 }
 
+TEST(LabelPlacer, LabelsBesideCrowdedPointsTakeTheFreeSides) {
+    LabelPlacer placer({0, 0, 300, 300}, {0, 0, 300, 300});
+    // Four points two pixels apart: the labels go round them, the fifth finds no side.
+    std::vector<PixelRect> boxes;
+    for (int i = 0; i < 5; ++i)
+        if (const auto box = placer.TakeBeside({150.0 + 2 * i, 150}, {20, 10}, 3))
+            boxes.push_back(*box);
+    EXPECT_GE(boxes.size(), 2u);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(Overlap(boxes[i], boxes[j]));
+}
+
 } // namespace
 } // namespace vkt

@@ -334,6 +334,61 @@ TEST_F(AnalysisPagesTest, ComparisonPageShowsThePairsAndTheLayers) {
     EXPECT_EQ(page.Chart().plottableCount(), 0);
 }
 
+TEST_F(AnalysisPagesTest, HodographNamesTheCompassPointsAndItsTextsDoNotOverlap) {
+    LoadPrimary();
+    LoadSecondary();
+    const HodographView& hodograph = window->Analysis().Diagram().Hodograph();
+    for (const QRectF bounds : {QRectF(0, 0, 240, 240), QRectF(0, 0, 620, 620)}) {
+        const auto texts = hodograph.TextsIn(bounds);
+        QStringList shown;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            shown << texts[i].first;
+            EXPECT_TRUE(bounds.contains(texts[i].second)) << texts[i].first.toStdString();
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(texts[i].second.intersects(texts[j].second))
+                    << texts[i].first.toStdString() << " on " << texts[j].first.toStdString();
+        }
+        for (const char* point : {"С", "В", "Ю", "З"})
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(point))) << point;
+        EXPECT_TRUE(shown.contains(QStringLiteral("3"))) << "the height where 3 km is entered";
+    }
+}
+
+TEST_F(AnalysisPagesTest, ComparisonStripsShareTheirHeightsTicksKeepApartAndTheFlightsAreNamed) {
+    LoadPrimary();
+    LoadSecondary();
+    ComparisonPage& page = window->Analysis().Comparison();
+    const QString caption = page.CaptionText();
+    EXPECT_TRUE(caption.contains(QStringLiteral("вторичный − первичный"))) << caption.toStdString();
+    EXPECT_TRUE(caption.contains(QString::fromLatin1(kPrimary).toUpper()) ||
+                caption.contains(QString::fromLatin1(kPrimary)))
+        << caption.toStdString();
+    EXPECT_FALSE(caption.contains(QStringLiteral("Внимание"))) << "launched the same day";
+    QCustomPlot& chart = page.Chart();
+    chart.resize(560, 420); // narrow strips
+    chart.replot();
+    const QList<QCPAxisRect*> rects = chart.axisRects();
+    ASSERT_EQ(rects.size(), 4);
+    for (QCPAxisRect* rect : rects) {
+        EXPECT_EQ(rect->axis(QCPAxis::atLeft)->range(), rects[0]->axis(QCPAxis::atLeft)->range());
+        QCPAxis* x = rect->axis(QCPAxis::atBottom);
+        const QVector<double> ticks = x->tickVector();
+        const QVector<QString> labels = x->tickVectorLabels();
+        ASSERT_GE(ticks.size(), 2);
+        const QFontMetricsF metrics(x->tickLabelFont());
+        for (int i = 1; i < ticks.size(); ++i) {
+            const double apart = x->coordToPixel(ticks[i]) - x->coordToPixel(ticks[i - 1]);
+            const double needed = (metrics.horizontalAdvance(labels[i]) +
+                                   metrics.horizontalAdvance(labels[i - 1])) / 2;
+            EXPECT_GT(apart, needed) << labels[i - 1].toStdString() << " " << labels[i].toStdString();
+        }
+    }
+    // A zoom of one strip's heights is the zoom of all.
+    rects[2]->axis(QCPAxis::atLeft)->setRange(1, 4);
+    for (QCPAxisRect* rect : rects)
+        EXPECT_EQ(rect->axis(QCPAxis::atLeft)->range(), QCPRange(1, 4));
+}
+
 TEST_F(AnalysisPagesTest, ExportOfAllChartsWritesTheDiagramInEachProjection) {
     LoadPrimary();
     LoadSecondary();

@@ -70,7 +70,8 @@ void AnalysisPages::ShowSessionState() {
     const bool comparable = analyses.comparison && analyses.primarySounding &&
                             !analyses.primarySounding->levels.empty();
     comparison_->ShowComparison(comparable ? &*analyses.comparison : nullptr,
-                                comparable ? analyses.primarySounding->levels.front().z : 0);
+                                comparable ? analyses.primarySounding->levels.front().z : 0,
+                                {session.Store().PrimaryFileName, session.Store().SecondaryFileName});
     for (ExtraPage page : AllExtraPages)
         pages_.setTabVisible(TabIndexOf(page), ExtraPageShown(page, analyses));
     const bool report = ExtraPageShown(ExtraPage::tsDiagram, analyses);
