@@ -105,6 +105,19 @@ PlaneRect FittedPart(DiagramProjection projection, std::span<const DiagramCurve>
             part.top + height * kTopMargin};
 }
 
+std::vector<PressureTemperature> DrawnParcelPath(const ParcelResult& parcel) {
+    std::vector<PressureTemperature> path;
+    path.reserve(parcel.path.size());
+    for (const auto& [p, t] : parcel.path) {
+        if (parcel.el && p < parcel.el->p) {
+            path.push_back({parcel.el->p, parcel.el->t});
+            break;
+        }
+        path.push_back({p, t});
+    }
+    return path;
+}
+
 PixelCorners ZoomCorners(const DiagramView& view, ViewScales scales, PixelPoint start,
                          PixelPoint end) {
     if (scales == ViewScales::Free)
@@ -119,7 +132,16 @@ PixelCorners ZoomCorners(const DiagramView& view, ViewScales scales, PixelPoint 
         width = height * shape;
     else
         height = width / shape;
-    return {start, {start.x + std::copysign(width, dx), start.y + std::copysign(height, dy)}};
+    width = std::min(width, frame.width);
+    height = std::min(height, frame.height);
+    // Grown past the frame's edge, it is moved back inside: no part outside the diagram.
+    const double left = std::clamp(dx < 0 ? start.x - width : start.x, frame.left,
+                                   frame.Right() - width);
+    const double top = std::clamp(dy < 0 ? start.y - height : start.y, frame.top,
+                                  frame.Bottom() - height);
+    const PixelPoint near{dx < 0 ? left + width : left, dy < 0 ? top + height : top};
+    const PixelPoint far{dx < 0 ? left : left + width, dy < 0 ? top : top + height};
+    return {near, far};
 }
 
 } // namespace vkt

@@ -5,6 +5,7 @@
 // so that no curve leaves the frame and no half of the frame stays empty.
 #pragma once
 
+#include "analysis/sounding_analysis.h"
 #include "diagram/diagram_view.h"
 
 #include <span>
@@ -33,8 +34,14 @@ using DiagramCurve = std::span<const PressureTemperature>;
 PlaneRect FittedPart(DiagramProjection projection, std::span<const DiagramCurve> curves,
                      double top);
 
+// The part of a parcel's path the diagram draws: from its start up to its EL, where it
+// ends being of interest (above it the parcel only grows colder than the air); the whole
+// path when it has no EL.
+std::vector<PressureTemperature> DrawnParcelPath(const ParcelResult& parcel);
+
 // A dragged pixel rectangle grown, from its start, to the frame's shape when the view
-// keeps one scale: the part it marks then fills the frame exactly.
+// keeps one scale, and moved back inside the frame where it grew past an edge: the part
+// it marks then fills the frame exactly, with nothing from outside the diagram.
 struct PixelCorners {
     PixelPoint start;
     PixelPoint end;

@@ -88,10 +88,7 @@ Placed Place(const Sounding& sounding, DiagramProjection projection, DiagramRang
     const SoundingAnalysis analysis = AnalyseSounding(sounding);
     std::vector<std::vector<PressureTemperature>> curves{Curve(sounding, false),
                                                          Curve(sounding, true)};
-    std::vector<PressureTemperature> parcel;
-    for (const auto& [p, t] : analysis.surfaceBased.path)
-        parcel.push_back({p, t});
-    curves.push_back(parcel);
+    curves.push_back(DrawnParcelPath(analysis.surfaceBased));
     const std::vector<DiagramCurve> spans(curves.begin(), curves.end());
     const double top = RangeTopPressure(range, sounding.levels.back().p);
     const PlaneRect part = FittedPart(projection, spans, top);

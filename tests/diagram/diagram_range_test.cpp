@@ -84,6 +84,18 @@ TEST(DiagramRange, ThePartHoldsEveryCurveOfTheRangeAndNothingOfItsStratosphere) 
     }
 }
 
+TEST(DiagramRange, TheParcelIsDrawnUpToItsEquilibriumLevel) {
+    ParcelResult parcel;
+    parcel.path = {{1000, 25}, {800, 12}, {500, -8}, {200, -50}, {50, -110}};
+    EXPECT_EQ(DrawnParcelPath(parcel).size(), 5u); // no EL: the whole lift
+    parcel.el = LevelPoint{300, 9300, -35};
+    const auto drawn = DrawnParcelPath(parcel);
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(drawn.back().p, 300);
+    EXPECT_EQ(drawn.back().t, -35);
+    EXPECT_EQ(drawn[2].p, 500);
+}
+
 TEST(DiagramRange, WithoutCurvesTheStandardPart) {
     for (DiagramProjection projection : AllDiagramProjections) {
         const PlaneRect part = FittedPart(projection, {}, 100);
@@ -99,7 +111,8 @@ TEST(DiagramRange, AZoomRectangleFillsTheFrameInEveryProjection) {
         PixelPoint start, end;
     } drags[] = {{"wide", {200, 200}, {800, 260}},
                  {"tall", {300, 100}, {340, 500}},
-                 {"upward", {600, 500}, {900, 300}}};
+                 {"upward", {600, 500}, {900, 300}},
+                 {"wide at the bottom edge", {300, 560}, {900, 600}}};
     for (DiagramProjection projection : AllDiagramProjections)
         for (const auto& drag : drags) {
             SCOPED_TRACE(std::string(ProjectionKey(projection)) + ", " + drag.name);
@@ -114,12 +127,15 @@ TEST(DiagramRange, AZoomRectangleFillsTheFrameInEveryProjection) {
             EXPECT_NEAR(zoomed.Visible().right, std::max(a.x, b.x), 1e-9);
             EXPECT_NEAR(zoomed.Visible().bottom, std::min(a.y, b.y), 1e-9);
             EXPECT_NEAR(zoomed.Visible().top, std::max(a.y, b.y), 1e-9);
-            // It starts where the drag started and holds all the operator dragged.
-            EXPECT_EQ(corners.start.x, drag.start.x);
-            EXPECT_GE(std::abs(corners.end.x - corners.start.x),
-                      std::abs(drag.end.x - drag.start.x) - 1e-9);
-            EXPECT_GE(std::abs(corners.end.y - corners.start.y),
-                      std::abs(drag.end.y - drag.start.y) - 1e-9);
+            // It holds all the operator dragged and lies inside the frame.
+            for (PixelPoint dragged : {drag.start, drag.end}) {
+                EXPECT_GE(dragged.x, std::min(corners.start.x, corners.end.x) - 1e-9);
+                EXPECT_LE(dragged.x, std::max(corners.start.x, corners.end.x) + 1e-9);
+                EXPECT_GE(dragged.y, std::min(corners.start.y, corners.end.y) - 1e-9);
+                EXPECT_LE(dragged.y, std::max(corners.start.y, corners.end.y) + 1e-9);
+            }
+            for (PixelPoint corner : {corners.start, corners.end})
+                EXPECT_TRUE(frame.Contains(corner)) << corner.x << " " << corner.y;
         }
 }
 

@@ -260,8 +260,8 @@ void DrawBuoyancy(QPainter& painter, const DiagramView& view, DiagramProjection 
 void DrawParcelPath(QPainter& painter, const DiagramView& view, DiagramProjection projection,
                     const ParcelResult& parcel, const QPen& pen) {
     QPolygonF path;
-    for (const auto& [p, t] : parcel.path)
-        path << Pixel(view, projection, p, t);
+    for (const PressureTemperature& state : DrawnParcelPath(parcel))
+        path << Pixel(view, projection, state.p, state.t);
     painter.setPen(pen);
     for (const QPolygonF& run : VisibleRuns(path, FrameOf(view)))
         painter.drawPolyline(run);
@@ -357,14 +357,6 @@ std::vector<PressureTemperature> CurveOf(const Sounding& sounding, bool dewPoint
     return curve;
 }
 
-std::vector<PressureTemperature> CurveOf(const ParcelResult& parcel) {
-    std::vector<PressureTemperature> curve;
-    curve.reserve(parcel.path.size());
-    for (const auto& [p, t] : parcel.path)
-        curve.push_back({p, t});
-    return curve;
-}
-
 // A curve in pixels with a point every few pixels: what the labels keep clear of.
 std::vector<PixelPoint> CoarsePixels(const DiagramView& view, DiagramProjection projection,
                                      const std::vector<PressureTemperature>& curve) {
@@ -420,7 +412,7 @@ std::vector<std::vector<PressureTemperature>> DiagramPainter::FittedCurves() con
             for (bool dewPoint : {false, true})
                 curves.push_back(CurveOf(*sounding, dewPoint));
     if (content_.primary && content_.primaryAnalysis)
-        curves.push_back(CurveOf(content_.primaryAnalysis->surfaceBased));
+        curves.push_back(DrawnParcelPath(content_.primaryAnalysis->surfaceBased));
     return curves;
 }
 

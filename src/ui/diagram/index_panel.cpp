@@ -113,7 +113,10 @@ void IndexPanel::Fill() {
             table_->setItem(r, chosenColumn, CellItem(row.chosen));
     }
     table_->resizeColumnsToContents();
-    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // With the chosen parcel's column the names keep their width and the table scrolls.
+    table_->horizontalHeader()->setSectionResizeMode(
+        0, chosen_ ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+    table_->setHorizontalScrollBarPolicy(chosen_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     method_->setText(QStringLiteral("Метод: ") + FromUtf8(primary->method));
     text_ = FromUtf8(IndexRowsText(rows, secondary != nullptr, chosen_ != nullptr));
 }
