@@ -121,8 +121,8 @@ private:
         for (const BackgroundLine& line : *scene_.lines) {
             if (line.family != BackgroundFamily::Isobar || line.label.empty())
                 continue;
-            const std::optional<double> row = RowAtColumn(PixelLine(scene_.view, line.points),
-                                                          frame_.left);
+            const std::optional<double> row =
+                RowAtColumn(PixelLine(scene_.view, line.points), frame_.left);
             if (!row || *row < frame_.top || *row > frame_.Bottom())
                 continue;
             const PixelRect box = BoxAt({frame_.left - kScaleGap, *row},
@@ -132,8 +132,8 @@ private:
             if (const std::optional<double> z = scene_.heightAt(line.value)) {
                 const std::string text = Fixed(*z, 0);
                 Put(LabelRole::Height, text,
-                    BoxAt({frame_.left - kHeightColumn, *row}, measure_(text, LabelRole::Height),
-                          1, 0.5));
+                    BoxAt({frame_.left - kHeightColumn, *row}, measure_(text, LabelRole::Height), 1,
+                          0.5));
             }
         }
     }
@@ -192,7 +192,8 @@ private:
         }
     }
 
-    std::optional<PixelRect> IsoplethBox(const BackgroundLine& line, const VisibleEnds& ends) const {
+    std::optional<PixelRect> IsoplethBox(const BackgroundLine& line,
+                                         const VisibleEnds& ends) const {
         const PixelSize size = measure_(line.label, RoleOf(line.family));
         // On the bottom edge, or too near it for the label to stand inside.
         const auto onBottom = [&](PixelPoint p) {
@@ -273,8 +274,7 @@ std::optional<VisibleEnds> VisibleEndsIn(const std::vector<PixelPoint>& line,
 }
 
 std::vector<DiagramMark> AnalysisMarks(DiagramProjection projection, const DiagramView& view,
-                                       const Sounding& sounding,
-                                       const SoundingAnalysis& analysis) {
+                                       const Sounding& sounding, const SoundingAnalysis& analysis) {
     const PixelRect& frame = view.Frame();
     std::vector<DiagramMark> marks;
     const auto add = [&](DiagramMark mark) {
@@ -300,16 +300,20 @@ std::vector<DiagramMark> AnalysisMarks(DiagramProjection projection, const Diagr
     for (const LevelPoint& tropopause : analysis.tropopauses) {
         const std::string text =
             "Тропопауза " + std::to_string(number++) + ": " + Kilometres(tropopause.z);
-        const auto ends = VisibleEndsIn(PixelLine(view, IsobarLine(projection, tropopause.p)),
-                                        frame);
+        const auto ends =
+            VisibleEndsIn(PixelLine(view, IsobarLine(projection, tropopause.p)), frame);
         if (ends)
-            add({LabelRole::Tropopause, text, ends->first.x > ends->last.x ? ends->first : ends->last,
-                 true, false});
+            add({LabelRole::Tropopause, text,
+                 ends->first.x > ends->last.x ? ends->first : ends->last, true, false});
     }
     for (const MaxWind& wind : analysis.maxWinds) {
-        const double row = PixelOf(view, projection, wind.p, lookup.Temperature(wind.p).value_or(0)).y;
-        add({LabelRole::MaxWind, "Vmax " + Fixed(wind.speed, 0) + " м/с", {frame.Right(), row},
-             false, true});
+        const double row =
+            PixelOf(view, projection, wind.p, lookup.Temperature(wind.p).value_or(0)).y;
+        add({LabelRole::MaxWind,
+             "Vmax " + Fixed(wind.speed, 0) + " м/с",
+             {frame.Right(), row},
+             false,
+             true});
     }
     return marks;
 }

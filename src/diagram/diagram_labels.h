@@ -61,7 +61,7 @@ struct LabelScene {
     PixelRect picture;
     const std::vector<BackgroundLine>* lines = nullptr;
     std::vector<DiagramMark> marks;
-    std::vector<std::vector<PixelPoint>> curves; // what no isopleth label may cover
+    std::vector<std::vector<PixelPoint>> curves;             // what no isopleth label may cover
     std::function<std::optional<double>(double p)> heightAt; // gpm at p; may be empty
 };
 

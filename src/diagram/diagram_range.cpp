@@ -57,8 +57,7 @@ PlaneRect Bounds(DiagramProjection projection, std::span<const PressureTemperatu
 }
 
 // The lowest row of the lowest isobar across the part's temperatures there.
-double LowestIsobarRow(DiagramProjection projection,
-                       std::span<const PressureTemperature> states) {
+double LowestIsobarRow(DiagramProjection projection, std::span<const PressureTemperature> states) {
     double coldest = std::numeric_limits<double>::infinity();
     double warmest = -coldest;
     for (const PressureTemperature& state : states) {
@@ -90,9 +89,8 @@ PlaneRect FittedPart(DiagramProjection projection, std::span<const DiagramCurve>
     if (states.empty())
         states.assign(std::begin(kStandardCorners), std::end(kStandardCorners));
     // Curves that start above the lowest isobar still stand on it.
-    const double lowestStart = std::max_element(states.begin(), states.end(), [](auto a, auto b) {
-                                   return a.p < b.p;
-                               })->p;
+    const double lowestStart =
+        std::max_element(states.begin(), states.end(), [](auto a, auto b) { return a.p < b.p; })->p;
     if (lowestStart < LowestIsobar)
         for (const PressureTemperature& state : std::vector(states))
             if (state.p == lowestStart)
@@ -135,10 +133,10 @@ PixelCorners ZoomCorners(const DiagramView& view, ViewScales scales, PixelPoint 
     width = std::min(width, frame.width);
     height = std::min(height, frame.height);
     // Grown past the frame's edge, it is moved back inside: no part outside the diagram.
-    const double left = std::clamp(dx < 0 ? start.x - width : start.x, frame.left,
-                                   frame.Right() - width);
-    const double top = std::clamp(dy < 0 ? start.y - height : start.y, frame.top,
-                                  frame.Bottom() - height);
+    const double left =
+        std::clamp(dx < 0 ? start.x - width : start.x, frame.left, frame.Right() - width);
+    const double top =
+        std::clamp(dy < 0 ? start.y - height : start.y, frame.top, frame.Bottom() - height);
     const PixelPoint near{dx < 0 ? left + width : left, dy < 0 ? top + height : top};
     const PixelPoint far{dx < 0 ? left : left + width, dy < 0 ? top : top + height};
     return {near, far};

@@ -15,8 +15,8 @@ namespace vkt {
 
 enum class DiagramRange { Troposphere, WholeFlight };
 
-inline constexpr double LowestIsobar = 1050;   // hPa
-inline constexpr double TroposphereTop = 100;  // hPa
+inline constexpr double LowestIsobar = 1050;  // hPa
+inline constexpr double TroposphereTop = 100; // hPa
 
 // The pressure the range reaches (hPa) for a flight whose highest level is flightTop:
 // 100 hPa, or the flight's top when lower (greater pressure), for the troposphere; the

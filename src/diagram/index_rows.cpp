@@ -234,7 +234,6 @@ std::vector<RowSource> Sources(const SoundingAnalysis& primary, const SoundingAn
     return rows;
 }
 
-
 // The chosen parcel's cell: its value where the surface-based parcel's row reads one of
 // it, else its own notes on why it is missing.
 IndexCell ChosenCellOf(const RowSource& source, const ParcelResult& chosen) {
@@ -268,17 +267,16 @@ std::vector<IndexRow> IndexRows(const SoundingAnalysis& primary, const SoundingA
                 row.secondary = CellOf(source, *secondary);
         }
         if (chosen && source.surfaceParcel)
-            row.chosen = row.heading ? IndexCell{ChosenStart(*chosen), {}}
-                                     : ChosenCellOf(source, *chosen);
+            row.chosen =
+                row.heading ? IndexCell{ChosenStart(*chosen), {}} : ChosenCellOf(source, *chosen);
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary,
-                          bool withChosen) {
-    std::string text = withSecondary ? "Величина\tЕдиницы\tПервичный\tВторичный"
-                                     : "Величина\tЕдиницы\tПервичный";
+std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary, bool withChosen) {
+    std::string text =
+        withSecondary ? "Величина\tЕдиницы\tПервичный\tВторичный" : "Величина\tЕдиницы\tПервичный";
     text += withChosen ? "\tВыбранная частица\n" : "\n";
     for (const IndexRow& row : rows) {
         text += row.quantity + '\t' + row.unit + '\t' + row.primary.text;

@@ -11,8 +11,8 @@ PixelRect Grown(const PixelRect& box, double by) {
 }
 
 bool Within(const PixelRect& inner, const PixelRect& outer) {
-    return inner.left >= outer.left && inner.top >= outer.top &&
-           inner.Right() <= outer.Right() && inner.Bottom() <= outer.Bottom();
+    return inner.left >= outer.left && inner.top >= outer.top && inner.Right() <= outer.Right() &&
+           inner.Bottom() <= outer.Bottom();
 }
 
 // Whether the segment a-b meets the box (Liang-Barsky).
@@ -110,11 +110,13 @@ std::optional<PixelRect> LabelPlacer::TakeNear(const PixelRect& box, PixelPoint 
 std::optional<PixelRect> LabelPlacer::TakeBeside(PixelPoint point, PixelSize size, double offset) {
     const struct {
         double dx, dy, left, above;
-    } sides[] = {{offset, -offset, 0, 1}, {offset, offset, 0, 0}, {-offset, -offset, 1, 1},
+    } sides[] = {{offset, -offset, 0, 1},
+                 {offset, offset, 0, 0},
+                 {-offset, -offset, 1, 1},
                  {-offset, offset, 1, 0}};
     for (const auto& side : sides) {
-        const PixelRect box = BoxAt({point.x + side.dx, point.y + side.dy}, size, side.left,
-                                    side.above);
+        const PixelRect box =
+            BoxAt({point.x + side.dx, point.y + side.dy}, size, side.left, side.above);
         if (Take(box))
             return box;
     }

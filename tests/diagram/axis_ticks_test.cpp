@@ -22,8 +22,7 @@ TEST(AxisTicks, LabelsFitBetweenTheirTicksAtEveryWidth) {
     for (const auto& range : ranges)
         for (double pixels : {40.0, 90.0, 160.0, 400.0, 1200.0}) {
             SCOPED_TRACE(std::to_string(range.upper) + " over " + std::to_string(pixels));
-            const double step =
-                TickStep(range.lower, range.upper, pixels, SevenPixelsACharacter);
+            const double step = TickStep(range.lower, range.upper, pixels, SevenPixelsACharacter);
             const std::vector<double> ticks = TicksOf(range.lower, range.upper, step);
             const double apart = step / (range.upper - range.lower) * pixels;
             for (double tick : ticks)

@@ -50,8 +50,7 @@ Sounding Winter() {
 // A summer flight with CAPE: warm and moist below, conditionally unstable above.
 Sounding Summer() {
     return Flight(
-        1003, 20, 8,
-        [](double p) { return std::max(31 - 70 * std::log(1003 / p), -60.0); },
+        1003, 20, 8, [](double p) { return std::max(31 - 70 * std::log(1003 / p), -60.0); },
         [](double p) { return p > 800 ? 4.0 : 14.0; });
 }
 
@@ -119,17 +118,17 @@ TEST(DiagramLabels, NoTwoLabelsOverlapAndNoneCrossesThePlotsEdge) {
     const struct {
         const char* name;
         Sounding sounding;
-    } flights[] = {{"winter", Winter()}, {"summer with CAPE", Summer()},
-                   {"ending at 700 hPa", EndingAt700()}};
+    } flights[] = {
+        {"winter", Winter()}, {"summer with CAPE", Summer()}, {"ending at 700 hPa", EndingAt700()}};
     const PixelRect sizes[] = {{0, 0, 900, 640}, {0, 0, 1500, 960}, {0, 0, 1050, 1400}};
     for (const auto& flight : flights)
         for (DiagramProjection projection : AllDiagramProjections)
             for (DiagramRange range : {DiagramRange::Troposphere, DiagramRange::WholeFlight})
                 for (const PixelRect& bounds : sizes) {
-                    SCOPED_TRACE(std::string(flight.name) + ", " +
-                                 std::string(ProjectionKey(projection)) +
-                                 (range == DiagramRange::Troposphere ? ", troposphere" : ", whole") +
-                                 ", " + std::to_string(int(bounds.width)));
+                    SCOPED_TRACE(
+                        std::string(flight.name) + ", " + std::string(ProjectionKey(projection)) +
+                        (range == DiagramRange::Troposphere ? ", troposphere" : ", whole") + ", " +
+                        std::to_string(int(bounds.width)));
                     const Placed placed = Place(flight.sounding, projection, range, bounds);
                     std::size_t markLabels = 0;
                     std::set<LabelRole> roles;
@@ -145,9 +144,9 @@ TEST(DiagramLabels, NoTwoLabelsOverlapAndNoneCrossesThePlotsEdge) {
                                 << placed.labels[i].text << " on " << placed.labels[j].text;
                     }
                     EXPECT_EQ(markLabels, placed.marks);
-                    for (LabelRole role : {LabelRole::Pressure, LabelRole::Height,
-                                           LabelRole::Isotherm, LabelRole::MixingRatio,
-                                           LabelRole::DryAdiabat})
+                    for (LabelRole role :
+                         {LabelRole::Pressure, LabelRole::Height, LabelRole::Isotherm,
+                          LabelRole::MixingRatio, LabelRole::DryAdiabat})
                         EXPECT_TRUE(roles.count(role)) << static_cast<int>(role);
                 }
 }
@@ -170,8 +169,8 @@ TEST(DiagramLabels, CrowdedMarksStackApartWithLeaderLines) {
         for (std::size_t j = 0; j < i; ++j)
             EXPECT_FALSE(Overlap(labels[i].box, labels[j].box));
         for (const DiagramMark& mark : scene.marks) // nor on another mark's tick
-            EXPECT_FALSE(Overlap(labels[i].box,
-                                 {mark.at.x - MarkTick, mark.at.y - 1, 2 * MarkTick, 2}));
+            EXPECT_FALSE(
+                Overlap(labels[i].box, {mark.at.x - MarkTick, mark.at.y - 1, 2 * MarkTick, 2}));
         leaders += labels[i].leaderFrom.has_value();
     }
     EXPECT_GE(leaders, 2); // standing off their marks, tied to them by a line

@@ -88,8 +88,7 @@ TEST(IndexRows, TheChosenParcelFillsItsColumnOnTheSurfaceParcelsRowsAlone) {
     EXPECT_EQ(Row(rows, "CAPE", 1)->chosen.text, "");
     EXPECT_EQ(Row(rows, "Индекс K")->chosen.text, "");
     const std::string text = IndexRowsText(rows, false, true);
-    EXPECT_EQ(text.substr(0, text.find('\n')),
-              "Величина\tЕдиницы\tПервичный\tВыбранная частица");
+    EXPECT_EQ(text.substr(0, text.find('\n')), "Величина\tЕдиницы\tПервичный\tВыбранная частица");
     EXPECT_NE(text.find("\nCAPE\tДж/кг\t1234\t56\n"), std::string::npos) << text;
 }
 

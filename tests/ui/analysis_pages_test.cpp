@@ -19,8 +19,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -196,7 +196,8 @@ TEST_F(AnalysisPagesTest, CtrlClickLiftsAParcelIntoItsOwnColumnAndEscRemovesIt) 
     diagram.resize(900, 700);
     IndexPanel& panel = window->Analysis().Diagram().Indices();
     const int columns = panel.Table().columnCount();
-    const PixelPoint pixel = diagram.CurrentView().ToPixel(ToPlane(diagram.Projection(), {850, 10}));
+    const PixelPoint pixel =
+        diagram.CurrentView().ToPixel(ToPlane(diagram.Projection(), {850, 10}));
     const QPointF at(pixel.x, pixel.y);
     const auto click = [&](Qt::KeyboardModifiers modifiers) {
         for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -378,9 +379,11 @@ TEST_F(AnalysisPagesTest, ComparisonStripsShareTheirHeightsTicksKeepApartAndTheF
         const QFontMetricsF metrics(x->tickLabelFont());
         for (int i = 1; i < ticks.size(); ++i) {
             const double apart = x->coordToPixel(ticks[i]) - x->coordToPixel(ticks[i - 1]);
-            const double needed = (metrics.horizontalAdvance(labels[i]) +
-                                   metrics.horizontalAdvance(labels[i - 1])) / 2;
-            EXPECT_GT(apart, needed) << labels[i - 1].toStdString() << " " << labels[i].toStdString();
+            const double needed =
+                (metrics.horizontalAdvance(labels[i]) + metrics.horizontalAdvance(labels[i - 1])) /
+                2;
+            EXPECT_GT(apart, needed)
+                << labels[i - 1].toStdString() << " " << labels[i].toStdString();
         }
     }
     // A zoom of one strip's heights is the zoom of all.
@@ -423,7 +426,8 @@ TEST_F(AnalysisPagesTest, ExportedDiagramAndHodographCarryTheChartsFooter) {
         EXPECT_EQ(with.size(), without.size());
         const int strip = 14;
         return test::DifferentPixels(with.copy(0, with.height() - strip, with.width(), strip),
-                                     without.copy(0, with.height() - strip, with.width(), strip)) > 50;
+                                     without.copy(0, with.height() - strip, with.width(), strip)) >
+               50;
     };
     EXPECT_TRUE(bottomDiffers(out.Path() / "Diagram_emagram.png", [&](const auto& file) {
         return Diagram().SaveImage(file, ExportWidth, ExportHeight, DiagramProjection::Emagram);

@@ -45,7 +45,8 @@ TEST(SaveDialog, AsksForANewFileInTheHomeFolderUntilAnotherWasChosen) {
 
 // The user's pictures and documents folders as the desktop names them (user-dirs.dirs in
 // the configuration folder the tests give every test of their own).
-void NameUserFolders(const std::filesystem::path& pictures, const std::filesystem::path& documents) {
+void NameUserFolders(const std::filesystem::path& pictures,
+                     const std::filesystem::path& documents) {
     const std::filesystem::path config = std::getenv("XDG_CONFIG_HOME");
     std::ofstream(config / "user-dirs.dirs")
         << "XDG_PICTURES_DIR=\"" << pictures.string() << "\"\n"

@@ -69,9 +69,10 @@ void AnalysisPages::ShowSessionState() {
     diagram_->ShowAnalyses(analyses);
     const bool comparable = analyses.comparison && analyses.primarySounding &&
                             !analyses.primarySounding->levels.empty();
-    comparison_->ShowComparison(comparable ? &*analyses.comparison : nullptr,
-                                comparable ? analyses.primarySounding->levels.front().z : 0,
-                                {session.Store().PrimaryFileName, session.Store().SecondaryFileName});
+    comparison_->ShowComparison(
+        comparable ? &*analyses.comparison : nullptr,
+        comparable ? analyses.primarySounding->levels.front().z : 0,
+        {session.Store().PrimaryFileName, session.Store().SecondaryFileName});
     for (ExtraPage page : AllExtraPages)
         pages_.setTabVisible(TabIndexOf(page), ExtraPageShown(page, analyses));
     const bool report = ExtraPageShown(ExtraPage::tsDiagram, analyses);
@@ -135,8 +136,9 @@ QMenu* AnalysisPages::BuildDiagramMenu() {
     auto* menu = new QMenu(&diagram);
     menu->setObjectName(QStringLiteral("DiagramContextMenu"));
     menu->addAction(QStringLiteral("Сохранить как рисунок..."), &diagram, [this, &diagram] {
-        const QString what = QStringLiteral("Diagram_%1.png")
-                                 .arg(QString::fromUtf8(ProjectionKey(diagram.Projection()).data()));
+        const QString what =
+            QStringLiteral("Diagram_%1.png")
+                .arg(QString::fromUtf8(ProjectionKey(diagram.Projection()).data()));
         const QString file = QFileDialog::getSaveFileName(
             &window_.frame, QStringLiteral("Сохранить диаграмму"),
             ProposedSavePath(SavedFile::Picture,

@@ -24,9 +24,9 @@ QMenu* NewChartContextMenu(const ChartWindow& window, ChartId chart, QWidget* pa
     menu->setObjectName(QStringLiteral("ChartContextMenu"));
     menu->addAction(QStringLiteral("Сохранить как рисунок..."), parent, [window, chart] {
         const std::string& name = window.session.Series().Chart(chart).name;
-        const QString proposed =
-            ProposedSavePath(SavedFile::Picture, FlightFileName(window.session.Store().PrimaryFileName,
-                                                                QString::fromStdString(name) + ".png"));
+        const QString proposed = ProposedSavePath(
+            SavedFile::Picture, FlightFileName(window.session.Store().PrimaryFileName,
+                                               QString::fromStdString(name) + ".png"));
         const QString file = QFileDialog::getSaveFileName(
             &window.frame, QStringLiteral("Сохранить диаграмму"), proposed, ImageFileFilter());
         if (file.isEmpty())

@@ -2,9 +2,9 @@
 // projections, with the interaction of every chart of the window. A rectangle dragged
 // with the left button zooms (dragged to the left it undoes the zoom), the wheel zooms
 // around the mouse, a right click asks for the context menu, a click with Ctrl held lifts
-// a parcel from the primary flight's level under the mouse (Esc removes it); while the mouse moves the
-// values under it are told (pressure, height, T, θ, θe and the saturation mixing ratio
-// at the pointer; the nearest level's T, Td, RH and wind).
+// a parcel from the primary flight's level under the mouse (Esc removes it); while the mouse moves
+// the values under it are told (pressure, height, T, θ, θe and the saturation mixing ratio at the
+// pointer; the nearest level's T, Td, RH and wind).
 //
 // The background is drawn once per size, zoom, projection and top into a pixmap and
 // only the profiles are drawn again over it.

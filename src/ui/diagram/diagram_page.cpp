@@ -62,7 +62,8 @@ DiagramPage::DiagramPage(QWidget* parent) : QWidget(parent) {
     range_->setObjectName(QStringLiteral("DiagramRange"));
     range_->addItem(QStringLiteral("Тропосфера"));
     range_->addItem(QStringLiteral("Весь выпуск"));
-    range_->setToolTip(QStringLiteral("Тропосфера: от 1050 до 100 гПа; весь выпуск: до его верхней точки"));
+    range_->setToolTip(
+        QStringLiteral("Тропосфера: от 1050 до 100 гПа; весь выпуск: до его верхней точки"));
     connect(range_, &QComboBox::currentIndexChanged, this, &DiagramPage::ChooseRange);
     connect(diagram_, &AerologicalDiagramView::ChosenParcelChanged, indices_,
             &IndexPanel::SetChosenParcel);

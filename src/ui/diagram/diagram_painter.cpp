@@ -364,8 +364,8 @@ std::vector<PixelPoint> CoarsePixels(const DiagramView& view, DiagramProjection 
     std::vector<PixelPoint> pixels;
     for (const PressureTemperature& state : curve) {
         const PixelPoint at = view.ToPixel(ToPlane(projection, state));
-        if (pixels.empty() || std::abs(at.x - pixels.back().x) + std::abs(at.y - pixels.back().y) >=
-                                  kStep)
+        if (pixels.empty() ||
+            std::abs(at.x - pixels.back().x) + std::abs(at.y - pixels.back().y) >= kStep)
             pixels.push_back(at);
     }
     if (!curve.empty())
@@ -450,9 +450,8 @@ const std::vector<BackgroundLine>& DiagramPainter::Lines(DiagramProjection proje
     return cached.lines;
 }
 
-const std::vector<PlacedLabel>& DiagramPainter::Labels(QPainter& painter,
-                                                       DiagramProjection projection,
-                                                       const DiagramView& view) {
+const std::vector<PlacedLabel>&
+DiagramPainter::Labels(QPainter& painter, DiagramProjection projection, const DiagramView& view) {
     const LabelKey key{projection, view, revision_, painter.device()->logicalDpiX()};
     if (labelKey_ == key)
         return labels_;

@@ -70,7 +70,9 @@ public:
           placer_({bounds.left(), bounds.top(), bounds.width(), bounds.height()},
                   {bounds.left(), bounds.top(), bounds.width(), bounds.height()}) {}
 
-    void Obstacle(QRectF box) { placer_.AddObstacle({box.left(), box.top(), box.width(), box.height()}); }
+    void Obstacle(QRectF box) {
+        placer_.AddObstacle({box.left(), box.top(), box.width(), box.height()});
+    }
 
     void Centred(const QString& text, QPointF at, const QColor& colour, int pixelSize) {
         const PixelRect box = BoxAt({at.x(), at.y()}, Measure(text, pixelSize), 0.5, 0.5);
@@ -93,8 +95,8 @@ private:
     void Keep(const QString& text, std::optional<PixelRect> box, const QColor& colour,
               int pixelSize) {
         if (box)
-            texts_.push_back({text, {box->left, box->top, box->width, box->height}, colour,
-                              pixelSize});
+            texts_.push_back(
+                {text, {box->left, box->top, box->width, box->height}, colour, pixelSize});
     }
 
     QFont font_;
@@ -138,7 +140,8 @@ void DrawTrace(QPainter& painter, const HodographScale& scale, const Sounding& s
     }
 }
 
-void PlaceBandHeights(HodographTexts& texts, const HodographScale& scale, const Sounding& sounding) {
+void PlaceBandHeights(HodographTexts& texts, const HodographScale& scale,
+                      const Sounding& sounding) {
     const auto points = HodographPoints(sounding);
     for (std::size_t i = 1; i < points.size(); ++i)
         if (points[i].band != points[i - 1].band)

@@ -1,8 +1,8 @@
 // The hodograph: the wind components u (east) against v (north) of the primary flight
 // (solid) and the secondary (dashed), each segment in the colour of its height band,
 // with rings every 10 m/s, the compass points С, В, Ю, З at the outer ring and the
-// heights (km) where the traces enter each band, placed so that no two texts overlap. Small on the diagram page; a double click (or the page's
-// button) shows it enlarged in a window of its own.
+// heights (km) where the traces enter each band, placed so that no two texts overlap. Small on the
+// diagram page; a double click (or the page's button) shows it enlarged in a window of its own.
 #pragma once
 
 #include "analysis/sounding.h"

@@ -114,8 +114,8 @@ void IndexPanel::Fill() {
     }
     table_->resizeColumnsToContents();
     // With the chosen parcel's column the names keep their width and the table scrolls.
-    table_->horizontalHeader()->setSectionResizeMode(
-        0, chosen_ ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+    table_->horizontalHeader()->setSectionResizeMode(0, chosen_ ? QHeaderView::ResizeToContents
+                                                                : QHeaderView::Stretch);
     table_->setHorizontalScrollBarPolicy(chosen_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     method_->setText(QStringLiteral("Метод: ") + FromUtf8(primary->method));
     text_ = FromUtf8(IndexRowsText(rows, secondary != nullptr, chosen_ != nullptr));

@@ -22,9 +22,9 @@ bool IsFolder(const QString& folder) {
 }
 
 QString FirstFolder(SavedFile kind) {
-    const QStandardPaths::StandardLocation preferred =
-        kind == SavedFile::Picture ? QStandardPaths::PicturesLocation
-                                   : QStandardPaths::DocumentsLocation;
+    const QStandardPaths::StandardLocation preferred = kind == SavedFile::Picture
+                                                           ? QStandardPaths::PicturesLocation
+                                                           : QStandardPaths::DocumentsLocation;
     for (const QStandardPaths::StandardLocation location :
          {preferred, QStandardPaths::DocumentsLocation})
         if (const QString folder = QStandardPaths::writableLocation(location); IsFolder(folder))
