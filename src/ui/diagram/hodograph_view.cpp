@@ -61,8 +61,8 @@ QFont FontOfSize(const QFont& base, int pixelSize) {
 }
 
 // Every text of the hodograph, placed by the diagram's label placer: the legend and the
-// compass points first, then the rings' speeds, then the heights where the traces enter
-// each band, each left out where it would cover another.
+// compass points first, then the heights where the traces enter each band, then the
+// rings' speeds, each left out where it would cover another.
 class HodographTexts {
 public:
     HodographTexts(QRectF bounds, const QFont& font, QPaintDevice* device)
@@ -121,6 +121,17 @@ void DrawRings(QPainter& painter, const HodographScale& scale, double radius) {
     painter.drawLine(scale.centre - QPointF(0, r), scale.centre + QPointF(0, r));
 }
 
+// Where the trace enters each band above the first, and that band.
+std::vector<std::pair<QPointF, int>> BandEntries(const HodographScale& scale,
+                                                 const Sounding& sounding) {
+    const auto points = HodographPoints(sounding);
+    std::vector<std::pair<QPointF, int>> entries;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (points[i].band != points[i - 1].band)
+            entries.emplace_back(scale.At(points[i].u, points[i].v), points[i].band);
+    return entries;
+}
+
 // The trace, and a dot where it enters each band above the first.
 void DrawTrace(QPainter& painter, const HodographScale& scale, const Sounding& sounding,
                Qt::PenStyle style, double width) {
@@ -130,23 +141,18 @@ void DrawTrace(QPainter& painter, const HodographScale& scale, const Sounding& s
         painter.drawLine(scale.At(points[i - 1].u, points[i - 1].v),
                          scale.At(points[i].u, points[i].v));
     }
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        if (points[i].band == points[i - 1].band)
-            continue;
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(ColourOf(points[i].band));
-        painter.drawEllipse(scale.At(points[i].u, points[i].v), 2.5, 2.5);
-        painter.setBrush(Qt::NoBrush);
+    painter.setPen(Qt::NoPen);
+    for (const auto& [dot, band] : BandEntries(scale, sounding)) {
+        painter.setBrush(ColourOf(band));
+        painter.drawEllipse(dot, 2.5, 2.5);
     }
+    painter.setBrush(Qt::NoBrush);
 }
 
 void PlaceBandHeights(HodographTexts& texts, const HodographScale& scale,
                       const Sounding& sounding) {
-    const auto points = HodographPoints(sounding);
-    for (std::size_t i = 1; i < points.size(); ++i)
-        if (points[i].band != points[i - 1].band)
-            texts.Beside(QString::number(points[i].band * 3), scale.At(points[i].u, points[i].v),
-                         QColor(0x30, 0x30, 0x30), 9);
+    for (const auto& [dot, band] : BandEntries(scale, sounding))
+        texts.Beside(QString::number(band * 3), dot, QColor(0x30, 0x30, 0x30), 9);
 }
 
 std::vector<HodographText> LaidOutTexts(QRectF bounds, const QFont& font, QPaintDevice* device,
@@ -162,15 +168,15 @@ std::vector<HodographText> LaidOutTexts(QRectF bounds, const QFont& font, QPaint
     texts.Centred(QStringLiteral("В"), scale.centre + QPointF(r + out, 0), axis, 11);
     texts.Centred(QStringLiteral("З"), scale.centre + QPointF(-r - out, 0), axis, 11);
     texts.Centred(QStringLiteral("м/с"), bounds.bottomRight() + QPointF(-12, -8), axis, 9);
+    if (primary)
+        PlaceBandHeights(texts, scale, *primary);
+    if (secondary)
+        PlaceBandHeights(texts, scale, *secondary);
     for (double ring = kRingStep; ring <= radius + 1e-9; ring += kRingStep) {
         const double at = ring * scale.pixelsPerMetre * 0.71;
         texts.Beside(QString::number(ring, 'f', 0), scale.centre + QPointF(at, -at),
                      QColor(0x70, 0x70, 0x70), 9);
     }
-    if (primary)
-        PlaceBandHeights(texts, scale, *primary);
-    if (secondary)
-        PlaceBandHeights(texts, scale, *secondary);
     return texts.Texts();
 }
 
