@@ -4,15 +4,16 @@
 #include "diagram/hodograph.h"
 #include "diagram/index_rows.h"
 #include "temp_folder.h"
+#include "tool_run.h"
 #include "ui/app/analysis_pages.h"
 #include "ui/app/main_window.h"
+#include "ui/app/window_report.h"
 #include "ui/charts/chart_image_export.h"
 #include "ui/compare/comparison_page.h"
 #include "ui/diagram/aerological_diagram_view.h"
 #include "ui/diagram/diagram_page.h"
 #include "ui/diagram/hodograph_view.h"
 #include "ui/diagram/index_panel.h"
-#include "ui/report/flight_report.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -271,12 +272,13 @@ TEST_F(AnalysisPagesTest, ReportHoldsItsTextAsText) {
     LoadPrimary();
     LoadSecondary();
     const std::filesystem::path pdf = archive.Path() / "report.pdf";
-    ASSERT_TRUE(SaveReportPdf(pdf, *window));
+    ASSERT_TRUE(SaveReportPdf(pdf, WindowReport(*window, DiagramProjection::Emagram),
+                              WindowReportPictures(*window)));
     const std::string text = PdfText(pdf);
     ASSERT_FALSE(text.empty()) << "pdftotext (poppler-utils) is needed";
     for (const char* expected :
          {"Отчёт о выпуске", "индекс 27612", "20090701-1200.TAE03", "01.07.2009 12:00",
-          "МАРЛ / Вектор", "CAPE", "Метод:", "Уровни выпуска", "1005.0",
+          "МАРЛ и Вектор", "CAPE", "Метод:", "Уровни выпуска", "1005.0",
           "Уровни вторичного выпуска", "Тропопауза", "Максимальный ветер",
           "Температура и Влажность", "Сравнение"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
@@ -289,6 +291,84 @@ TEST_F(AnalysisPagesTest, ReportHoldsItsTextAsText) {
     for (QAction* action : window->findChildren<QAction*>(QStringLiteral("idReport")))
         enabled += action->isEnabled();
     EXPECT_EQ(enabled, 2);
+}
+
+// Pages as pdftotext separates them.
+std::vector<std::string> PdfPages(const std::string& text) {
+    std::vector<std::string> pages;
+    std::size_t start = 0;
+    for (std::size_t feed; (feed = text.find('\f', start)) != std::string::npos; start = feed + 1)
+        pages.push_back(text.substr(start, feed - start));
+    return pages;
+}
+
+TEST_F(AnalysisPagesTest, EveryReportPageNamesTheFlightAndItsPlace) {
+    LoadPrimary();
+    LoadSecondary();
+    const std::filesystem::path pdf = archive.Path() / "report.pdf";
+    ASSERT_TRUE(SaveReportPdf(pdf, WindowReport(*window, DiagramProjection::Emagram),
+                              WindowReportPictures(*window)));
+    const std::vector<std::string> pages = PdfPages(PdfText(pdf));
+    ASSERT_GE(pages.size(), 4u);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_NE(pages[i].find("Станция 27612 · 20090701-1200.TAE03 · запуск 01.07.2009 12:00"),
+                  std::string::npos)
+            << "page " << i + 1;
+        const std::string place =
+            "стр. " + std::to_string(i + 1) + " из " + std::to_string(pages.size());
+        EXPECT_NE(pages[i].find(place), std::string::npos) << place;
+    }
+    // Page 1 lies in landscape, the levels table's pages upright.
+    const std::string sizes = RunTool("pdfinfo -f 1 -l 3 '" + pdf.string() + "'").out;
+    EXPECT_NE(sizes.find("Page    1 size:  842 x 595 pts"), std::string::npos) << sizes;
+    EXPECT_NE(sizes.find("Page    3 size:  595 x 842 pts"), std::string::npos) << sizes;
+    // The diagram takes at least 60 % of page 1's printed area.
+    const QRectF page(0, 0, 1047, 718); // A4 landscape less 10 mm margins, at 96 dots per inch
+    const QRectF diagram = LayOutFirstPage(page.adjusted(0, 22, 0, 0)).diagram;
+    EXPECT_GE(diagram.width() * diagram.height(), 0.6 * page.width() * page.height());
+}
+
+// A run of vktarchive --report with the user's settings in the folder settings.
+ProgramRun RunReport(const TempFolder& settings, const std::vector<std::string>& arguments) {
+    std::vector<std::string> all{"--report"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return RunProgram(VKT_BIN_DIR "/vktarchive", all, settings,
+                      "QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME='" + settings.Path().string() +
+                          "'");
+}
+
+TEST_F(AnalysisPagesTest, ReportRunDrawsTheProjectionChosenLastOrAskedFor) {
+    TempFolder settings;
+    settings.Write("vktarchive/vktarchive.ini", "[diagram]\nprojection=tephigram\n");
+    const std::string flight = (archive.Path() / kPrimary).string();
+    const std::string pdf = (archive.Path() / "projection.pdf").string();
+    const struct {
+        std::vector<std::string> arguments;
+        const char* title;
+    } cases[] = {{{pdf, flight}, "Тефиграмма"},
+                 {{pdf, "--projection", "skewt", flight}, "Skew-T log-p"},
+                 {{pdf, "--projection", "emagram", flight}, "Эмаграмма"}};
+    for (const auto& [arguments, title] : cases) {
+        ASSERT_EQ(RunReport(settings, arguments).exitCode, 0) << title;
+        const std::vector<std::string> pages = PdfPages(PdfText(pdf));
+        ASSERT_FALSE(pages.empty());
+        EXPECT_NE(pages[0].find(title), std::string::npos) << title;
+    }
+    const std::string unknown = (archive.Path() / "unknown.pdf").string();
+    const ProgramRun stuve = RunReport(settings, {unknown, "--projection", "stuve", flight});
+    EXPECT_EQ(stuve.exitCode, 2);
+    EXPECT_NE(stuve.err.find("stuve"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(unknown));
+}
+
+TEST_F(AnalysisPagesTest, ReportRunOfAFlightWithoutLevelsFailsAndWritesNothing) {
+    TempFolder settings;
+    const std::string empty = archive.Write("20090702-1200.TAE03", "").string();
+    const std::string pdf = (archive.Path() / "empty.pdf").string();
+    const ProgramRun run = RunReport(settings, {pdf, "--kind", "2", empty});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_NE(run.err.find("Отчёт не записан"), std::string::npos) << run.err;
 }
 
 TEST_F(AnalysisPagesTest, ReportFromTheCommandLineWithoutAWindow) {

@@ -3,12 +3,12 @@
 #include "ui/app/main_menu.h"
 #include "ui/app/main_window.h"
 #include "ui/app/page_order.h"
+#include "ui/app/window_report.h"
 #include "ui/charts/chart_image_export.h"
 #include "ui/compare/comparison_page.h"
 #include "ui/diagram/aerological_diagram_view.h"
 #include "ui/diagram/diagram_page.h"
 #include "ui/diagram/hodograph_view.h"
-#include "ui/report/flight_report.h"
 #include "ui/shared/path_text.h"
 
 #include <QAction>
@@ -109,8 +109,10 @@ void AnalysisPages::PrintReport() {
     printer.setResolution(96); // the report's page coordinates
     QPrintPreviewDialog preview(&printer, &window_);
     preview.setWindowTitle(QStringLiteral("Печать отчёта"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { PaintReport(*target, window_); });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        PaintReport(*target, WindowReport(window_, diagram_->Diagram().Projection()),
+                    WindowReportPictures(window_));
+    });
     preview.exec();
 }
 
@@ -121,7 +123,8 @@ void AnalysisPages::SaveReport() {
                                                       suggested, QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty())
         return;
-    if (!SaveReportPdf(file.toStdString(), window_))
+    if (!SaveReportPdf(file.toStdString(), WindowReport(window_, diagram_->Diagram().Projection()),
+                       WindowReportPictures(window_)))
         window_.Port().message(("Не удалось сохранить " + file).toStdString());
 }
 
