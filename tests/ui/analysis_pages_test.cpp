@@ -136,6 +136,18 @@ TEST_F(AnalysisPagesTest, IndexPanelShowsTheAnalysisWithNotesForMissingValues) {
     EXPECT_TRUE(fromNotes) << k->toolTip().toStdString();
 }
 
+TEST_F(AnalysisPagesTest, IndexPanelHeadsAFlightWithOnlyASecondaryAsTheSecondary) {
+    const std::string levels = archive.Read(kPrimary);
+    // A primary flight that reads no level: its two header lines only.
+    archive.Write("20090702-1200.TAE03",
+                  levels.substr(0, levels.find('\n', levels.find('\n') + 1) + 1));
+    window->OpenPrimary(archive.Path() / "20090702-1200.TAE03", FileKind::MarlVektor);
+    LoadSecondary();
+    const QTableWidget& table = window->Analysis().Diagram().Indices().Table();
+    ASSERT_EQ(table.columnCount(), 3);
+    EXPECT_EQ(table.horizontalHeaderItem(2)->text(), QStringLiteral("Вторичный"));
+}
+
 TEST_F(AnalysisPagesTest, BackgroundIsDrawnOncePerSizeAndZoom) {
     LoadPrimary();
     AerologicalDiagramView& diagram = Diagram();

@@ -57,7 +57,8 @@ void IndexPanel::SetAnalyses(const SoundingAnalysis* primary, const SoundingAnal
     table_->clear();
     table_->clearSpans();
     text_.clear();
-    if (!primary && secondary)
+    const bool secondaryAlone = !primary && secondary;
+    if (secondaryAlone)
         std::swap(primary, secondary); // a secondary flight alone fills the first column
     if (!primary) {
         table_->setRowCount(0);
@@ -68,7 +69,7 @@ void IndexPanel::SetAnalyses(const SoundingAnalysis* primary, const SoundingAnal
     const int columns = secondary ? 4 : 3;
     table_->setColumnCount(columns);
     QStringList headers{QStringLiteral("Величина"), QStringLiteral("Ед."),
-                        QStringLiteral("Первичный")};
+                        secondaryAlone ? QStringLiteral("Вторичный") : QStringLiteral("Первичный")};
     if (secondary)
         headers << QStringLiteral("Вторичный");
     table_->setHorizontalHeaderLabels(headers);
