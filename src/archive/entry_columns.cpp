@@ -48,7 +48,8 @@ const std::array<EntryColumn, 26> Columns{{
     {"time", "Срок", LaunchHour},
     {"groundSystem", "Система", [](const ArchiveEntry& e) { return Text(e.groundSystem); }},
     {"kind", "Вид файла",
-     [](const ArchiveEntry& e) { return EntryValue(std::string(FlightKindName(e.kind))); }},
+     [](const ArchiveEntry& e) { return EntryValue(std::string(FlightKindName(e.kind))); },
+     [](const ArchiveEntry& e) { return EntryValue(FlightKindTitle(e.kind)); }},
     {"levels", "Уровней",
      [](const ArchiveEntry& e) { return EntryValue(static_cast<double>(e.levels)); }},
     {"rawSamples", "Отсчётов",
@@ -83,6 +84,10 @@ const std::array<EntryColumn, 26> Columns{{
 
 std::span<const EntryColumn> EntryColumns() {
     return Columns;
+}
+
+EntryValue ShownValue(const EntryColumn& column, const ArchiveEntry& entry) {
+    return column.shown ? column.shown(entry) : column.value(entry);
 }
 
 } // namespace vkt
