@@ -5,8 +5,8 @@
 #include "support/realistic_sounding.h"
 #include "ui/app/batch_run.h"
 #include "ui/app/main_window.h"
-#include "ui/app/window_report.h"
 #include "ui/diagram/aerological_diagram_view.h"
+#include "ui/report/flight_report.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,8 +74,8 @@ void BM_ReportOfRealisticFlight(benchmark::State& state) {
     window.OpenPrimary(flight);
     const std::filesystem::path pdf = root / "report.pdf";
     for (auto _ : state)
-        benchmark::DoNotOptimize(SaveReportPdf(
-            pdf, WindowReport(window, DiagramProjection::Emagram), WindowReportPictures(window)));
+        benchmark::DoNotOptimize(SaveReportPdf(pdf, window.Report(DiagramProjection::Emagram),
+                                               window.ReportChartPictures()));
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pdf));
 }
 BENCHMARK(BM_ReportOfRealisticFlight)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,8 +1,8 @@
 #include "archive/flight_summary.h"
 
 #include "archive/key_figures.h"
-#include "commands/flight_files.h"
 #include "export/station_info.h"
+#include "flights/flight_files.h"
 #include "readers/edt_res_reader.h"
 #include "readers/kn_reader.h"
 #include "readers/profile_reader.h"

@@ -1,12 +1,12 @@
 #include "commands/data_export.h"
 
 #include "analysis/flight_analyses.h"
-#include "commands/flight_files.h"
 #include "export/cf_netcdf_document.h"
 #include "export/gpx_document.h"
 #include "export/level_table.h"
 #include "export/station_info.h"
 #include "export/trajectory.h"
+#include "flights/flight_files.h"
 #include "store/launch_time.h"
 #include "store/misc_lib.h"
 

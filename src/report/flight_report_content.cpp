@@ -1,9 +1,9 @@
 #include "report/flight_report_content.h"
 
 #include "charts/series_catalogue.h"
-#include "commands/flight_files.h"
 #include "commands/session.h"
 #include "export/station_info.h"
+#include "flights/flight_files.h"
 #include "store/launch_time.h"
 #include "store/misc_lib.h"
 

@@ -7,13 +7,13 @@
 #include "tool_run.h"
 #include "ui/app/analysis_pages.h"
 #include "ui/app/main_window.h"
-#include "ui/app/window_report.h"
 #include "ui/charts/chart_image_export.h"
 #include "ui/compare/comparison_page.h"
 #include "ui/diagram/aerological_diagram_view.h"
 #include "ui/diagram/diagram_page.h"
 #include "ui/diagram/hodograph_view.h"
 #include "ui/diagram/index_panel.h"
+#include "ui/report/flight_report.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -267,7 +267,7 @@ TEST_F(AnalysisPagesTest, ExportOfAllChartsWritesTheDiagramInEachProjection) {
     LoadPrimary();
     LoadSecondary();
     TempFolder out;
-    const QStringList written = SaveAllCharts(*window, out.Path());
+    const QStringList written = SaveAllCharts(window->ChartCommands(), out.Path());
     for (const char* name : {"Diagram_emagram.png", "Diagram_skewt.png", "Diagram_tephigram.png",
                              "Hodograph.png", "ChrtCompare.png"}) {
         EXPECT_TRUE(written.contains(QString::fromStdString((out.Path() / name).string()))) << name;
@@ -284,8 +284,8 @@ TEST_F(AnalysisPagesTest, ReportHoldsItsTextAsText) {
     LoadPrimary();
     LoadSecondary();
     const std::filesystem::path pdf = archive.Path() / "report.pdf";
-    ASSERT_TRUE(SaveReportPdf(pdf, WindowReport(*window, DiagramProjection::Emagram),
-                              WindowReportPictures(*window)));
+    ASSERT_TRUE(SaveReportPdf(pdf, window->Report(DiagramProjection::Emagram),
+                              window->ReportChartPictures()));
     const std::string text = PdfText(pdf);
     ASSERT_FALSE(text.empty()) << "pdftotext (poppler-utils) is needed";
     for (const char* expected :
@@ -318,8 +318,8 @@ TEST_F(AnalysisPagesTest, EveryReportPageNamesTheFlightAndItsPlace) {
     LoadPrimary();
     LoadSecondary();
     const std::filesystem::path pdf = archive.Path() / "report.pdf";
-    ASSERT_TRUE(SaveReportPdf(pdf, WindowReport(*window, DiagramProjection::Emagram),
-                              WindowReportPictures(*window)));
+    ASSERT_TRUE(SaveReportPdf(pdf, window->Report(DiagramProjection::Emagram),
+                              window->ReportChartPictures()));
     const std::vector<std::string> pages = PdfPages(PdfText(pdf));
     ASSERT_GE(pages.size(), 4u);
     for (std::size_t i = 0; i < pages.size(); ++i) {

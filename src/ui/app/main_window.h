@@ -13,7 +13,11 @@
 #include "ui/app/main_menu.h"
 #include "ui/app/page_control.h"
 #include "ui/app/page_order.h"
+#include "ui/archive/archive_window.h"
+#include "ui/charts/chart_set.h"
+#include "ui/charts/chart_window.h"
 #include "ui/dialogs/qt_operator_port.h"
+#include "ui/report/flight_report.h"
 
 #include <QMainWindow>
 
@@ -28,6 +32,7 @@ class QTabWidget;
 namespace vkt {
 
 class AnalysisPages;
+class ChartInteractions;
 class ChartWidget;
 class LevelListBox;
 class PrimaryPage;
@@ -59,14 +64,24 @@ public:
     TempLevelMark& TemperatureLevelMark() { return *levelMark_; }
     LevelListBox& SecondaryList() { return *secondaryList_; }
     // The 2D charts in the order of ChartId (ChrtTemp ... ChrtTD), and the 3D view.
-    const std::vector<ChartWidget*>& Charts() const { return charts_; }
-    ChartWidget* Chart(ChartId id) const; // nullptr for Chrt3D
-    TrackView3D& View3D() { return *view3D_; }
-    // The chart widget of any chart, the 3D view included.
-    QWidget* ChartView(ChartId id) const;
+    const ChartSet& ChartViews() const { return charts_; }
+    const std::vector<ChartWidget*>& Charts() const { return charts_.Charts(); }
+    ChartWidget* Chart(ChartId id) const { return charts_.Chart(id); } // nullptr for Chrt3D
+    TrackView3D& View3D() { return charts_.View3D(); }
+    // The widget of any chart, the 3D view included.
+    QWidget* ChartView(ChartId id) const { return charts_.ChartView(id); }
+
+    // What the charts' own commands (context menu, editor, pictures) and the archive
+    // panel reach of the window.
+    ChartWindow ChartCommands();
+    ArchiveWindow ArchiveParts();
 
     // The pages of the sounding analysis (diagram, comparison) and the report.
     AnalysisPages& Analysis() const { return *analysisPages_; }
+    // The report of the flights on view, its diagram in the projection; and the
+    // window's charts that draw its chart pages.
+    FlightReport Report(DiagramProjection projection) const;
+    ReportPictures ReportChartPictures() const;
 
     // Index of a page in the page control.
     static int PageIndex(TabPage page) { return TabIndexOf(page); }
@@ -81,8 +96,10 @@ protected:
 
 private:
     void BuildPages();
+    DiagramProjection ShownProjection() const; // on the diagram page
     QWidget* BuildChartPage(const std::string& caption);
     void ConnectChart(QObject* chart);
+    void InstallTools();
     void RunWindowAction(WindowAction action);
     void ShowStateAfterCommand();
     void ShowSessionState();
@@ -101,10 +118,10 @@ private:
     PrimaryPage* primaryPage_ = nullptr;
     LevelListBox* primaryList_ = nullptr;
     LevelListBox* secondaryList_ = nullptr;
-    std::vector<ChartWidget*> charts_;
-    TrackView3D* view3D_ = nullptr;
+    ChartSet charts_;
     std::unique_ptr<TempLevelMark> levelMark_;
     AnalysisPages* analysisPages_ = nullptr;
+    ChartInteractions* chartInteractions_ = nullptr;
     std::vector<std::uint64_t> zoomResets_;
     bool showingState_ = false;
     bool closed_ = false;

@@ -2,7 +2,6 @@
 
 #include "ui/app/batch_run.h"
 #include "ui/app/main_window.h"
-#include "ui/app/window_report.h"
 #include "ui/diagram/diagram_page.h"
 
 #include <QCommandLineParser>
@@ -93,14 +92,14 @@ int RunReport(const QStringList& arguments, const std::filesystem::path& configF
     MainWindow& window = batch.Window();
     OpenSecondary(window, parser, secondary, entry, secondaryM, secondaryLot, cr);
     const std::filesystem::path file(parser.value(report).toStdString());
-    const FlightReport content = WindowReport(window, *chosen);
+    const FlightReport content = window.Report(*chosen);
     if (!ReportHasLevels(content)) {
         std::cerr << "Отчёт не записан: в выпуске "
                   << parser.positionalArguments().first().toStdString()
                   << " не прочитано ни одного уровня\n";
         return 1;
     }
-    if (!SaveReportPdf(file, content, WindowReportPictures(window))) {
+    if (!SaveReportPdf(file, content, window.ReportChartPictures())) {
         std::cerr << "Не удалось записать " << file.string() << '\n';
         return 1;
     }
