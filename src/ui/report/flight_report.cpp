@@ -21,6 +21,7 @@ constexpr double kDiagramShare = 0.65;      // of the first page's body width
 constexpr double kColumnGap = 12;
 constexpr double kSmallestHodograph = 160;
 constexpr int kRowsKeptWithTitle = 3; // a title never ends a page without them
+constexpr int kWrapped = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -99,10 +100,19 @@ public:
         }
         row_ += height;
     }
-    // A section title with room kept for what must follow it on the same page.
+    // A section title, wrapped into the page's width, with room kept for what must follow
+    // it on the same page.
     void Title(const QString& text, const QFont& font, double keptBelow) {
-        Reserve(LineHeight(font) + keptBelow);
-        Line(text, font);
+        const QRectF width(0, 0, size_.width(), size_.height());
+        const double height =
+            QFontMetricsF(font).boundingRect(width, kWrapped, text).height() + kLineGap;
+        Reserve(height + keptBelow);
+        if (Drawing()) {
+            painter_->setFont(font);
+            painter_->setPen(Qt::black);
+            painter_->drawText(QRectF(0, row_, size_.width(), height), kWrapped, text);
+        }
+        row_ += height;
     }
 
 private:
@@ -147,11 +157,11 @@ void DrawCells(QPainter& painter, const Cells& cells, const std::vector<double>&
 // Lines of text wrapped into the width of area, from its top; returns the height taken.
 double WrappedText(ReportPages& pages, QRectF area, const QString& text, const QFont& font) {
     const QRectF taken = QFontMetricsF(font).boundingRect(
-        area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+        area, kWrapped, text);
     if (pages.Drawing()) {
         pages.Painter().setFont(font);
         pages.Painter().setPen(Qt::black);
-        pages.Painter().drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+        pages.Painter().drawText(area, kWrapped, text);
     }
     return taken.height() + kLineGap;
 }
@@ -256,9 +266,9 @@ void PaintFirstPageRest(ReportPages& pages, const FlightReport& report, FirstPag
     if (!rows && !rest.hodograph)
         return;
     pages.StartPage(QPageLayout::Landscape);
-    pages.Line(rows ? QStringLiteral("Индексы (продолжение) и годограф ветра")
-                    : QStringLiteral("Годограф ветра"),
-               FontOf(13, true));
+    pages.Title(rows ? QStringLiteral("Индексы (продолжение) и годограф ветра")
+                     : QStringLiteral("Годограф ветра"),
+                FontOf(13, true), 0);
     const QRectF body(0, pages.Row(), pages.Body().width(), pages.Left());
     QRectF column(body.left(), body.top(), body.width() * 0.4, body.height());
     std::size_t next = rest.indexRow;
@@ -333,7 +343,7 @@ void PaintChartPages(ReportPages& pages, const FlightReport& report,
                      const ReportPictures& pictures) {
     for (const ReportChartPage& chart : report.chartPages) {
         pages.StartPage(QPageLayout::Landscape);
-        pages.Line(Text(chart.title), FontOf(13, true));
+        pages.Title(Text(chart.title), FontOf(13, true), 0);
         if (!pages.Drawing() || !pictures.chart)
             continue;
         auto& painter = static_cast<QCPPainter&>(pages.Painter());
@@ -349,7 +359,7 @@ void PaintChartPages(ReportPages& pages, const FlightReport& report,
 void PaintComparisonPage(ReportPages& pages, const ReportComparison& comparison,
                          const ReportPictures& pictures) {
     pages.StartPage(QPageLayout::Landscape);
-    pages.Line(QStringLiteral("Сравнение: вторичный выпуск минус первичный"), FontOf(13, true));
+    pages.Title(QStringLiteral("Сравнение: вторичный выпуск минус первичный"), FontOf(13, true), 0);
     const double width = pages.Body().width();
     const double chartHeight = pages.Left() * 0.55;
     if (pages.Drawing() && pictures.comparison) {
@@ -377,6 +387,7 @@ void PaintComparisonPage(ReportPages& pages, const ReportComparison& comparison,
     for (const ComparisonRow& each : comparison.rows) {
         if (pages.Row() + height > pages.Body().bottom()) {
             pages.ContinueOnNewPage();
+            pages.Title(QStringLiteral("Сравнение (продолжение)"), FontOf(11, true), 2 * height);
             row(ComparisonHeads, bold);
         }
         row(each, font);
