@@ -1,5 +1,7 @@
 #include "archive/entry_columns.h"
 
+#include "store/ground_system.h"
+
 #include <array>
 #include <filesystem>
 
@@ -13,6 +15,12 @@ EntryValue Number(const std::optional<double>& value) {
 
 EntryValue Text(const std::string& text) {
     return text.empty() ? EntryValue() : EntryValue(text);
+}
+
+// The ground system by the name the flight dialogs give it.
+EntryValue GroundSystemShown(const ArchiveEntry& entry) {
+    const auto system = GroundSystemOfCode(entry.groundSystem);
+    return system ? EntryValue(std::string(GroundSystemName(*system))) : Text(entry.groundSystem);
 }
 
 EntryValue LaunchDay(const ArchiveEntry& entry) {
@@ -46,7 +54,8 @@ const std::array<EntryColumn, 26> Columns{{
      }},
     {"date", "Дата", LaunchDay},
     {"time", "Срок", LaunchHour},
-    {"groundSystem", "Система", [](const ArchiveEntry& e) { return Text(e.groundSystem); }},
+    {"groundSystem", "Система", [](const ArchiveEntry& e) { return Text(e.groundSystem); },
+     GroundSystemShown},
     {"kind", "Вид файла",
      [](const ArchiveEntry& e) { return EntryValue(std::string(FlightKindName(e.kind))); },
      [](const ArchiveEntry& e) { return EntryValue(FlightKindTitle(e.kind)); }},

@@ -11,22 +11,38 @@ namespace {
 struct GroundSystemNames {
     GroundSystem system;
     std::string_view name;
+    std::string_view code;
 };
 
 constexpr std::array<GroundSystemNames, 4> Names{{
-    {GroundSystem::AvkAp, "АВК-АП"},
-    {GroundSystem::MarlVektor, "МАРЛ и Вектор"},
-    {GroundSystem::AvkM, "АВК-М"},
-    {GroundSystem::AvkLot, "АВК-ЛОТ"},
+    {GroundSystem::AvkAp, "АВК-АП", "АВК-АП"},
+    {GroundSystem::MarlVektor, "МАРЛ и Вектор", "МАРЛ/Вектор"},
+    {GroundSystem::AvkM, "АВК-М", "АВК-М"},
+    {GroundSystem::AvkLot, "АВК-ЛОТ", "АВК-ЛОТ"},
 }};
+
+const GroundSystemNames& NamesOf(GroundSystem system) {
+    for (const GroundSystemNames& names : Names)
+        if (names.system == system)
+            return names;
+    return Names.front(); // not reached: every system has its row
+}
 
 } // namespace
 
 std::string_view GroundSystemName(GroundSystem system) {
-    for (const auto& [each, name] : Names)
-        if (each == system)
-            return name;
-    return {};
+    return NamesOf(system).name;
+}
+
+std::string_view GroundSystemCode(GroundSystem system) {
+    return NamesOf(system).code;
+}
+
+std::optional<GroundSystem> GroundSystemOfCode(std::string_view code) {
+    for (const GroundSystemNames& names : Names)
+        if (names.code == code)
+            return names.system;
+    return std::nullopt;
 }
 
 std::optional<GroundSystem> GroundSystemOfFlight(FileKind kind, std::string_view fileName) {

@@ -24,6 +24,11 @@ inline constexpr std::array<GroundSystem, 4> AllGroundSystems{
 // "АВК-АП", "МАРЛ и Вектор", "АВК-М", "АВК-ЛОТ".
 std::string_view GroundSystemName(GroundSystem system);
 
+// The command line's code of the ground system in the archive list: "АВК-АП",
+// "МАРЛ/Вектор", "АВК-М", "АВК-ЛОТ" (kept as scripts read it); and the system of a code.
+std::string_view GroundSystemCode(GroundSystem system);
+std::optional<GroundSystem> GroundSystemOfCode(std::string_view code);
+
 // The ground system that wrote a flight read with the kind: the level kinds name theirs;
 // a RAW flight is АВК-АП for a ".RAWDATA" file, МАРЛ and Вектор for a ".RAW" one (the
 // extension taken without regard to letter case); telemetry and coordinates alone do not

@@ -37,5 +37,15 @@ TEST(EntryColumns, WindowShowsTheKindByNameAndTheCommandLineByCode) {
     EXPECT_EQ(ShownValue(Column("levels"), entry), Column("levels").value(entry));
 }
 
+TEST(EntryColumns, WindowShowsTheGroundSystemByTheDialogsName) {
+    const EntryColumn& system = Column("groundSystem");
+    ArchiveEntry entry;
+    entry.groundSystem = "МАРЛ/Вектор"; // the command line's code, as the cache keeps it
+    EXPECT_EQ(std::get<std::string>(system.value(entry)), "МАРЛ/Вектор");
+    EXPECT_EQ(std::get<std::string>(ShownValue(system, entry)), "МАРЛ и Вектор");
+    entry.groundSystem.clear(); // telemetry only: no system, in either
+    EXPECT_EQ(ShownValue(system, entry), EntryValue());
+}
+
 } // namespace
 } // namespace vkt
