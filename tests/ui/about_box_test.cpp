@@ -123,7 +123,7 @@ TEST_F(AboutBoxTest, ShowsTheProgramVersion) {
 
 TEST_F(AboutBoxTest, NamesTheGroundSystemsAsTheFlightDialogsDo) {
     EXPECT_EQ(static_cast<QLabel&>(Part("SystemsLabel")).text().toStdString(),
-              "Наземные системы: АВК-АП, МАРЛ и Вектор, АВК-М, АВК-ЛОТ");
+              "АВК-АП, МАРЛ и Вектор, АВК-М, АВК-ЛОТ");
 }
 
 } // namespace

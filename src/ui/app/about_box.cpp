@@ -62,7 +62,7 @@ void Paint(QWidget& widget, const QColor& background) {
 
 // The ground systems whose flights the viewer reads, as the flight dialogs name them.
 QString GroundSystemsLine() {
-    QString line = QStringLiteral("Наземные системы: ");
+    QString line;
     for (GroundSystem system : AllGroundSystems) {
         if (system != AllGroundSystems.front())
             line += QStringLiteral(", ");
@@ -153,9 +153,9 @@ QWidget* TAboutBox::BuildRightPanel() {
             QString::fromUtf8(ProgramVersion.data(), static_cast<qsizetype>(ProgramVersion.size())),
         PixelFont(12, true), Qt::black);
     version->setObjectName(QStringLiteral("VersionLabel"));
-    auto* systems = TextLabel(GroundSystemsLine(), PixelFont(11, false), Qt::black);
+    auto* systems = TextLabel(GroundSystemsLine(), PixelFont(10, false), Qt::black);
     systems->setObjectName(QStringLiteral("SystemsLabel"));
-    systems->setWordWrap(true);
+    systems->setToolTip(QStringLiteral("Наземные системы, чьи выпуски читает программа"));
     auto* maker = TextLabel(QString::fromUtf8(VKT_ABOUT_MAKER), PixelFont(16, true), kDarkRed);
     maker->setObjectName(QStringLiteral("MakerLabel"));
     maker->setWordWrap(true);
