@@ -250,9 +250,22 @@ std::vector<IndexRow> IndexRows(const SoundingAnalysis& primary,
     return rows;
 }
 
-std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary) {
-    std::string text = withSecondary ? "Величина\tЕдиницы\tПервичный\tВторичный\n"
-                                     : "Величина\tЕдиницы\tПервичный\n";
+std::vector<std::string> IndexValueHeads(bool primaryShown, bool secondaryShown) {
+    std::vector<std::string> heads;
+    if (primaryShown)
+        heads.push_back("Первичный");
+    if (secondaryShown)
+        heads.push_back("Вторичный");
+    return heads;
+}
+
+std::string IndexRowsText(const std::vector<IndexRow>& rows,
+                          const std::vector<std::string>& valueHeads) {
+    const bool withSecondary = valueHeads.size() > 1;
+    std::string text = "Величина\tЕдиницы";
+    for (const std::string& head : valueHeads)
+        text += '\t' + head;
+    text += '\n';
     for (const IndexRow& row : rows) {
         text += row.quantity + '\t' + row.unit + '\t' + row.primary.text;
         if (withSecondary)

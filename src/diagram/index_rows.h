@@ -29,7 +29,14 @@ struct IndexRow {
 // The rows for one or two analyses; secondary may be null.
 std::vector<IndexRow> IndexRows(const SoundingAnalysis& primary, const SoundingAnalysis* secondary);
 
-// Tab-separated text with units: a header line, then one line per row.
-std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary);
+// The heads of the value columns for the flights whose analyses the rows show:
+// "Первичный", then "Вторичный"; a flight with only a secondary fills the first value
+// column, headed "Вторичный". Empty when neither flight is shown.
+std::vector<std::string> IndexValueHeads(bool primaryShown, bool secondaryShown);
+
+// Tab-separated text with units: a header line, then one line per row, with as many
+// value columns as valueHeads has (one or two).
+std::string IndexRowsText(const std::vector<IndexRow>& rows,
+                          const std::vector<std::string>& valueHeads);
 
 } // namespace vkt

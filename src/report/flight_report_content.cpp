@@ -101,15 +101,10 @@ std::optional<ReportIndexPanel> IndexPanelOf(const FlightAnalyses& analyses) {
         return std::nullopt;
     ReportIndexPanel panel;
     panel.columnHeads = {"Величина", "Ед."};
-    if (primary) {
-        panel.columnHeads.push_back("Первичный");
-        panel.rows = IndexRows(*primary, secondary);
-        panel.twoFlights = secondary != nullptr;
-    } else {
-        panel.rows = IndexRows(*secondary, nullptr);
-    }
-    if (secondary)
-        panel.columnHeads.push_back("Вторичный");
+    for (std::string& head : IndexValueHeads(primary != nullptr, secondary != nullptr))
+        panel.columnHeads.push_back(std::move(head));
+    panel.rows = primary ? IndexRows(*primary, secondary) : IndexRows(*secondary, nullptr);
+    panel.twoFlights = primary && secondary;
     panel.method = "Метод: " + (primary ? primary : secondary)->method;
     return panel;
 }

@@ -143,9 +143,10 @@ TEST_F(AnalysisPagesTest, IndexPanelHeadsAFlightWithOnlyASecondaryAsTheSecondary
                   levels.substr(0, levels.find('\n', levels.find('\n') + 1) + 1));
     window->OpenPrimary(archive.Path() / "20090702-1200.TAE03", FileKind::MarlVektor);
     LoadSecondary();
-    const QTableWidget& table = window->Analysis().Diagram().Indices().Table();
-    ASSERT_EQ(table.columnCount(), 3);
-    EXPECT_EQ(table.horizontalHeaderItem(2)->text(), QStringLiteral("Вторичный"));
+    const IndexPanel& panel = window->Analysis().Diagram().Indices();
+    ASSERT_EQ(panel.Table().columnCount(), 3);
+    EXPECT_EQ(panel.Table().horizontalHeaderItem(2)->text(), QStringLiteral("Вторичный"));
+    EXPECT_TRUE(panel.Text().startsWith(QStringLiteral("Величина\tЕдиницы\tВторичный\n")));
 }
 
 TEST_F(AnalysisPagesTest, BackgroundIsDrawnOncePerSizeAndZoom) {

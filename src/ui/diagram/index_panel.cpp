@@ -68,10 +68,11 @@ void IndexPanel::SetAnalyses(const SoundingAnalysis* primary, const SoundingAnal
     const std::vector<IndexRow> rows = IndexRows(*primary, secondary);
     const int columns = secondary ? 4 : 3;
     table_->setColumnCount(columns);
-    QStringList headers{QStringLiteral("Величина"), QStringLiteral("Ед."),
-                        secondaryAlone ? QStringLiteral("Вторичный") : QStringLiteral("Первичный")};
-    if (secondary)
-        headers << QStringLiteral("Вторичный");
+    const std::vector<std::string> valueHeads =
+        IndexValueHeads(!secondaryAlone, secondaryAlone || secondary);
+    QStringList headers{QStringLiteral("Величина"), QStringLiteral("Ед.")};
+    for (const std::string& head : valueHeads)
+        headers << FromUtf8(head);
     table_->setHorizontalHeaderLabels(headers);
     table_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -94,7 +95,7 @@ void IndexPanel::SetAnalyses(const SoundingAnalysis* primary, const SoundingAnal
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     method_->setText(QStringLiteral("Метод: ") + FromUtf8(primary->method));
-    text_ = FromUtf8(IndexRowsText(rows, secondary != nullptr));
+    text_ = FromUtf8(IndexRowsText(rows, valueHeads));
 }
 
 } // namespace vkt
