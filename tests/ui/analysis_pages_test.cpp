@@ -335,10 +335,11 @@ TEST_F(AnalysisPagesTest, EveryReportPageNamesTheFlightAndItsPlace) {
     const std::string sizes = RunTool("pdfinfo -f 1 -l 3 '" + pdf.string() + "'").out;
     EXPECT_NE(sizes.find("Page    1 size:  842 x 595 pts"), std::string::npos) << sizes;
     EXPECT_NE(sizes.find("Page    3 size:  595 x 842 pts"), std::string::npos) << sizes;
-    // The diagram takes at least 60 % of page 1's printed area.
-    const QRectF page(0, 0, 1047, 718); // A4 landscape less 10 mm margins, at 96 dots per inch
-    const QRectF diagram = LayOutFirstPage(page.adjusted(0, 22, 0, 0)).diagram;
-    EXPECT_GE(diagram.width() * diagram.height(), 0.6 * page.width() * page.height());
+    // The diagram takes at least 60 % of page 1's sheet, the index panel beside it.
+    const FirstPageLayout layout = LayOutFirstPage();
+    EXPECT_GE(layout.diagram.width() * layout.diagram.height(),
+              0.6 * layout.sheet.width() * layout.sheet.height());
+    EXPECT_GE(layout.sideColumn.left(), layout.diagram.right());
 }
 
 // A run of vktarchive --report with the user's settings in the folder settings.

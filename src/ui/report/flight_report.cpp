@@ -14,10 +14,10 @@ namespace vkt {
 namespace {
 
 constexpr int kResolution = 96;             // dots per inch of the pages' coordinates
-constexpr double kMarginMm = 10;            // on every side of every page
+constexpr double kMarginMm = 7;             // on every side of every page
 constexpr double kLineGap = 3;              // between lines of text
 constexpr double kRunningHeaderHeight = 22; // the header line and its rule
-constexpr double kDiagramShare = 0.65;      // of the first page's body width
+constexpr double kDiagramShare = 0.70;      // of the first page's body width
 constexpr double kColumnGap = 12;
 constexpr double kSmallestHodograph = 160;
 constexpr int kRowsKeptWithTitle = 3; // a title never ends a page without them
@@ -149,15 +149,17 @@ void DrawCells(QPainter& painter, const Cells& cells, const std::vector<double>&
         if (i == widths.size())
             break;
         const Qt::Alignment alignment = (i > 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-        painter.drawText(QRectF(x + 2, top, widths[i] - 4, height), alignment, Text(cell));
+        const QRectF box(x + 2, top, widths[i] - 4, height);
+        painter.drawText(box, alignment,
+                         painter.fontMetrics().elidedText(Text(cell), Qt::ElideRight,
+                                                          static_cast<int>(box.width())));
         x += widths[i++];
     }
 }
 
 // Lines of text wrapped into the width of area, from its top; returns the height taken.
 double WrappedText(ReportPages& pages, QRectF area, const QString& text, const QFont& font) {
-    const QRectF taken = QFontMetricsF(font).boundingRect(
-        area, kWrapped, text);
+    const QRectF taken = QFontMetricsF(font).boundingRect(area, kWrapped, text);
     if (pages.Drawing()) {
         pages.Painter().setFont(font);
         pages.Painter().setPen(Qt::black);
@@ -191,9 +193,12 @@ std::size_t PaintIndexPanel(ReportPages& pages, QRectF& area, const ReportIndexP
     std::size_t next = first;
     for (; next < panel.rows.size() && y + height <= area.bottom(); ++next) {
         const IndexRow& each = panel.rows[next];
-        if (each.heading)
+        if (each.heading) {
+            const std::vector<double> cellWidths = widths;
+            widths = {area.width()};
             row({each.quantity}, bold);
-        else if (panel.twoFlights)
+            widths = cellWidths;
+        } else if (panel.twoFlights)
             row({each.quantity, each.unit, each.primary.text, each.secondary.text}, font);
         else
             row({each.quantity, each.unit, each.primary.text}, font);
@@ -225,7 +230,7 @@ struct FirstPageRest {
 
 FirstPageRest PaintFirstPage(ReportPages& pages, const FlightReport& report) {
     pages.StartPage(QPageLayout::Landscape);
-    const FirstPageLayout layout = LayOutFirstPage(pages.Body());
+    const FirstPageLayout layout = LayOutFirstPage();
     if (pages.Drawing()) {
         DiagramPainter diagram;
         diagram.SetContent(
@@ -410,11 +415,15 @@ int LayOutReport(ReportPages& pages, const FlightReport& report, const ReportPic
 
 } // namespace
 
-FirstPageLayout LayOutFirstPage(QRectF body) {
+FirstPageLayout LayOutFirstPage() {
+    ReportPages page(nullptr, nullptr, {}, 0);
+    page.StartPage(QPageLayout::Landscape);
+    const QRectF body = page.Body();
     const double diagramWidth = body.width() * kDiagramShare;
     return {QRectF(body.left(), body.top(), diagramWidth, body.height()),
             QRectF(body.left() + diagramWidth + kColumnGap, body.top(),
-                   body.width() - diagramWidth - kColumnGap, body.height())};
+                   body.width() - diagramWidth - kColumnGap, body.height()),
+            PageLayoutOf(QPageLayout::Landscape).fullRectPixels(kResolution).size()};
 }
 
 int ReportPageCount(const FlightReport& report) {

@@ -27,12 +27,14 @@ struct ReportPictures {
     std::function<void(QCPPainter& painter, QSize size)> comparison;
 };
 
-// Where page 1 places its parts inside the page's body (below the running header).
+// Where page 1 places its parts, in the page's coordinates (96 dots per inch from the
+// printable area's top left corner), and the size of the whole sheet in the same units.
 struct FirstPageLayout {
     QRectF diagram;    // the whole diagram with its scales
     QRectF sideColumn; // heading, index panel and, when it fits, the hodograph
+    QSizeF sheet;      // the landscape A4 sheet
 };
-FirstPageLayout LayOutFirstPage(QRectF body);
+FirstPageLayout LayOutFirstPage();
 
 // Paints every page on the device (a printer or a PDF writer set to 96 dots per inch);
 // false when the device cannot be painted on.
