@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <qcustomplot.h>
@@ -340,6 +341,23 @@ TEST_F(AnalysisPagesTest, EveryReportPageNamesTheFlightAndItsPlace) {
     EXPECT_GE(layout.diagram.width() * layout.diagram.height(),
               0.6 * layout.sheet.width() * layout.sheet.height());
     EXPECT_GE(layout.sideColumn.left(), layout.diagram.right());
+}
+
+TEST_F(AnalysisPagesTest, PrintedReportTurnsItsPagesAsThePdfDoes) {
+    LoadPrimary();
+    const std::filesystem::path file = archive.Path() / "printed.pdf";
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(file.string()));
+    printer.setResolution(96);
+    const FlightReport report = window->Report(DiagramProjection::Emagram);
+    ASSERT_TRUE(PaintReport(printer, report, window->ReportChartPictures()));
+    const std::string sizes = RunTool("pdfinfo -f 1 -l 3 '" + file.string() + "'").out;
+    EXPECT_NE(sizes.find("Pages:           " + std::to_string(ReportPageCount(report))),
+              std::string::npos)
+        << sizes;
+    EXPECT_NE(sizes.find("Page    1 size:  842 x 595 pts"), std::string::npos) << sizes;
+    EXPECT_NE(sizes.find("Page    3 size:  595 x 842 pts"), std::string::npos) << sizes;
 }
 
 // A run of vktarchive --report with the user's settings in the folder settings.
