@@ -30,6 +30,8 @@ constexpr double ParityAllowance = 0.1;
 // A level mark of the flight counts at a coded pressure within half its step and this
 // margin (hPa) for the single precision of the level table.
 constexpr double SamePressureMargin = 0.005;
+// DD in tenths below this depression (°C), in whole degrees from it.
+constexpr double DepressionTenthsUpTo = 4.95;
 
 using SysMinutes = std::chrono::sys_time<std::chrono::minutes>;
 
@@ -326,10 +328,11 @@ private:
             Missing(row, coded.temperatureGroup, "dd", dd);
             return;
         }
-        // DD codes tenths up to 5.0 °C and whole degrees above; it is reckoned from the
+        // DD codes tenths below 5.0 °C and whole degrees from there (5.0 also stands for
+        // 5.1 to 5.4, as 51 to 55 are not used); it is reckoned from the
         // coded temperature, so it carries that temperature's parity too.
         Compare(row, coded.temperatureGroup, "dd", &TempLevelValues::dd, dd, *atLevel, *range,
-                Tolerance(dd <= 5.0 ? 0.1 : 1.0) + ParityAllowance);
+                Tolerance(dd < DepressionTenthsUpTo ? 0.1 : 1.0) + ParityAllowance);
     }
 
     void CompareWind(TempCheckRow& row, const GroupPlace& place, std::optional<double> dir,

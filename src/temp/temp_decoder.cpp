@@ -414,8 +414,17 @@ private:
     void DecodeSignificantPart() {
         bool windSection = false;
         bool levelsDone = false;
+        char lastNumber = 0; // the figure of the last level's number nn
         while (const auto index = Next()) {
             const std::string_view group = Text(*index);
+            // 55555 and 66666 are also the levels 55 at 555 hPa and 66 at 666 hPa: a level
+            // when they carry the number that follows the last level's.
+            if (!levelsDone && lastNumber && group[0] == NextLevelNumber(lastNumber) &&
+                (group == "55555" || group == "66666")) {
+                lastNumber = group[0];
+                DecodeSignificantLevel(*index, windSection);
+                continue;
+            }
             if (DecodeClosingSection(*index)) {
                 levelsDone = true;
                 continue;
@@ -426,6 +435,7 @@ private:
             }
             if (group == "21212" && !levelsDone && !windSection) {
                 windSection = true;
+                lastNumber = 0;
                 continue;
             }
             // nn/// ///// : a layer without data between two levels.
@@ -439,8 +449,14 @@ private:
                 Problem(*index, "группа не из этого раздела части");
                 continue;
             }
+            lastNumber = group[0];
             DecodeSignificantLevel(*index, windSection);
         }
+    }
+
+    // Levels are numbered 00 (the surface), 11, 22 ... 99, then 11 again.
+    static char NextLevelNumber(char last) {
+        return last == '0' || last == '9' ? '1' : static_cast<char>(last + 1);
     }
 
     void DecodeSignificantLevel(std::size_t index, bool windSection) {
