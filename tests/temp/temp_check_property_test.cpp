@@ -144,7 +144,17 @@ private:
             dd = v.t - *v.td;
         if (dd && Spoilt("dd", v.p))
             *dd += 4;
-        return test::TemperatureGroup(v.t + (Spoilt("t", v.p) ? 1.5 : 0), dd);
+        return TemperatureGroup(v.t + (Spoilt("t", v.p) ? 1.5 : 0), dd);
+    }
+    // As a station's coder writes TTTaDD: the temperature rounded to the tenth, then
+    // moved a tenth up or down where that tenth's parity gives the wrong sign (-10.6 is
+    // sent as -10.5 or -10.7), the depression from the flight.
+    static std::string TemperatureGroup(double t, std::optional<double> dd) {
+        long tenths = std::lround(std::fabs(t) * 10);
+        if ((tenths % 2 != 0) != (t < 0))
+            tenths += tenths % 4 < 2 ? 1 : -1;
+        const std::string group = test::TemperatureGroup(t, dd);
+        return Figures(tenths, 3) + group.substr(3);
     }
     std::string Wind(const FlightValues& v) const {
         std::optional<double> dir = v.dir;
