@@ -259,13 +259,9 @@ std::vector<std::string> IndexValueHeads(bool primaryShown, bool secondaryShown)
     return heads;
 }
 
-std::string IndexRowsText(const std::vector<IndexRow>& rows,
-                          const std::vector<std::string>& valueHeads) {
-    const bool withSecondary = valueHeads.size() > 1;
-    std::string text = "Величина\tЕдиницы";
-    for (const std::string& head : valueHeads)
-        text += '\t' + head;
-    text += '\n';
+std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary) {
+    std::string text = withSecondary ? "Величина\tЕдиницы\tПервичный\tВторичный\n"
+                                     : "Величина\tЕдиницы\tПервичный\n";
     for (const IndexRow& row : rows) {
         text += row.quantity + '\t' + row.unit + '\t' + row.primary.text;
         if (withSecondary)

@@ -34,9 +34,7 @@ std::vector<IndexRow> IndexRows(const SoundingAnalysis& primary, const SoundingA
 // column, headed "Вторичный". Empty when neither flight is shown.
 std::vector<std::string> IndexValueHeads(bool primaryShown, bool secondaryShown);
 
-// Tab-separated text with units: a header line, then one line per row, with as many
-// value columns as valueHeads has (one or two).
-std::string IndexRowsText(const std::vector<IndexRow>& rows,
-                          const std::vector<std::string>& valueHeads);
+// Tab-separated text with units: a header line, then one line per row.
+std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary);
 
 } // namespace vkt

@@ -66,7 +66,7 @@ TEST(IndexRows, SecondColumnForTheSecondaryAndTabSeparatedCopy) {
     EXPECT_EQ(second->secondary.note, "тропопауза не найдена (критерий ВМО)");
     EXPECT_EQ(Row(rows, "Уровней в анализе")->secondary.text, "0");
     EXPECT_EQ(Row(rows, "T")->secondary.note, "fewer than two usable levels: nothing to analyse");
-    const std::string text = IndexRowsText(rows, IndexValueHeads(true, true));
+    const std::string text = IndexRowsText(rows, true);
     EXPECT_EQ(text.substr(0, text.find('\n')), "Величина\tЕдиницы\tПервичный\tВторичный");
     EXPECT_NE(text.find("\nCAPE\tДж/кг\t1234\t—\n"), std::string::npos) << text;
 }

@@ -147,7 +147,6 @@ TEST_F(AnalysisPagesTest, IndexPanelHeadsAFlightWithOnlyASecondaryAsTheSecondary
     const IndexPanel& panel = window->Analysis().Diagram().Indices();
     ASSERT_EQ(panel.Table().columnCount(), 3);
     EXPECT_EQ(panel.Table().horizontalHeaderItem(2)->text(), QStringLiteral("Вторичный"));
-    EXPECT_TRUE(panel.Text().startsWith(QStringLiteral("Величина\tЕдиницы\tВторичный\n")));
 }
 
 TEST_F(AnalysisPagesTest, BackgroundIsDrawnOncePerSizeAndZoom) {

@@ -95,7 +95,7 @@ void IndexPanel::SetAnalyses(const SoundingAnalysis* primary, const SoundingAnal
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     method_->setText(QStringLiteral("Метод: ") + FromUtf8(primary->method));
-    text_ = FromUtf8(IndexRowsText(rows, valueHeads));
+    text_ = FromUtf8(IndexRowsText(rows, secondary != nullptr));
 }
 
 } // namespace vkt
