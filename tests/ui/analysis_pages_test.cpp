@@ -331,6 +331,9 @@ TEST_F(AnalysisPagesTest, EveryReportPageNamesTheFlightAndItsPlace) {
             "стр. " + std::to_string(i + 1) + " из " + std::to_string(pages.size());
         EXPECT_NE(pages[i].find(place), std::string::npos) << place;
     }
+    // The levels table has its seven columns on its upright page.
+    for (const char* head : {"P, гПа", "Td, °C", "D, °", "V, м/с"})
+        EXPECT_NE(pages[2].find(head), std::string::npos) << head;
     // Page 1 lies in landscape, the levels table's pages upright.
     const std::string sizes = RunTool("pdfinfo -f 1 -l 3 '" + pdf.string() + "'").out;
     EXPECT_NE(sizes.find("Page    1 size:  842 x 595 pts"), std::string::npos) << sizes;

@@ -292,6 +292,7 @@ void PaintFirstPageRest(ReportPages& pages, const FlightReport& report, FirstPag
 }
 
 void PaintLevelsTable(ReportPages& pages, const ReportLevelTable& table) {
+    pages.StartPage(QPageLayout::Portrait); // first: the columns take its width
     const QFont font = FontOf(9);
     const QFont bold = FontOf(9, true);
     const double height = QFontMetricsF(font).height() + 2;
@@ -306,7 +307,6 @@ void PaintLevelsTable(ReportPages& pages, const ReportLevelTable& table) {
         }
         pages.SetRow(pages.Row() + height + 1);
     };
-    pages.StartPage(QPageLayout::Portrait);
     pages.Title(Text(table.title), FontOf(13, true), (kRowsKeptWithTitle + 1) * height);
     startTable();
     for (const LevelTableRow& row : table.rows) {
