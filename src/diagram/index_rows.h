@@ -33,9 +33,15 @@ struct IndexRow {
 std::vector<IndexRow> IndexRows(const SoundingAnalysis& primary, const SoundingAnalysis* secondary,
                                 const ParcelResult* chosen = nullptr);
 
+// The heads of the value columns for the flights whose analyses the rows show:
+// "Первичный", then "Вторичный"; a flight with only a secondary fills the first value
+// column, headed "Вторичный". Empty when neither flight is shown.
+std::vector<std::string> IndexValueHeads(bool primaryShown, bool secondaryShown);
+
 // Tab-separated text with units: a header line, then one line per row; the chosen
 // parcel's column last when asked for.
 std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary,
                           bool withChosen = false);
+
 
 } // namespace vkt

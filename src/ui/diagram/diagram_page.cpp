@@ -106,7 +106,11 @@ void DiagramPage::ShowAnalyses(const FlightAnalyses& analyses) {
     shown_ = analyses;
     const Sounding* primary = Pointer(shown_.primarySounding);
     const Sounding* secondary = Pointer(shown_.secondarySounding);
-    indices_->SetAnalyses(Pointer(shown_.primary), Pointer(shown_.secondary));
+    // A flight that read no level has no values to show; the panel before the diagram,
+    // whose new content tells the panel that no parcel is chosen.
+    indices_->SetAnalyses(HasLevels(shown_.primarySounding) ? Pointer(shown_.primary) : nullptr,
+                          HasLevels(shown_.secondarySounding) ? Pointer(shown_.secondary)
+                                                              : nullptr);
     diagram_->SetContent({primary, secondary, Pointer(shown_.primary)});
     hodograph_->SetSoundings(primary, secondary);
     if (enlarged_)

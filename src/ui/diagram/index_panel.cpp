@@ -71,7 +71,8 @@ void IndexPanel::Fill() {
     text_.clear();
     const SoundingAnalysis* primary = primary_;
     const SoundingAnalysis* secondary = secondary_;
-    if (!primary && secondary)
+    const bool secondaryAlone = !primary && secondary;
+    if (secondaryAlone)
         std::swap(primary, secondary); // a secondary flight alone fills the first column
     if (!primary) {
         table_->setRowCount(0);
@@ -82,10 +83,11 @@ void IndexPanel::Fill() {
     const int chosenColumn = secondary ? 4 : 3;
     const int columns = chosenColumn + (chosen_ ? 1 : 0);
     table_->setColumnCount(columns);
-    QStringList headers{QStringLiteral("Величина"), QStringLiteral("Ед."),
-                        QStringLiteral("Первичный")};
-    if (secondary)
-        headers << QStringLiteral("Вторичный");
+    const std::vector<std::string> valueHeads =
+        IndexValueHeads(!secondaryAlone, secondaryAlone || secondary);
+    QStringList headers{QStringLiteral("Величина"), QStringLiteral("Ед.")};
+    for (const std::string& head : valueHeads)
+        headers << FromUtf8(head);
     if (chosen_)
         headers << QStringLiteral("Выбранная частица");
     table_->setHorizontalHeaderLabels(headers);
