@@ -43,5 +43,4 @@ std::vector<std::string> IndexValueHeads(bool primaryShown, bool secondaryShown)
 std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary,
                           bool withChosen = false);
 
-
 } // namespace vkt
