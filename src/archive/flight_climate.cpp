@@ -1,7 +1,6 @@
 #include "archive/flight_climate.h"
 
 #include "archive/key_figures.h"
-#include "temp/temp_check.h"
 #include "temp/temp_decoder.h"
 
 #include <cmath>
@@ -18,11 +17,13 @@ FlightClimate FlightClimateOf(const Sounding& sounding, const SoundingAnalysis& 
 
 std::optional<int> TempMismatchesOf(std::string_view tempText, const Sounding& sounding,
                                     const SoundingAnalysis& analysis,
-                                    std::string_view flightName) {
+                                    std::string_view flightName,
+                                    std::span<const FlightLevelMark> marks) {
     const TempMessage message = DecodeTempMessage(tempText);
     if (message.parts.empty())
         return std::nullopt;
-    return static_cast<int>(CheckTempMessage(message, {&sounding, &analysis, flightName}).size());
+    return static_cast<int>(
+        CheckTempMessage(message, {&sounding, &analysis, flightName, marks}).mismatches.size());
 }
 
 } // namespace vkt

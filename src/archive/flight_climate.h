@@ -7,8 +7,10 @@
 #include "analysis/sounding.h"
 #include "analysis/sounding_analysis.h"
 #include "archive/standard_surfaces.h"
+#include "temp/temp_check.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace vkt {
@@ -26,8 +28,10 @@ struct FlightClimate {
 FlightClimate FlightClimateOf(const Sounding& sounding, const SoundingAnalysis& analysis);
 
 // The number of disagreements of the КН-04 text with the flight (its file name gives the
-// day and hour); none when the text holds no part of a message.
+// day and hour, its level table's marks the levels the ground system marked), as the
+// session checks a loaded flight; none when the text holds no part of a message.
 std::optional<int> TempMismatchesOf(std::string_view tempText, const Sounding& sounding,
-                                    const SoundingAnalysis& analysis, std::string_view flightName);
+                                    const SoundingAnalysis& analysis, std::string_view flightName,
+                                    std::span<const FlightLevelMark> marks);
 
 } // namespace vkt

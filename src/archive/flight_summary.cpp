@@ -2,15 +2,17 @@
 
 #include "analysis/sounding_analysis.h"
 #include "archive/key_figures.h"
-#include "flights/flight_files.h"
 #include "export/station_info.h"
+#include "flights/flight_files.h"
 #include "readers/edt_res_reader.h"
 #include "readers/kn_reader.h"
 #include "readers/profile_reader.h"
 #include "readers/tae_reader.h"
 #include "readers/tu_crd_reader.h"
 #include "store/code_page.h"
+#include "store/ground_system.h"
 #include "store/misc_lib.h"
+#include "temp/flight_level_marks.h"
 
 #include <algorithm>
 #include <exception>
@@ -68,7 +70,15 @@ template <class Compare> void Keep(std::optional<double>& extreme, double value,
         extreme = value;
 }
 
-// The КН-04 text beside a level file, decoded as the load decodes it; none without one.
+// A text file's lines decoded as the load decodes them.
+std::vector<std::string> DecodedTextLines(const std::string& file) {
+    std::vector<std::string> lines = ReadTextLines(file);
+    for (std::string& line : lines)
+        line = Cp1251ToUtf8(line);
+    return lines;
+}
+
+// The КН-04 text beside a level file; none without one.
 std::optional<std::string> TempTextOf(const FlightFiles& flight) {
     if (flight.kind != FlightKind::AvkApTae3 && flight.kind != FlightKind::MarlVektorTae)
         return std::nullopt;
@@ -77,11 +87,22 @@ std::optional<std::string> TempTextOf(const FlightFiles& flight) {
         if (UpperAscii(FileNameOf(file)) != name)
             continue;
         std::string text;
-        for (const std::string& line : ReadTextLines(file))
-            (text += Cp1251ToUtf8(line)) += '\n';
+        for (const std::string& line : DecodedTextLines(file))
+            (text += line) += '\n';
         return text;
     }
     return std::nullopt;
+}
+
+// The flight's КН-04 text held against it, as the load holds it.
+std::optional<int> TempMismatchesOfFlight(const FlightFiles& flight, const Sounding& sounding,
+                                          const SoundingAnalysis& analysis) {
+    const auto text = TempTextOf(flight);
+    if (!text)
+        return std::nullopt;
+    const std::vector<FlightLevelMark> marks =
+        FlightLevelMarks(DecodedTextLines(flight.main.string()));
+    return TempMismatchesOf(*text, sounding, analysis, flight.main.filename().string(), marks);
 }
 
 // The figures and the climate values of the levels, and the КН-04 text held against them.
@@ -101,9 +122,7 @@ void TakeLevels(ArchiveEntry& entry, const tMyBaseArray<LevelRecord>& levels,
     entry.figures = KeyFiguresOf(analysis);
     entry.climate = FlightClimateOf(sounding, analysis);
     Guarded(port, [&] {
-        if (const auto text = TempTextOf(flight))
-            entry.climate.tempMismatches =
-                TempMismatchesOf(*text, sounding, analysis, flight.main.filename().string());
+        entry.climate.tempMismatches = TempMismatchesOfFlight(flight, sounding, analysis);
     });
 }
 
@@ -161,7 +180,7 @@ bool ReadAvkApLevels(ArchiveEntry& entry, const FlightFiles& flight, SoundingSto
     }
     if (store.PrimaryLevels.Count() == 0 && notes == TaeNoHeaderMessage) {
         entry.kind = FlightKind::MarlVektorTae;
-        entry.groundSystem = "МАРЛ/Вектор";
+        entry.groundSystem = GroundSystemCode(GroundSystem::MarlVektor);
     } else if (!notes.empty()) {
         port.Note(notes);
     }

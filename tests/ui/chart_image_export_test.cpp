@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTabWidget>
+#include <qcustomplot.h>
 
 #include <fstream>
 #include <string>

@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+#include <qcustomplot.h>
 
 namespace vkt {
 namespace {

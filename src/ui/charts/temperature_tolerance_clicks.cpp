@@ -5,6 +5,7 @@
 #include "ui/charts/chart_interactions.h"
 #include "ui/charts/chart_set.h"
 #include "ui/charts/chart_widget.h"
+#include <qcustomplot.h>
 
 namespace vkt {
 

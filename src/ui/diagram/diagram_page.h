@@ -1,7 +1,8 @@
-// The page "Аэрологическая диаграмма": the diagram with its projection chosen above it
-// (remembered in the user's settings), the index panel and the hodograph beside it, and,
-// once the archive panel has scanned the flight's folder, the choice to draw the mean T
-// and Td of the flight's calendar month with one standard deviation over the flight.
+// The page "Аэрологическая диаграмма": the diagram with its projection (remembered in the
+// user's settings) and its range ("Тропосфера" or "Весь выпуск") chosen above it, the
+// index panel and the hodograph beside it, and, once the archive panel has scanned the
+// flight's folder, the choice to draw the mean T and Td of the flight's calendar month
+// with one standard deviation over the flight.
 #pragma once
 
 #include "analysis/flight_analyses.h"
@@ -34,6 +35,8 @@ public:
     HodographView& Hodograph() const { return *hodograph_; }
     IndexPanel& Indices() const { return *indices_; }
     QComboBox& ProjectionChoice() const { return *projection_; }
+    // "Тропосфера" or "Весь выпуск".
+    QComboBox& RangeChoice() const { return *range_; }
     // The climate of the primary flight's calendar month in its folder as the archive
     // panel scanned it; none: the overlay «Климат месяца» cannot be chosen.
     void SetMonthClimate(std::shared_ptr<const MonthClimate> month);
@@ -45,6 +48,7 @@ public:
 
 private:
     void ChooseProjection(int index);
+    void ChooseRange(int index);
     void ShowClimate();
 
     FlightAnalyses shown_;
@@ -53,6 +57,7 @@ private:
     QPointer<HodographView> enlarged_;
     IndexPanel* indices_ = nullptr;
     QComboBox* projection_ = nullptr;
+    QComboBox* range_ = nullptr;
     QCheckBox* climate_ = nullptr;
     std::shared_ptr<const MonthClimate> monthClimate_;
 };
