@@ -80,6 +80,13 @@ std::span<const SurfaceQuantity, SurfaceQuantityCount> SurfaceQuantities() {
     return Quantities;
 }
 
+std::size_t SurfaceQuantityIndex(std::string_view key) {
+    std::size_t index = 0;
+    while (index < Quantities.size() && Quantities[index].key != key)
+        ++index;
+    return index;
+}
+
 Climatology ClimatologyOf(std::span<const ArchiveEntry> entries) {
     std::array<MonthSums, 12> sums;
     Climatology climatology;

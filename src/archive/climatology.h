@@ -32,6 +32,8 @@ struct SurfaceQuantity {
 };
 inline constexpr std::size_t SurfaceQuantityCount = 7;
 std::span<const SurfaceQuantity, SurfaceQuantityCount> SurfaceQuantities();
+// The place of the quantity of that key in SurfaceQuantities; its count for another key.
+std::size_t SurfaceQuantityIndex(std::string_view key);
 
 struct TropopauseClimate {
     Statistic p, z, t; // hPa, gpm, °C

@@ -1,5 +1,7 @@
 #include "report/flight_report_content.h"
 
+#include "archive/flight_anomaly.h"
+#include "archive/standard_surfaces.h"
 #include "charts/series_catalogue.h"
 #include "commands/session.h"
 #include "export/station_info.h"
@@ -7,6 +9,7 @@
 #include "store/launch_time.h"
 #include "store/misc_lib.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace vkt {
@@ -171,6 +174,32 @@ ReportComparison ComparisonOf(const FlightComparison& comparison) {
     return report;
 }
 
+constexpr double SamePressure = 0.005; // hPa: a level at a standard surface
+
+// "+1.2 ± 2.3" at each row whose pressure is a standard surface's.
+std::vector<std::string> AnomaliesOf(const Sounding& sounding, const MonthClimate& climate) {
+    const FlightAnomaly anomaly = AnomalyOf(StandardSurfaceValuesOf(sounding), climate);
+    const std::size_t temperature = SurfaceQuantityIndex("t");
+    std::vector<std::string> cells;
+    for (const SoundingLevel& level : sounding.levels) {
+        std::string cell;
+        for (const SurfaceAnomaly& surface : anomaly) {
+            const Deviation& t = surface.quantity[temperature];
+            if (std::fabs(level.p - surface.p) > SamePressure || !t.anomaly)
+                continue;
+            cell = Fixed(*t.anomaly, 1);
+            if (*t.anomaly >= 0)
+                cell.insert(cell.begin(), '+');
+            if (t.sd) {
+                cell += " ± ";
+                cell += Fixed(*t.sd, 1);
+            }
+        }
+        cells.push_back(std::move(cell));
+    }
+    return cells;
+}
+
 } // namespace
 
 std::string RunningHeader(const ReportHeader& header) {
@@ -190,7 +219,8 @@ std::string RunningHeader(const ReportHeader& header) {
     return line;
 }
 
-FlightReport BuildFlightReport(const Session& session, DiagramProjection projection) {
+FlightReport BuildFlightReport(const Session& session, DiagramProjection projection,
+                               const MonthClimate* climate) {
     const FlightAnalyses& analyses = session.Analyses();
     const bool primaryShown =
         HasLevels(analyses.primarySounding) || !HasLevels(analyses.secondarySounding);
@@ -201,9 +231,12 @@ FlightReport BuildFlightReport(const Session& session, DiagramProjection project
         Pointer(analyses.primarySounding), Pointer(analyses.secondarySounding),
         primary ? primary : AnalysisOf(analyses.secondarySounding, analyses.secondary), projection};
     report.indices = IndexPanelOf(analyses);
-    if (HasLevels(analyses.primarySounding))
+    if (HasLevels(analyses.primarySounding)) {
         report.levelTables.push_back(
             LevelTableOf("Уровни выпуска", *analyses.primarySounding, Pointer(analyses.primary)));
+        if (climate)
+            report.levelTables.back().anomalies = AnomaliesOf(*analyses.primarySounding, *climate);
+    }
     if (HasLevels(analyses.secondarySounding))
         report.levelTables.push_back(LevelTableOf(
             "Уровни вторичного выпуска", *analyses.secondarySounding, Pointer(analyses.secondary)));

@@ -18,6 +18,7 @@
 namespace vkt {
 
 class Session;
+struct MonthClimate;
 
 struct ReportHeader {
     std::string station;             // "Станция: индекс 27612, 55.750° с. ш., ..."
@@ -53,9 +54,15 @@ inline constexpr std::array<std::string_view, 7> LevelTableHeads{
     "P, гПа", "H, гпм", "T, °C", "Td, °C", "U, %", "D, °", "V, м/с"};
 using LevelTableRow = std::array<std::string, LevelTableHeads.size()>;
 
+// The column of the primary flight's anomalies against the climate of its calendar month:
+// at a row of a standard surface, T minus the month's mean T with the month's standard
+// deviation ("+1.2 ± 2.3"), empty at every other row.
+inline constexpr std::string_view AnomalyHead = "ΔT клим., °C";
+
 struct ReportLevelTable {
     std::string title; // "Уровни выпуска", "Уровни вторичного выпуска"
     std::vector<LevelTableRow> rows;
+    std::vector<std::string> anomalies; // one per row, or none without a month's climate
     bool analysed = false;                // the special levels below are known
     std::vector<std::string> tropopauses; // "1) p 250.0 гПа, H 10520 гпм, T -55.1 °C"
     std::vector<std::string> maxWinds;    // "1) p 240.0 гПа, H 10600 гпм, 42.0 м/с, 270°"
@@ -83,8 +90,10 @@ struct FlightReport {
     std::optional<ReportComparison> comparison;
 };
 
-// The report of the flights on view in the session, its diagram in the projection given.
-FlightReport BuildFlightReport(const Session& session, DiagramProjection projection);
+// The report of the flights on view in the session, its diagram in the projection given;
+// with the climate of the primary flight's month, its level table has the anomalies.
+FlightReport BuildFlightReport(const Session& session, DiagramProjection projection,
+                               const MonthClimate* climate = nullptr);
 
 // Whether the report shows any level: without one there is nothing to report.
 bool ReportHasLevels(const FlightReport& report);

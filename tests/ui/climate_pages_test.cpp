@@ -1,6 +1,7 @@
 // The archive panel's pages of the climatology and the diagram's climate of the month,
 // over a small archive of known flights.
 #include "archive/climate_csv.h"
+#include "report/flight_report_content.h"
 #include "tae03_flights.h"
 #include "temp_folder.h"
 #include "ui/app/analysis_pages.h"
@@ -177,11 +178,16 @@ TEST_F(ClimatePages, TheDiagramOverlaysTheMonthOfAFlightOfTheScannedFolder) {
     ASSERT_NE(month, nullptr);
     EXPECT_EQ(month->month, 1);
     EXPECT_EQ(month->flights, 3);
+    const FlightReport report = window->Report(DiagramProjection::Emagram);
+    ASSERT_FALSE(report.levelTables.empty());
+    EXPECT_EQ(report.levelTables[0].anomalies.size(), report.levelTables[0].rows.size())
+        << "the report's level table has the anomaly column";
 
     TempFolder elsewhere;
     WriteTae03(elsewhere.Path() / "20090115-0000.TAE03", Ascent(-30));
     window->OpenPrimary(elsewhere.Path() / "20090115-0000.TAE03", FileKind::MarlVektor);
     EXPECT_FALSE(choice.isEnabled()) << "a folder the archive panel has not scanned";
+    EXPECT_TRUE(window->Report(DiagramProjection::Emagram).levelTables[0].anomalies.empty());
     EXPECT_EQ(page.Diagram().Climate(), nullptr);
 }
 

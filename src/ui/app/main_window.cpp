@@ -188,7 +188,7 @@ void MainWindow::BuildPages() {
 }
 
 FlightReport MainWindow::Report(DiagramProjection projection) const {
-    return BuildFlightReport(*session_, projection);
+    return BuildFlightReport(*session_, projection, PrimaryMonthClimate().get());
 }
 
 ReportPictures MainWindow::ReportChartPictures() const {
@@ -307,20 +307,22 @@ void MainWindow::ShowMenuState() {
     menu_->Item("idExportData").setEnabled(anyDataExport);
 }
 
-// The diagram's climate of the month: that of the primary flight's folder, when the
-// archive panel has scanned it.
-void MainWindow::ShowMonthClimate() {
+// The climate of the primary flight's calendar month in its folder, when the archive
+// panel has scanned that folder.
+std::shared_ptr<const MonthClimate> MainWindow::PrimaryMonthClimate() const {
     const SoundingStore& store = session_->Store();
     const auto launch = LaunchTimeOfName(store.PrimaryFileName);
-    std::shared_ptr<const MonthClimate> month;
-    if (archivePanel_ && launch && !store.DataFolder.empty()) {
-        std::filesystem::path folder = std::filesystem::path(store.DataFolder).lexically_normal();
-        if (!folder.has_filename())
-            folder = folder.parent_path();
-        if (auto climate = archivePanel_->MonthClimateOfFolder(folder, launch->month))
-            month = std::make_shared<const MonthClimate>(std::move(*climate));
-    }
-    analysisPages_->Diagram().SetMonthClimate(std::move(month));
+    if (!archivePanel_ || !launch || store.DataFolder.empty())
+        return nullptr;
+    std::filesystem::path folder = std::filesystem::path(store.DataFolder).lexically_normal();
+    if (!folder.has_filename())
+        folder = folder.parent_path();
+    auto climate = archivePanel_->MonthClimateOfFolder(folder, launch->month);
+    return climate ? std::make_shared<const MonthClimate>(std::move(*climate)) : nullptr;
+}
+
+void MainWindow::ShowMonthClimate() {
+    analysisPages_->Diagram().SetMonthClimate(PrimaryMonthClimate());
 }
 
 void MainWindow::ShowTabs() {

@@ -33,6 +33,7 @@ namespace vkt {
 
 class AnalysisPages;
 class ArchivePanel;
+struct MonthClimate;
 class ChartInteractions;
 class ChartWidget;
 class LevelListBox;
@@ -106,6 +107,8 @@ private:
     void ShowSessionState();
     void ShowMenuState();
     void ShowTabs();
+    std::shared_ptr<const MonthClimate> PrimaryMonthClimate() const;
+    // The diagram's climate of the month, as PrimaryMonthClimate.
     void ShowMonthClimate();
     void ShowCharts();
     void PageChosen(int index);

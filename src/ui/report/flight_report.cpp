@@ -297,11 +297,15 @@ void PaintLevelsTable(ReportPages& pages, const ReportLevelTable& table) {
     const QFont bold = FontOf(9, true);
     const double height = QFontMetricsF(font).height() + 2;
     const double width = pages.Body().width();
-    const std::vector<double> widths(LevelTableHeads.size(), width / LevelTableHeads.size());
+    // The anomaly column beside the flight's own when the month's climate is known.
+    std::vector<std::string_view> heads(LevelTableHeads.begin(), LevelTableHeads.end());
+    if (!table.anomalies.empty())
+        heads.push_back(AnomalyHead);
+    const std::vector<double> widths(heads.size(), width / static_cast<double>(heads.size()));
     const auto startTable = [&] {
         if (pages.Drawing()) {
             pages.Painter().setFont(bold);
-            DrawCells(pages.Painter(), LevelTableHeads, widths, 0, pages.Row(), height);
+            DrawCells(pages.Painter(), heads, widths, 0, pages.Row(), height);
             pages.Painter().drawLine(QPointF(0, pages.Row() + height),
                                      QPointF(width, pages.Row() + height));
         }
@@ -309,7 +313,7 @@ void PaintLevelsTable(ReportPages& pages, const ReportLevelTable& table) {
     };
     pages.Title(Text(table.title), FontOf(13, true), (kRowsKeptWithTitle + 1) * height);
     startTable();
-    for (const LevelTableRow& row : table.rows) {
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
         if (pages.Row() + height > pages.Body().bottom()) {
             pages.ContinueOnNewPage();
             pages.Title(Text(table.title) + QStringLiteral(" (продолжение)"), FontOf(11, true),
@@ -318,7 +322,10 @@ void PaintLevelsTable(ReportPages& pages, const ReportLevelTable& table) {
         }
         if (pages.Drawing()) {
             pages.Painter().setFont(font);
-            DrawCells(pages.Painter(), row, widths, 0, pages.Row(), height);
+            std::vector<std::string> cells(table.rows[r].begin(), table.rows[r].end());
+            if (!table.anomalies.empty())
+                cells.push_back(table.anomalies[r]);
+            DrawCells(pages.Painter(), cells, widths, 0, pages.Row(), height);
         }
         pages.SetRow(pages.Row() + height);
     }
