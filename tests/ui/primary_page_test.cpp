@@ -1,16 +1,23 @@
 // The page "Первичный" with the check of the КН-04 message: the summary line, the marked
-// line and the level it shows on "Температура и Влажность".
+// line, the table of the message and the level they show on "Температура и Влажность".
 #include "temp_folder.h"
 #include "ui/app/main_window.h"
 #include "ui/charts/temp_level_mark.h"
 #include "ui/primary/level_list_box.h"
 #include "ui/primary/primary_page.h"
+#include "ui/primary/temp_check_table_view.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QSplitter>
 #include <QTabWidget>
+
+#include <fstream>
+#include <iterator>
 
 namespace vkt {
 namespace {
@@ -29,6 +36,30 @@ protected:
     }
     QListWidgetItem* Item(std::size_t line) {
         return window_->PrimaryList().item(static_cast<int>(line));
+    }
+    TempCheckTableView& Table() { return window_->PrimaryTextPage().CheckTable(); }
+    // The row of the table whose pressure group is written so.
+    int TableRow(const QString& group) {
+        const int column = static_cast<int>(TempTableColumn::Group);
+        for (int row = 0; row < Table().rowCount(); ++row)
+            if (Table().item(row, column)->text() == group)
+                return row;
+        return -1;
+    }
+    // The operator's double click on the middle of a cell.
+    void DoubleClick(int row) {
+        QTableWidget& table = Table();
+        table.scrollToItem(table.item(row, 0));
+        const QPoint at = table.visualItemRect(table.item(row, 0)).center();
+        QWidget& viewport = *table.viewport();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, QPointF(at), viewport.mapToGlobal(QPointF(at)), Qt::LeftButton,
+                              held, Qt::NoModifier);
+            QApplication::sendEvent(&viewport, &event);
+        }
     }
 
     TempFolder config_;
@@ -66,6 +97,51 @@ TEST_F(PrimaryPageTest, MismatchLineIsMarkedAndItsDoubleClickShowsTheLevel) {
     EXPECT_FALSE(window_->TemperatureLevelMark().HeightKm());
 }
 
+// The table holds a row per level of the message (7 of TTAA, 6 significant and 6 wind
+// levels of TTBB) and one per undecodable group; the wrong 700 hPa temperature is dark
+// red, the broken group amber, and a double click on a level marks it on the chart.
+TEST_F(PrimaryPageTest, TableColoursItsRowsAndItsDoubleClickShowsTheLevel) {
+    TempFolder archive;
+    for (const char* file : {"20081230-0630.TAE03", "20081230-0630.KN04"})
+        std::filesystem::copy_file(Flights / file, archive.Path() / file);
+    {
+        std::ifstream in(Flights / "20081230-0630.KN04", std::ios::binary);
+        std::string message((std::istreambuf_iterator<char>(in)), {});
+        message.replace(message.find("77999"), 5, "77A99");
+        std::ofstream(archive.Path() / "20081230-0630.KN04", std::ios::binary) << message;
+    }
+    test::ModalAnswerer boxes;
+    window_->OpenPrimary(archive.Path() / "20081230-0630.TAE03");
+    window_->resize(1280, 720);
+    window_->show();
+    window_->Pages().setCurrentIndex(MainWindow::PageIndex(TabPage::tsPrimary));
+    QApplication::processEvents();
+
+    ASSERT_FALSE(Table().isHidden());
+    EXPECT_EQ(Table().rowCount(), 20);
+    const int mismatch = TableRow(QStringLiteral("70960"));
+    const int problem = TableRow(QStringLiteral("77A99"));
+    const int agreeing = TableRow(QStringLiteral("85470"));
+    ASSERT_GE(mismatch, 0);
+    ASSERT_EQ(problem, mismatch + 3); // after 500 and 400 hPa, where it stands
+    const int verdict = static_cast<int>(TempTableColumn::Verdict);
+    EXPECT_EQ(Table().item(mismatch, verdict)->text(), QStringLiteral("расходится: температура"));
+    EXPECT_EQ(Table().item(agreeing, verdict)->text(), QStringLiteral("совпадает"));
+    for (int column : {0, verdict}) {
+        EXPECT_EQ(Table().item(mismatch, column)->background().color(), QColor(0x8B, 0x00, 0x00));
+        EXPECT_EQ(Table().item(problem, column)->background().color(), QColor(0xFF, 0xBF, 0x00));
+        EXPECT_EQ(Table().item(agreeing, column)->background().style(), Qt::NoBrush);
+    }
+
+    DoubleClick(problem); // no level to show
+    EXPECT_EQ(window_->Pages().currentIndex(), MainWindow::PageIndex(TabPage::tsPrimary));
+    EXPECT_FALSE(window_->TemperatureLevelMark().HeightKm());
+    DoubleClick(mismatch);
+    EXPECT_EQ(window_->Pages().currentIndex(), MainWindow::PageIndex(TabPage::tsTemp));
+    ASSERT_TRUE(window_->TemperatureLevelMark().HeightKm());
+    EXPECT_NEAR(*window_->TemperatureLevelMark().HeightKm(), 2.96, 1e-6);
+}
+
 TEST_F(PrimaryPageTest, FlightWithoutMessageHidesTheSummary) {
     Open("20081230-0630.TAE03");
     TempFolder archive;
@@ -74,6 +150,8 @@ TEST_F(PrimaryPageTest, FlightWithoutMessageHidesTheSummary) {
     test::ModalAnswerer boxes;
     window_->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
     EXPECT_TRUE(window_->PrimaryTextPage().Summary().isHidden());
+    EXPECT_TRUE(Table().isHidden());
+    EXPECT_EQ(Table().rowCount(), 0);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "ui/primary/primary_page.h"
 
+#include "commands/temp_check_table.h"
 #include "commands/temp_line_marks.h"
 #include "ui/primary/level_list_box.h"
+#include "ui/primary/temp_check_table_view.h"
 
 #include <QLabel>
 #include <QListWidgetItem>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 namespace vkt {
@@ -23,17 +26,24 @@ QString FromUtf8(const std::string& text) {
 } // namespace
 
 PrimaryPage::PrimaryPage(QWidget* parent)
-    : QWidget(parent), summary_(new QLabel), list_(new LevelListBox(LevelListBox::Role::Primary)) {
+    : QWidget(parent), summary_(new QLabel), table_(new TempCheckTableView),
+      list_(new LevelListBox(LevelListBox::Role::Primary)), splitter_(new QSplitter(Qt::Vertical)) {
     summary_->setObjectName(QStringLiteral("lbTempSummary"));
     summary_->setToolTip(QStringLiteral("Сверка телеграммы КН-04 с выпуском; двойной щелчок по "
                                         "отмеченной строке показывает уровень на графике"));
     summary_->hide();
+    table_->hide();
+    splitter_->setObjectName(QStringLiteral("splPrimary"));
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(table_);
+    splitter_->addWidget(list_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(summary_);
-    layout->addWidget(list_, 1);
+    layout->addWidget(splitter_, 1);
     connect(list_, &QListWidget::itemDoubleClicked, this, &PrimaryPage::LineDoubleClicked);
+    connect(table_, &TempCheckTableView::LevelRequested, this, &PrimaryPage::LevelRequested);
 }
 
 void PrimaryPage::ShowTemp(const std::optional<FlightTemp>& temp,
@@ -47,13 +57,21 @@ void PrimaryPage::ShowTemp(const std::optional<FlightTemp>& temp,
     }
     marked_.clear();
     summary_->setVisible(temp.has_value());
-    if (!temp)
+    table_->setVisible(temp.has_value());
+    if (!temp) {
+        table_->ShowRows({});
         return;
+    }
+    table_->ShowRows(TempTableRows(*temp, list_->Lines(), flight));
     const bool agrees = temp->mismatches.empty() && temp->message.problems.empty();
     summary_->setText(FromUtf8(TempSummary(*temp)));
     summary_->setStyleSheet(agrees ? QStringLiteral("color: #006000; font-weight: bold;")
                                    : QStringLiteral("color: #A00000; font-weight: bold;"));
-    for (const TempLineMark& mark : TempLineMarks(*temp, flight)) {
+    MarkLines(*temp, flight);
+}
+
+void PrimaryPage::MarkLines(const FlightTemp& temp, const std::optional<Sounding>& flight) {
+    for (const TempLineMark& mark : TempLineMarks(temp, flight)) {
         QListWidgetItem* item = list_->item(static_cast<int>(mark.line));
         if (!item)
             continue;

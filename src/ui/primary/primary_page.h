@@ -1,8 +1,9 @@
 // The page "Первичный": above the list box lbPrim a line that sums up the check of the
-// primary flight's КН-04 message ("КН-04: 2 расхождения"); the message lines that hold a
+// primary flight's КН-04 message ("КН-04: 2 расхождения") and, in a splitter with the
+// list, the table of the message level by level. The message lines that hold a
 // disagreement or an undecodable group are marked by colour, their tooltip naming each
-// quantity with its coded and its flight value. A double click on a marked line asks for
-// its level on "Температура и Влажность".
+// quantity with its coded and its flight value. A double click on a marked line or on a
+// level of the table asks for that level on "Температура и Влажность".
 #pragma once
 
 #include "commands/flight_temp.h"
@@ -15,10 +16,12 @@
 
 class QLabel;
 class QListWidgetItem;
+class QSplitter;
 
 namespace vkt {
 
 class LevelListBox;
+class TempCheckTableView;
 
 class PrimaryPage : public QWidget {
     Q_OBJECT
@@ -27,9 +30,11 @@ public:
 
     LevelListBox& List() { return *list_; }
     QLabel& Summary() { return *summary_; }
+    TempCheckTableView& CheckTable() { return *table_; }
+    QSplitter& Splitter() { return *splitter_; }
 
-    // Marks the message's lines among those the list shows; hides the summary when the
-    // flight has no message.
+    // Marks the message's lines among those the list shows and fills the table; hides
+    // the summary and the table when the flight has no message.
     void ShowTemp(const std::optional<FlightTemp>& temp, const std::optional<Sounding>& flight);
 
 signals:
@@ -38,8 +43,12 @@ signals:
 private:
     void LineDoubleClicked(QListWidgetItem* item);
 
+    void MarkLines(const FlightTemp& temp, const std::optional<Sounding>& flight);
+
     QLabel* summary_;
+    TempCheckTableView* table_;
     LevelListBox* list_;
+    QSplitter* splitter_;
     std::vector<std::size_t> marked_;
 };
 

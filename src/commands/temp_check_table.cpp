@@ -1,0 +1,178 @@
+#include "commands/temp_check_table.h"
+
+#include "commands/temp_number_text.h"
+#include "temp/flight_values.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace vkt {
+
+namespace {
+
+using Column = TempTableColumn;
+
+std::string_view KindText(std::string_view kind) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kinds{{
+        {"surface", "у земли"},
+        {"standard", "стандартный"},
+        {"significant", "особая точка"},
+        {"wind", "ветер"},
+        {"tropopause", "тропопауза"},
+        {"maxWind", "макс. ветер"},
+    }};
+    for (const auto& [key, text] : kinds)
+        if (key == kind)
+            return text;
+    return kind;
+}
+
+std::string Text(const std::optional<double>& value) {
+    return value ? TempNumberText(*value) : std::string();
+}
+
+// A difference with its sign; one that rounds to nothing is "0".
+std::string SignedText(const std::optional<double>& value) {
+    if (!value)
+        return {};
+    if (std::round(*value * 10) == 0)
+        return "0";
+    std::string text = TempNumberText(*value);
+    if (*value > 0)
+        text.insert(text.begin(), '+');
+    return text;
+}
+
+// Direction and speed as the wind group gives them, "270/12"; a missing half is "—".
+std::string WindText(const std::optional<double>& dir, const std::optional<double>& speed,
+                     std::string (*text)(const std::optional<double>&)) {
+    if (!dir && !speed)
+        return {};
+    const auto half = [&](const std::optional<double>& value) {
+        return value ? text(value) : std::string("—");
+    };
+    return half(dir) + "/" + half(speed);
+}
+
+void SetValues(TempTableRow& row, const TempLevelValues& values, std::array<Column, 4> columns,
+               std::string (*text)(const std::optional<double>&)) {
+    row.cells[static_cast<std::size_t>(columns[0])] = text(values.z);
+    row.cells[static_cast<std::size_t>(columns[1])] = text(values.t);
+    row.cells[static_cast<std::size_t>(columns[2])] = text(values.dd);
+    row.cells[static_cast<std::size_t>(columns[3])] = WindText(values.dir, values.speed, text);
+}
+
+// The group that starts at the place in the message's lines, as written.
+std::string GroupText(const std::vector<std::string>& lines, std::size_t firstLine,
+                      const GroupPlace& place) {
+    const std::size_t line = firstLine + static_cast<std::size_t>(place.line);
+    if (line >= lines.size() || place.column < 0)
+        return {};
+    const std::string_view text = lines[line];
+    const auto column = static_cast<std::size_t>(place.column);
+    if (column >= text.size())
+        return {};
+    const std::size_t end = text.find_first_of(" \t\r=", column);
+    return std::string(text.substr(column, end == std::string_view::npos ? end : end - column));
+}
+
+std::string PartText(const TempMessage& message, char part) {
+    if (const TempPart* coded = message.Part(part))
+        return coded->identifier;
+    return part == '-' ? std::string() : std::string(1, part);
+}
+
+std::string VerdictCell(const TempCheckRow& row) {
+    if (row.verdict == TempVerdict::Disagrees && !row.reason.empty())
+        return row.reason; // "расходится: температура, ..."
+    std::string text(VerdictText(row.verdict));
+    if (!row.reason.empty())
+        text += ": " + row.reason;
+    return text;
+}
+
+TempTableRowState StateOf(TempVerdict verdict) {
+    switch (verdict) {
+    case TempVerdict::Agrees:
+        return TempTableRowState::Agrees;
+    case TempVerdict::Disagrees:
+        return TempTableRowState::Disagrees;
+    case TempVerdict::Unchecked:
+        break;
+    }
+    return TempTableRowState::Unchecked;
+}
+
+struct PlacedRow {
+    GroupPlace place;
+    TempTableRow row;
+};
+
+PlacedRow LevelRow(const FlightTemp& temp, const TempCheckRow& checked,
+                   const std::vector<std::string>& lines, const std::optional<Sounding>& flight) {
+    TempTableRow row;
+    row.state = StateOf(checked.verdict);
+    row.cells[static_cast<std::size_t>(Column::Part)] = PartText(temp.message, checked.place.part);
+    row.cells[static_cast<std::size_t>(Column::Group)] =
+        GroupText(lines, temp.firstLine, checked.place);
+    row.cells[static_cast<std::size_t>(Column::Level)] = TempNumberText(checked.p) + " гПа";
+    row.cells[static_cast<std::size_t>(Column::Kind)] = std::string(KindText(checked.kind));
+    SetValues(row, checked.coded,
+              {Column::CodedZ, Column::CodedT, Column::CodedDd, Column::CodedWind}, Text);
+    SetValues(row, checked.flight,
+              {Column::FlightZ, Column::FlightT, Column::FlightDd, Column::FlightWind}, Text);
+    SetValues(
+        row, checked.difference,
+        {Column::DifferenceZ, Column::DifferenceT, Column::DifferenceDd, Column::DifferenceWind},
+        SignedText);
+    row.cells[static_cast<std::size_t>(Column::Verdict)] = VerdictCell(checked);
+    row.p = checked.p;
+    if (flight)
+        if (const auto values = FlightValuesAt(*flight, checked.p))
+            row.height = values->z;
+    return {checked.place, std::move(row)};
+}
+
+PlacedRow ProblemRow(const TempMessage& message, const TempProblem& problem) {
+    TempTableRow row;
+    row.state = TempTableRowState::Problem;
+    row.cells[static_cast<std::size_t>(Column::Part)] = PartText(message, problem.place.part);
+    row.cells[static_cast<std::size_t>(Column::Group)] = problem.text;
+    row.cells[static_cast<std::size_t>(Column::Verdict)] = problem.reason;
+    return {problem.place, std::move(row)};
+}
+
+} // namespace
+
+std::vector<TempTableRow> TempTableRows(const FlightTemp& temp,
+                                        const std::vector<std::string>& lines,
+                                        const std::optional<Sounding>& flight) {
+    std::vector<PlacedRow> placed;
+    placed.reserve(temp.rows.size() + temp.message.problems.size());
+    for (const TempCheckRow& checked : temp.rows)
+        placed.push_back(LevelRow(temp, checked, lines, flight));
+    for (const TempProblem& problem : temp.message.problems)
+        placed.push_back(ProblemRow(temp.message, problem));
+    std::stable_sort(placed.begin(), placed.end(), [](const PlacedRow& a, const PlacedRow& b) {
+        return std::pair(a.place.line, a.place.column) < std::pair(b.place.line, b.place.column);
+    });
+    std::vector<TempTableRow> rows;
+    rows.reserve(placed.size());
+    for (PlacedRow& entry : placed)
+        rows.push_back(std::move(entry.row));
+    return rows;
+}
+
+std::string_view TempTableHeading(TempTableColumn column) {
+    static constexpr std::array<std::string_view, TempTableColumns> headings{
+        "Часть",           "Группа",      "Уровень",      "Вид",          "H, гпм\nКН-04",
+        "H\nвыпуск",       "H\nразность", "T, °C\nКН-04", "T\nвыпуск",    "T\nразность",
+        "D, °C\nКН-04",    "D\nвыпуск",   "D\nразность",  "Ветер\nКН-04", "Ветер\nвыпуск",
+        "Ветер\nразность", "Сверка",
+    };
+    return headings[static_cast<std::size_t>(column)];
+}
+
+} // namespace vkt

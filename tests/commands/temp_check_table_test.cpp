@@ -1,0 +1,167 @@
+// The table of the КН-04 check as the operator reads it on "Первичный".
+#include "commands/temp_check_table.h"
+
+#include "flight_session.h"
+
+namespace vkt {
+namespace {
+
+using Column = TempTableColumn;
+
+std::vector<std::string> CellsOf(const std::vector<TempTableRow>& rows, Column column) {
+    std::vector<std::string> cells;
+    for (const TempTableRow& row : rows)
+        cells.push_back(row.Cell(column));
+    return cells;
+}
+
+class TempCheckTableTest : public FlightSession {
+protected:
+    std::vector<TempTableRow> Rows() {
+        const auto& temp = session_->PrimaryTemp();
+        EXPECT_TRUE(temp);
+        if (!temp)
+            return {};
+        return TempTableRows(*temp, session_->PrimaryLines(), session_->Analyses().primarySounding);
+    }
+};
+
+// The fixture's message codes 700 hPa at 8.2 °C where the flight has -8.1 °C.
+TEST_F(TempCheckTableTest, EveryLevelInMessageOrderWithItsValuesAndVerdict) {
+    LoadPrimary("temp/20081230-0630.TAE03", 2);
+    const std::vector<TempTableRow> rows = Rows();
+    const std::vector<std::string> groups = {
+        "99005", "00152", "92800", "85470", "70960", "50547", "40705", // TTAA
+        "00005", "11960", "22900", "33780", "44600", "55450",          // TTBB
+        "00005", "11960", "22900", "33780", "44600", "55450"};         // 21212
+    EXPECT_EQ(CellsOf(rows, Column::Group), groups);
+
+    struct Case {
+        std::size_t row;
+        const char* part;
+        const char* level;
+        const char* kind;
+        TempTableRowState state;
+        std::array<const char*, 3> t;    // coded, flight, difference
+        std::array<const char*, 3> wind; // coded, flight, difference
+        const char* verdict;
+        double height;
+    };
+    const Case cases[] = {
+        {0,
+         "TTAA",
+         "1005 гПа",
+         "у земли",
+         TempTableRowState::Agrees,
+         {"10.4", "10.4", "0"},
+         {"180/3", "180/3", "0/0"},
+         "совпадает",
+         110},
+        {4,
+         "TTAA",
+         "700 гПа",
+         "стандартный",
+         TempTableRowState::Disagrees,
+         {"8.2", "-8.1", "+16.3"},
+         {"240/15", "240/15", "0/0"},
+         "расходится: температура",
+         2960},
+        {12,
+         "TTBB",
+         "450 гПа",
+         "особая точка",
+         TempTableRowState::Agrees,
+         {"-28.7", "-28.7", "0"},
+         {"", "252/24", ""},
+         "совпадает",
+         6230},
+        {18,
+         "TTBB",
+         "450 гПа",
+         "ветер",
+         TempTableRowState::Agrees,
+         {"", "-28.7", ""},
+         {"250/24", "252/24", "-2/0"},
+         "совпадает",
+         6230},
+    };
+    ASSERT_EQ(rows.size(), groups.size());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const TempTableRow& row = rows[c.row];
+        EXPECT_EQ(row.Cell(Column::Part), c.part);
+        EXPECT_EQ(row.Cell(Column::Level), c.level);
+        EXPECT_EQ(row.Cell(Column::Kind), c.kind);
+        EXPECT_EQ(row.state, c.state);
+        EXPECT_EQ(row.Cell(Column::CodedT), c.t[0]);
+        EXPECT_EQ(row.Cell(Column::FlightT), c.t[1]);
+        EXPECT_EQ(row.Cell(Column::DifferenceT), c.t[2]);
+        EXPECT_EQ(row.Cell(Column::CodedWind), c.wind[0]);
+        EXPECT_EQ(row.Cell(Column::FlightWind), c.wind[1]);
+        EXPECT_EQ(row.Cell(Column::DifferenceWind), c.wind[2]);
+        EXPECT_EQ(row.Cell(Column::Verdict), c.verdict);
+        ASSERT_TRUE(row.height);
+        EXPECT_NEAR(*row.height, c.height, 0.01);
+    }
+}
+
+// Without the flight's levels nothing is compared, and a group that could not be
+// decoded has a row of its own where it stands in the message.
+TEST(TempCheckTableRows, UndecodedGroupStandsInItsPlaceAndUncheckedLevelsSayWhy) {
+    const std::vector<std::string> lines = {"ПРОТОКОЛ", "TTAA 30064 27612 99005 10433 18003",
+                                            "00152 10037 18504 77A99 88999="};
+    FlightTemp temp = DecodeFlightTemp(lines, 1);
+    CheckFlightTemp(temp, std::nullopt, std::nullopt, "20081230-0630.TAE03");
+    const std::vector<TempTableRow> rows = TempTableRows(temp, lines, std::nullopt);
+    ASSERT_EQ(CellsOf(rows, Column::Group), (std::vector<std::string>{"99005", "00152", "77A99"}));
+    for (std::size_t i : {0u, 1u}) {
+        EXPECT_EQ(rows[i].state, TempTableRowState::Unchecked);
+        EXPECT_EQ(rows[i].Cell(Column::Verdict), "не проверено: уровни выпуска не прочитаны");
+        EXPECT_EQ(rows[i].Cell(Column::FlightT), "");
+        EXPECT_FALSE(rows[i].height);
+    }
+    EXPECT_EQ(rows[1].Cell(Column::CodedZ), "152");
+    const TempTableRow& problem = rows[2];
+    EXPECT_EQ(problem.state, TempTableRowState::Problem);
+    EXPECT_EQ(problem.Cell(Column::Part), "TTAA");
+    ASSERT_EQ(temp.message.problems.size(), 1u);
+    EXPECT_EQ(problem.Cell(Column::Verdict), temp.message.problems[0].reason);
+    EXPECT_EQ(problem.Cell(Column::Level), "");
+    EXPECT_FALSE(problem.height);
+}
+
+// A difference keeps its sign, one that rounds to nothing reads "0", and a wind with
+// one half compared shows the other as "—".
+TEST(TempCheckTableRows, DifferencesKeepTheirSign) {
+    struct Case {
+        std::optional<double> t;
+        std::optional<double> dir;
+        std::optional<double> speed;
+        const char* tText;
+        const char* windText;
+    };
+    const Case cases[] = {
+        {-0.04, {}, 1.5, "0", "—/+1.5"},
+        {0.26, -10, {}, "+0.3", "-10/—"},
+        {-16.3, 0, 0, "-16.3", "0/0"},
+        {{}, {}, {}, "", ""},
+    };
+    for (const Case& c : cases) {
+        FlightTemp temp;
+        TempCheckRow checked;
+        checked.kind = "standard";
+        checked.p = 500;
+        checked.verdict = TempVerdict::Agrees;
+        checked.difference.t = c.t;
+        checked.difference.dir = c.dir;
+        checked.difference.speed = c.speed;
+        temp.rows.push_back(checked);
+        const std::vector<TempTableRow> rows = TempTableRows(temp, {}, std::nullopt);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].Cell(Column::DifferenceT), c.tText);
+        EXPECT_EQ(rows[0].Cell(Column::DifferenceWind), c.windText);
+    }
+}
+
+} // namespace
+} // namespace vkt
