@@ -2,6 +2,7 @@
 
 #include "commands/temp_number_text.h"
 #include "temp/flight_values.h"
+#include "temp/temp_quantity_names.h"
 
 #include <algorithm>
 #include <array>
@@ -26,7 +27,7 @@ std::string_view KindText(std::string_view kind) {
     for (const auto& [key, text] : kinds)
         if (key == kind)
             return text;
-    return kind;
+    return TempQuantityName(kind); // "день", "срок" of the message as a whole
 }
 
 std::string Text(const std::optional<double>& value) {
@@ -110,6 +111,13 @@ struct PlacedRow {
     TempTableRow row;
 };
 
+std::optional<double> HeightAt(const std::optional<Sounding>& flight, double p) {
+    if (!flight)
+        return {};
+    const auto values = FlightValuesAt(*flight, p);
+    return values ? std::optional<double>(values->z) : std::nullopt;
+}
+
 PlacedRow LevelRow(const FlightTemp& temp, const TempCheckRow& checked,
                    const std::vector<std::string>& lines, const std::optional<Sounding>& flight) {
     TempTableRow row;
@@ -129,10 +137,42 @@ PlacedRow LevelRow(const FlightTemp& temp, const TempCheckRow& checked,
         SignedText);
     row.cells[static_cast<std::size_t>(Column::Verdict)] = VerdictCell(checked);
     row.p = checked.p;
-    if (flight)
-        if (const auto values = FlightValuesAt(*flight, checked.p))
-            row.height = values->z;
+    row.height = HeightAt(flight, checked.p);
     return {checked.place, std::move(row)};
+}
+
+// "расходится: в КН-04 31, в выпуске 30", or "расходится: в КН-04 нет" for what the
+// message leaves out (the level and the kind stand in their columns).
+std::string MismatchVerdict(const TempMismatch& mismatch) {
+    std::string text = std::string(VerdictText(TempVerdict::Disagrees)) + ": в КН-04 ";
+    if (!mismatch.coded)
+        return text + "нет";
+    return text + TempNumberText(*mismatch.coded) + ", в выпуске " +
+           (mismatch.flight ? TempNumberText(*mismatch.flight) : std::string("нет"));
+}
+
+// A disagreement of the message as a whole, at the group it names.
+PlacedRow MessageMismatchRow(const FlightTemp& temp, const TempMismatch& mismatch,
+                             const std::vector<std::string>& lines,
+                             const std::optional<Sounding>& flight) {
+    TempTableRow row;
+    row.state = TempTableRowState::Disagrees;
+    row.cells[static_cast<std::size_t>(Column::Part)] = PartText(temp.message, mismatch.place.part);
+    if (mismatch.coded) // what the message leaves out has no group of its own
+        row.cells[static_cast<std::size_t>(Column::Group)] =
+            GroupText(lines, temp.firstLine, mismatch.place);
+    if (mismatch.p) {
+        row.cells[static_cast<std::size_t>(Column::Level)] = TempNumberText(*mismatch.p) + " гПа";
+        row.p = mismatch.p;
+        row.height = HeightAt(flight, *mismatch.p);
+    }
+    // The quantity "surface" is a standard surface, not the ground.
+    row.cells[static_cast<std::size_t>(Column::Kind)] =
+        std::string(KindText(mismatch.quantity == "surface" ? "standard" : mismatch.quantity));
+    row.cells[static_cast<std::size_t>(Column::Verdict)] = MismatchVerdict(mismatch);
+    if (mismatch.quantity == "surface")
+        row.cells[static_cast<std::size_t>(Column::FlightZ)] = Text(mismatch.flight);
+    return {mismatch.place, std::move(row)};
 }
 
 PlacedRow ProblemRow(const TempMessage& message, const TempProblem& problem) {
@@ -150,7 +190,11 @@ std::vector<TempTableRow> TempTableRows(const FlightTemp& temp,
                                         const std::vector<std::string>& lines,
                                         const std::optional<Sounding>& flight) {
     std::vector<PlacedRow> placed;
-    placed.reserve(temp.rows.size() + temp.message.problems.size());
+    placed.reserve(temp.mismatches.size() + temp.rows.size() + temp.message.problems.size());
+    // A surface left out stands before the group that follows where it belongs.
+    for (const TempMismatch& mismatch : temp.mismatches)
+        if (!InLevelRow(mismatch))
+            placed.push_back(MessageMismatchRow(temp, mismatch, lines, flight));
     for (const TempCheckRow& checked : temp.rows)
         placed.push_back(LevelRow(temp, checked, lines, flight));
     for (const TempProblem& problem : temp.message.problems)
@@ -167,10 +211,9 @@ std::vector<TempTableRow> TempTableRows(const FlightTemp& temp,
 
 std::string_view TempTableHeading(TempTableColumn column) {
     static constexpr std::array<std::string_view, TempTableColumns> headings{
-        "Часть",           "Группа",      "Уровень",      "Вид",          "H, гпм\nКН-04",
-        "H\nвыпуск",       "H\nразность", "T, °C\nКН-04", "T\nвыпуск",    "T\nразность",
-        "D, °C\nКН-04",    "D\nвыпуск",   "D\nразность",  "Ветер\nКН-04", "Ветер\nвыпуск",
-        "Ветер\nразность", "Сверка",
+        "Часть",    "Группа",       "Уровень",       "Вид",          "H, гпм\nКН-04", "H\nвыпуск",
+        "H\nразн.", "T, °C\nКН-04", "T\nвыпуск",     "T\nразн.",     "D, °C\nКН-04",  "D\nвыпуск",
+        "D\nразн.", "Ветер\nКН-04", "Ветер\nвыпуск", "Ветер\nразн.", "Сверка",
     };
     return headings[static_cast<std::size_t>(column)];
 }

@@ -1,8 +1,10 @@
 // The table of a КН-04 message on "Первичный", read as the operator checks it: one row
 // per decoded level (the surface, standard surfaces, significant and wind levels,
-// tropopause, maximum wind) and one per group that could not be decoded, in message
-// order; each with its part and group as written, what the message codes, what the
-// flight has at that level, the differences (coded minus flight) and the verdict.
+// tropopause, maximum wind), one per disagreement of the message as a whole (a standard
+// surface left out, an uncoded tropopause, the day or hour) and one per group that could
+// not be decoded, in message order; each with its part and group as written, what the
+// message codes, what the flight has at that level, the differences (coded minus
+// flight) and the verdict.
 #pragma once
 
 #include "analysis/sounding.h"

@@ -130,6 +130,37 @@ TEST(TempCheckTableRows, UndecodedGroupStandsInItsPlaceAndUncheckedLevelsSayWhy)
     EXPECT_FALSE(problem.height);
 }
 
+// What the message gets wrong as a whole has a row too, where the operator reads it: a
+// day that is not the flight's at its group, a standard surface left out (925 hPa) before
+// the group that follows, with the flight's height there to mark and no group of its own.
+TEST(TempCheckTableRows, DisagreementsOfTheWholeMessageStandWhereTheyBelong) {
+    const std::vector<std::string> lines = {"TTAA 31061 27612 99005 10433 18003",
+                                            "00152 10037 18504 85470 00657 22010="};
+    Sounding sounding;
+    sounding.levels = {{1005, 110, 10.4, 7.1, 80, 180, 3},
+                       {1000, 152, 10.0, 6.3, 78, 185, 4},
+                       {925, 800, 5.2, 0.2, 70, 200, 8},
+                       {850, 1470, 0.6, -6.4, 60, 220, 10}};
+    FlightTemp temp = DecodeFlightTemp(lines, 0);
+    CheckFlightTemp(temp, sounding, std::nullopt, "20081230-0630.TAE03");
+    const std::vector<TempTableRow> rows = TempTableRows(temp, lines, sounding);
+    EXPECT_EQ(CellsOf(rows, Column::Group),
+              (std::vector<std::string>{"31061", "99005", "00152", "", "85470"}));
+    EXPECT_EQ(CellsOf(rows, Column::Level),
+              (std::vector<std::string>{"", "1005 гПа", "1000 гПа", "925 гПа", "850 гПа"}));
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[0].state, TempTableRowState::Disagrees);
+    EXPECT_EQ(rows[0].Cell(Column::Kind), "день");
+    EXPECT_EQ(rows[0].Cell(Column::Verdict), "расходится: в КН-04 31, в выпуске 30");
+    EXPECT_FALSE(rows[0].height);
+    EXPECT_EQ(rows[3].state, TempTableRowState::Disagrees);
+    EXPECT_EQ(rows[3].Cell(Column::Kind), "стандартный");
+    EXPECT_EQ(rows[3].Cell(Column::Verdict), "расходится: в КН-04 нет");
+    EXPECT_EQ(rows[3].Cell(Column::FlightZ), "800");
+    ASSERT_TRUE(rows[3].height);
+    EXPECT_NEAR(*rows[3].height, 800, 0.01);
+}
+
 // A difference keeps its sign, one that rounds to nothing reads "0", and a wind with
 // one half compared shows the other as "—".
 TEST(TempCheckTableRows, DifferencesKeepTheirSign) {

@@ -7,8 +7,11 @@
 
 #include <QLabel>
 #include <QListWidgetItem>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vkt {
 
@@ -43,6 +46,7 @@ PrimaryPage::PrimaryPage(QWidget* parent)
     layout->addWidget(summary_);
     layout->addWidget(splitter_, 1);
     connect(list_, &QListWidget::itemDoubleClicked, this, &PrimaryPage::LineDoubleClicked);
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] { fitting_ = false; });
     connect(table_, &TempCheckTableView::LevelRequested, this, &PrimaryPage::LevelRequested);
 }
 
@@ -62,12 +66,28 @@ void PrimaryPage::ShowTemp(const std::optional<FlightTemp>& temp,
         table_->ShowRows({});
         return;
     }
-    table_->ShowRows(TempTableRows(*temp, list_->Lines(), flight));
+    if (table_->ShowRows(TempTableRows(*temp, list_->Lines(), flight)))
+        FitTable();
     const bool agrees = temp->mismatches.empty() && temp->message.problems.empty();
     summary_->setText(FromUtf8(TempSummary(*temp)));
     summary_->setStyleSheet(agrees ? QStringLiteral("color: #006000; font-weight: bold;")
                                    : QStringLiteral("color: #A00000; font-weight: bold;"));
     MarkLines(*temp, flight);
+}
+
+// A new message gets the room its rows need, at most half the page, the list the rest,
+// and keeps it as the window changes size until the operator moves the splitter.
+void PrimaryPage::FitTable() {
+    fitting_ = true;
+    const int page = splitter_->height();
+    const int table = std::min(table_->FullHeight(), page / 2);
+    splitter_->setSizes({table, page - table});
+}
+
+void PrimaryPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (fitting_)
+        FitTable();
 }
 
 void PrimaryPage::MarkLines(const FlightTemp& temp, const std::optional<Sounding>& flight) {

@@ -44,12 +44,16 @@ private:
     void LineDoubleClicked(QListWidgetItem* item);
 
     void MarkLines(const FlightTemp& temp, const std::optional<Sounding>& flight);
+    void FitTable();
+    void resizeEvent(QResizeEvent* event) override;
 
     QLabel* summary_;
     TempCheckTableView* table_;
     LevelListBox* list_;
     QSplitter* splitter_;
     std::vector<std::size_t> marked_;
+    bool fitting_ = false; // the table keeps the room its rows need until the operator
+                           // moves the splitter
 };
 
 } // namespace vkt

@@ -1,6 +1,7 @@
 #include "ui/primary/temp_check_table_view.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace vkt {
 
@@ -50,7 +51,7 @@ TempCheckTableView::TempCheckTableView(QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setWordWrap(false);
+    setWordWrap(false); // a long verdict is elided; its tooltip holds it whole
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     horizontalHeader()->setStretchLastSection(true);
@@ -59,9 +60,9 @@ TempCheckTableView::TempCheckTableView(QWidget* parent) : QTableWidget(parent) {
             [this](int row, int) { RowDoubleClicked(row); });
 }
 
-void TempCheckTableView::ShowRows(const std::vector<TempTableRow>& rows) {
+bool TempCheckTableView::ShowRows(const std::vector<TempTableRow>& rows) {
     if (rows == shown_)
-        return;
+        return false;
     shown_ = rows;
     clearContents();
     setRowCount(static_cast<int>(rows.size()));
@@ -78,6 +79,12 @@ void TempCheckTableView::ShowRows(const std::vector<TempTableRow>& rows) {
         }
     }
     resizeColumnsToContents();
+    return true;
+}
+
+int TempCheckTableView::FullHeight() const {
+    return horizontalHeader()->sizeHint().height() + verticalHeader()->length() +
+           horizontalScrollBar()->sizeHint().height() + 2 * frameWidth();
 }
 
 void TempCheckTableView::RowDoubleClicked(int row) {

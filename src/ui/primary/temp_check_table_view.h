@@ -17,8 +17,10 @@ class TempCheckTableView : public QTableWidget {
 public:
     explicit TempCheckTableView(QWidget* parent = nullptr);
 
-    // Replaces the rows when they differ from those shown.
-    void ShowRows(const std::vector<TempTableRow>& rows);
+    // Replaces the rows when they differ from those shown; true when it did.
+    bool ShowRows(const std::vector<TempTableRow>& rows);
+    // The height that shows every row without scrolling.
+    int FullHeight() const;
 
 signals:
     void LevelRequested(double heightMetres, const QString& label);
