@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 
@@ -140,6 +141,31 @@ TEST_F(PrimaryPageTest, TableColoursItsRowsAndItsDoubleClickShowsTheLevel) {
     EXPECT_EQ(window_->Pages().currentIndex(), MainWindow::PageIndex(TabPage::tsTemp));
     ASSERT_TRUE(window_->TemperatureLevelMark().HeightKm());
     EXPECT_NEAR(*window_->TemperatureLevelMark().HeightKm(), 2.96, 1e-6);
+}
+
+// A short message is shown whole above the list, also when the flight was opened before
+// the window was shown (a flight named at the start) and after the window changes size;
+// a long one takes at most half the page and scrolls.
+TEST_F(PrimaryPageTest, SplitterGivesTheTableTheRoomItsRowsNeed) {
+    const auto tableAndList = [&] { return window_->PrimaryTextPage().Splitter().sizes(); };
+    test::ModalAnswerer boxes;
+    // Six standard surfaces left out and a part without its end: seven rows.
+    window_->OpenPrimary(VKT_SOURCE_DIR "/tests/pipeline/fixtures/marl/20081231-0630.TAE03");
+    window_->Pages().setCurrentIndex(MainWindow::PageIndex(TabPage::tsPrimary));
+    window_->resize(1280, 720);
+    window_->show();
+    QApplication::processEvents();
+    ASSERT_EQ(Table().rowCount(), 7);
+    EXPECT_EQ(Table().verticalScrollBar()->maximum(), 0);
+    EXPECT_GT(tableAndList()[1], 2 * tableAndList()[0]);
+    window_->resize(1280, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(Table().verticalScrollBar()->maximum(), 0);
+
+    window_->OpenPrimary(Flights / "20081231-0630.TAE03");
+    QApplication::processEvents();
+    EXPECT_GT(Table().verticalScrollBar()->maximum(), 0);
+    EXPECT_LE(tableAndList()[0], tableAndList()[1]);
 }
 
 TEST_F(PrimaryPageTest, FlightWithoutMessageHidesTheSummary) {
