@@ -40,7 +40,6 @@ void Paint(QTableWidgetItem& item, TempTableRowState state) {
 } // namespace
 
 TempCheckTableView::TempCheckTableView(QWidget* parent) : QTableWidget(parent) {
-    setObjectName(QStringLiteral("tblTempCheck"));
     setToolTip(QStringLiteral("Сверка телеграммы КН-04 с выпуском по уровням; двойной щелчок "
                               "показывает уровень на графике «Температура и Влажность»"));
     setColumnCount(static_cast<int>(TempTableColumns));

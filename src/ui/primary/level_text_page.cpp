@@ -1,8 +1,7 @@
-#include "ui/primary/primary_page.h"
+#include "ui/primary/level_text_page.h"
 
 #include "commands/temp_check_table.h"
 #include "commands/temp_line_marks.h"
-#include "ui/primary/level_list_box.h"
 #include "ui/primary/temp_check_table_view.h"
 
 #include <QLabel>
@@ -28,15 +27,20 @@ QString FromUtf8(const std::string& text) {
 
 } // namespace
 
-PrimaryPage::PrimaryPage(QWidget* parent)
+LevelTextPage::LevelTextPage(LevelListBox::Role role, QWidget* parent)
     : QWidget(parent), summary_(new QLabel), table_(new TempCheckTableView),
-      list_(new LevelListBox(LevelListBox::Role::Primary)), splitter_(new QSplitter(Qt::Vertical)) {
-    summary_->setObjectName(QStringLiteral("lbTempSummary"));
+      list_(new LevelListBox(role)), splitter_(new QSplitter(Qt::Vertical)) {
+    const bool primary = role == LevelListBox::Role::Primary;
+    summary_->setObjectName(primary ? QStringLiteral("lbTempSummary")
+                                    : QStringLiteral("lbTempSummarySec"));
+    table_->setObjectName(primary ? QStringLiteral("tblTempCheck")
+                                  : QStringLiteral("tblTempCheckSec"));
     summary_->setToolTip(QStringLiteral("Сверка телеграммы КН-04 с выпуском; двойной щелчок по "
                                         "отмеченной строке показывает уровень на графике"));
     summary_->hide();
     table_->hide();
-    splitter_->setObjectName(QStringLiteral("splPrimary"));
+    splitter_->setObjectName(primary ? QStringLiteral("splPrimary")
+                                     : QStringLiteral("splSecondary"));
     splitter_->setChildrenCollapsible(false);
     splitter_->addWidget(table_);
     splitter_->addWidget(list_);
@@ -45,13 +49,13 @@ PrimaryPage::PrimaryPage(QWidget* parent)
     layout->setSpacing(2);
     layout->addWidget(summary_);
     layout->addWidget(splitter_, 1);
-    connect(list_, &QListWidget::itemDoubleClicked, this, &PrimaryPage::LineDoubleClicked);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &LevelTextPage::LineDoubleClicked);
     connect(splitter_, &QSplitter::splitterMoved, this, [this] { fitting_ = false; });
-    connect(table_, &TempCheckTableView::LevelRequested, this, &PrimaryPage::LevelRequested);
+    connect(table_, &TempCheckTableView::LevelRequested, this, &LevelTextPage::LevelRequested);
 }
 
-void PrimaryPage::ShowTemp(const std::optional<FlightTemp>& temp,
-                           const std::optional<Sounding>& flight) {
+void LevelTextPage::ShowTemp(const std::optional<FlightTemp>& temp,
+                             const std::optional<Sounding>& flight) {
     for (std::size_t line : marked_) {
         if (QListWidgetItem* item = list_->item(static_cast<int>(line))) {
             item->setData(Qt::BackgroundRole, {});
@@ -77,20 +81,20 @@ void PrimaryPage::ShowTemp(const std::optional<FlightTemp>& temp,
 
 // A new message gets the room its rows need, at most half the page, the list the rest,
 // and keeps it as the window changes size until the operator moves the splitter.
-void PrimaryPage::FitTable() {
+void LevelTextPage::FitTable() {
     fitting_ = true;
     const int page = splitter_->height();
     const int table = std::min(table_->FullHeight(), page / 2);
     splitter_->setSizes({table, page - table});
 }
 
-void PrimaryPage::resizeEvent(QResizeEvent* event) {
+void LevelTextPage::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (fitting_)
         FitTable();
 }
 
-void PrimaryPage::MarkLines(const FlightTemp& temp, const std::optional<Sounding>& flight) {
+void LevelTextPage::MarkLines(const FlightTemp& temp, const std::optional<Sounding>& flight) {
     for (const TempLineMark& mark : TempLineMarks(temp, flight)) {
         QListWidgetItem* item = list_->item(static_cast<int>(mark.line));
         if (!item)
@@ -108,7 +112,7 @@ void PrimaryPage::MarkLines(const FlightTemp& temp, const std::optional<Sounding
     }
 }
 
-void PrimaryPage::LineDoubleClicked(QListWidgetItem* item) {
+void LevelTextPage::LineDoubleClicked(QListWidgetItem* item) {
     const QVariant height = item->data(HeightRole);
     if (height.isValid())
         emit LevelRequested(height.toDouble(), item->data(LabelRole).toString());

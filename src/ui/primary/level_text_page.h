@@ -1,12 +1,14 @@
-// The page "Первичный": above the list box lbPrim a line that sums up the check of the
-// primary flight's КН-04 message ("КН-04: 2 расхождения") and, in a splitter with the
-// list, the table of the message level by level. The message lines that hold a
-// disagreement or an undecodable group are marked by colour, their tooltip naming each
-// quantity with its coded and its flight value. A double click on a marked line or on a
-// level of the table asks for that level on "Температура и Влажность".
+// The pages "Первичный" and "Вторичный": above the flight's list box (lbPrim, lbSec) a
+// line that sums up the check of the flight's КН-04 message ("КН-04: 2 расхождения")
+// and, in a splitter with the list, the table of the message level by level. The
+// message lines that hold a disagreement or an undecodable group are marked by colour,
+// their tooltip naming each quantity with its coded and its flight value. A double click
+// on a marked line or on a level of the table asks for that level on "Температура и
+// Влажность".
 #pragma once
 
 #include "commands/flight_temp.h"
+#include "ui/primary/level_list_box.h"
 
 #include <QWidget>
 
@@ -20,13 +22,12 @@ class QSplitter;
 
 namespace vkt {
 
-class LevelListBox;
 class TempCheckTableView;
 
-class PrimaryPage : public QWidget {
+class LevelTextPage : public QWidget {
     Q_OBJECT
 public:
-    explicit PrimaryPage(QWidget* parent = nullptr);
+    explicit LevelTextPage(LevelListBox::Role role, QWidget* parent = nullptr);
 
     LevelListBox& List() { return *list_; }
     QLabel& Summary() { return *summary_; }

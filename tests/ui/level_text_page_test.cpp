@@ -1,10 +1,13 @@
-// The page "Первичный" with the check of the КН-04 message: the summary line, the marked
-// line, the table of the message and the level they show on "Температура и Влажность".
+// The pages "Первичный" and "Вторичный" with the check of the КН-04 message: the summary
+// line, the marked line, the table of the message and the level they show on
+// "Температура и Влажность".
+#include "commands/command.h"
 #include "temp_folder.h"
 #include "ui/app/main_window.h"
 #include "ui/charts/temp_level_mark.h"
+#include "ui/dialogs/qt_operator_port.h"
 #include "ui/primary/level_list_box.h"
-#include "ui/primary/primary_page.h"
+#include "ui/primary/level_text_page.h"
 #include "ui/primary/temp_check_table_view.h"
 #include "ui_test_support.h"
 
@@ -40,16 +43,17 @@ protected:
     }
     TempCheckTableView& Table() { return window_->PrimaryTextPage().CheckTable(); }
     // The row of the table whose pressure group is written so.
-    int TableRow(const QString& group) {
+    static int TableRow(const QTableWidget& table, const QString& group) {
         const int column = static_cast<int>(TempTableColumn::Group);
-        for (int row = 0; row < Table().rowCount(); ++row)
-            if (Table().item(row, column)->text() == group)
+        for (int row = 0; row < table.rowCount(); ++row)
+            if (table.item(row, column)->text() == group)
                 return row;
         return -1;
     }
+    int TableRow(const QString& group) { return TableRow(Table(), group); }
     // The operator's double click on the middle of a cell.
-    void DoubleClick(int row) {
-        QTableWidget& table = Table();
+    void DoubleClick(int row) { DoubleClick(Table(), row); }
+    static void DoubleClick(QTableWidget& table, int row) {
         table.scrollToItem(table.item(row, 0));
         const QPoint at = table.visualItemRect(table.item(row, 0)).center();
         QWidget& viewport = *table.viewport();
@@ -166,6 +170,35 @@ TEST_F(PrimaryPageTest, SplitterGivesTheTableTheRoomItsRowsNeed) {
     QApplication::processEvents();
     EXPECT_GT(Table().verticalScrollBar()->maximum(), 0);
     EXPECT_LE(tableAndList()[0], tableAndList()[1]);
+}
+
+// "Вторичный" checks the secondary flight's message the same way, and its double click
+// marks the level on the same chart.
+TEST_F(PrimaryPageTest, SecondaryPageHasTheTableOfItsOwnMessage) {
+    Open("20081231-0630.TAE03");
+    {
+        test::ModalAnswerer boxes;
+        window_->Port().AnswerNextDialog({{Flights / "20081230-0630.TAE03"}, 2});
+        window_->RunMenuCommand(Command::Secondary);
+    }
+    window_->resize(1280, 720);
+    window_->show();
+    window_->Pages().setCurrentIndex(MainWindow::PageIndex(TabPage::tsSec));
+    QApplication::processEvents();
+
+    LevelTextPage& page = window_->SecondaryTextPage();
+    EXPECT_EQ(page.Summary().text(), QStringLiteral("КН-04: 1 расхождение"));
+    EXPECT_EQ(window_->PrimaryTextPage().Summary().text(),
+              QStringLiteral("КН-04: совпадает с выпуском"));
+    QTableWidget& table = page.CheckTable();
+    ASSERT_FALSE(table.isHidden());
+    const int mismatch = TableRow(table, QStringLiteral("70960"));
+    ASSERT_GE(mismatch, 0);
+    EXPECT_EQ(table.item(mismatch, 0)->background().color(), QColor(0x8B, 0x00, 0x00));
+    DoubleClick(table, mismatch);
+    EXPECT_EQ(window_->Pages().currentIndex(), MainWindow::PageIndex(TabPage::tsTemp));
+    ASSERT_TRUE(window_->TemperatureLevelMark().HeightKm());
+    EXPECT_NEAR(*window_->TemperatureLevelMark().HeightKm(), 2.96, 1e-6);
 }
 
 TEST_F(PrimaryPageTest, FlightWithoutMessageHidesTheSummary) {
