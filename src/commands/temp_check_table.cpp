@@ -85,13 +85,29 @@ std::string PartText(const TempMessage& message, char part) {
     return part == '-' ? std::string() : std::string(1, part);
 }
 
+// "совпадает", "не проверено: уровни выпуска не прочитаны", "расходится: температура";
+// a disagreement's reason mostly says "расходится" itself, "уровня нет в выпуске" not.
 std::string VerdictCell(const TempCheckRow& row) {
-    if (row.verdict == TempVerdict::Disagrees && !row.reason.empty())
-        return row.reason; // "расходится: температура, ..."
-    std::string text(VerdictText(row.verdict));
-    if (!row.reason.empty())
-        text += ": " + row.reason;
-    return text;
+    const std::string verdict(VerdictText(row.verdict));
+    if (row.reason.empty())
+        return verdict;
+    if (row.reason.starts_with(verdict))
+        return row.reason;
+    return verdict + ": " + row.reason;
+}
+
+bool SamePlace(const GroupPlace& a, const GroupPlace& b) {
+    return a.part == b.part && a.line == b.line && a.column == b.column;
+}
+
+// The pressure has no column: where the level's pressure group disagrees, the verdict
+// carries both values, " (в КН-04 1012, в выпуске 1005)".
+std::string PressureValues(const std::vector<TempMismatch>& mismatches, const GroupPlace& place) {
+    for (const TempMismatch& m : mismatches)
+        if (m.quantity == "p" && SamePlace(m.place, place) && m.coded && m.flight)
+            return " (в КН-04 " + TempNumberText(*m.coded) + ", в выпуске " +
+                   TempNumberText(*m.flight) + ")";
+    return {};
 }
 
 TempTableRowState StateOf(TempVerdict verdict) {
@@ -135,7 +151,8 @@ PlacedRow LevelRow(const FlightTemp& temp, const TempCheckRow& checked,
         row, checked.difference,
         {Column::DifferenceZ, Column::DifferenceT, Column::DifferenceDd, Column::DifferenceWind},
         SignedText);
-    row.cells[static_cast<std::size_t>(Column::Verdict)] = VerdictCell(checked);
+    row.cells[static_cast<std::size_t>(Column::Verdict)] =
+        VerdictCell(checked) + PressureValues(temp.mismatches, checked.place);
     row.p = checked.p;
     row.height = HeightAt(flight, checked.p);
     return {checked.place, std::move(row)};

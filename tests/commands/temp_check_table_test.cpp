@@ -161,6 +161,33 @@ TEST(TempCheckTableRows, DisagreementsOfTheWholeMessageStandWhereTheyBelong) {
     EXPECT_NEAR(*rows[3].height, 800, 0.01);
 }
 
+// The pressure has no column of its own: a surface pressure that is not the flight's
+// names both values in the verdict; a significant level outside the flight and a
+// standard surface above it say why they disagree.
+TEST(TempCheckTableRows, PressureThatDisagreesSaysHow) {
+    const std::vector<std::string> lines = {
+        "TTAA 30061 27612 99012 10433 18003",
+        "00152 10037 18504 92800 05250 20008=", "TTBB 30060 27612 00012 10433 11900 07241="};
+    Sounding sounding;
+    sounding.levels = {{1005, 110, 10.4, 7.1, 80, 180, 3}, {1000, 152, 10.0, 6.3, 78, 185, 4}};
+    FlightTemp temp = DecodeFlightTemp(lines, 0);
+    CheckFlightTemp(temp, sounding, std::nullopt, "20081230-0630.TAE03");
+    const std::vector<TempTableRow> rows = TempTableRows(temp, lines, sounding);
+    const std::pair<const char*, const char*> cases[] = {
+        {"99012", "расходится: давление (в КН-04 1012, в выпуске 1005)"},
+        {"92800", "расходится: выше последнего уровня выпуска"},
+        {"11900", "расходится: уровня нет в выпуске"},
+    };
+    for (const auto& [group, verdict] : cases) {
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const TempTableRow& r) {
+            return r.Cell(Column::Group) == group;
+        });
+        ASSERT_NE(row, rows.end()) << group;
+        EXPECT_EQ(row->state, TempTableRowState::Disagrees) << group;
+        EXPECT_EQ(row->Cell(Column::Verdict), verdict);
+    }
+}
+
 // A difference keeps its sign, one that rounds to nothing reads "0", and a wind with
 // one half compared shows the other as "—".
 TEST(TempCheckTableRows, DifferencesKeepTheirSign) {
