@@ -1,0 +1,146 @@
+#include "readers/bufr_temp_reader.h"
+
+#include "store/errors.h"
+
+#include <eccodes.h>
+
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace vkt {
+
+namespace fs = std::filesystem;
+namespace chr = std::chrono;
+
+namespace {
+
+constexpr double KelvinOffset = 273.15;
+
+void SilentLog(const codes_context*, int, const char*) {}
+
+// The library writes its own complaints to standard error; the reader says what is wrong.
+void QuietLibrary() {
+    static std::once_flag once;
+    std::call_once(once,
+                   [] { codes_context_set_logging_proc(codes_context_get_default(), SilentLog); });
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+struct HandleDeleter {
+    void operator()(codes_handle* h) const { codes_handle_delete(h); }
+};
+using Handle = std::unique_ptr<codes_handle, HandleDeleter>;
+
+std::optional<long> LongValue(codes_handle* h, const char* key) {
+    long value = 0;
+    if (codes_get_long(h, key, &value) != CODES_SUCCESS || value == CODES_MISSING_LONG)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> DoubleValue(codes_handle* h, const char* key) {
+    double value = 0;
+    if (codes_get_double(h, key, &value) != CODES_SUCCESS || value == CODES_MISSING_DOUBLE)
+        return std::nullopt;
+    return value;
+}
+
+// Every value of an element in the subset, missing ones absent; none when the message
+// does not hold the element.
+std::vector<std::optional<double>> Values(codes_handle* h, const char* key) {
+    std::size_t size = 0;
+    if (codes_get_size(h, key, &size) != CODES_SUCCESS || size == 0)
+        return {};
+    std::vector<double> raw(size);
+    if (codes_get_double_array(h, key, raw.data(), &size) != CODES_SUCCESS)
+        return {};
+    std::vector<std::optional<double>> values;
+    values.reserve(size);
+    for (std::size_t i = 0; i < size; ++i)
+        values.push_back(raw[i] == CODES_MISSING_DOUBLE ? std::nullopt : std::optional(raw[i]));
+    return values;
+}
+
+std::optional<double> At(const std::vector<std::optional<double>>& values, std::size_t i,
+                         double offset = 0) {
+    if (i >= values.size() || !values[i])
+        return std::nullopt;
+    return *values[i] + offset;
+}
+
+std::optional<chr::sys_seconds> LaunchOf(codes_handle* h) {
+    const auto year = LongValue(h, "year"), month = LongValue(h, "month"),
+               day = LongValue(h, "day"), hour = LongValue(h, "hour"),
+               minute = LongValue(h, "minute");
+    if (!year || !month || !day || !hour || !minute)
+        return std::nullopt;
+    const chr::year_month_day date{chr::year(static_cast<int>(*year)),
+                                   chr::month(static_cast<unsigned>(*month)),
+                                   chr::day(static_cast<unsigned>(*day))};
+    if (!date.ok() || *hour > 23 || *minute > 59)
+        return std::nullopt;
+    const double second = DoubleValue(h, "second").value_or(0);
+    return chr::sys_days(date) + chr::hours(*hour) + chr::minutes(*minute) +
+           chr::seconds(static_cast<long>(second >= 0 && second < 60 ? second : 0));
+}
+
+BufrTemp TempOf(codes_handle* h) {
+    BufrTemp temp;
+    const auto block = LongValue(h, "blockNumber"), station = LongValue(h, "stationNumber");
+    if (block && station && *block < 100 && *station < 1000)
+        temp.wmoIndex = static_cast<int>(*block * 1000 + *station);
+    temp.launch = LaunchOf(h);
+    temp.latitude = DoubleValue(h, "latitude");
+    temp.longitude = DoubleValue(h, "longitude");
+    temp.heightMetres = DoubleValue(h, "heightOfStationGroundAboveMeanSeaLevel");
+    if (const auto type = LongValue(h, "radiosondeType"))
+        temp.radiosondeType = static_cast<int>(*type);
+    // The levels are the temperature levels; the wind-shear levels that follow them in
+    // the sequence carry a pressure but no temperature.
+    const auto t = Values(h, "airTemperature");
+    const auto p = Values(h, "pressure");
+    const auto z = Values(h, "nonCoordinateGeopotentialHeight");
+    const auto td = Values(h, "dewpointTemperature");
+    const auto dir = Values(h, "windDirection");
+    const auto speed = Values(h, "windSpeed");
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const auto pressure = At(p, i);
+        if (!pressure || *pressure <= 0)
+            continue;
+        temp.levels.push_back({*pressure / 100.0, At(z, i), At(t, i, -KelvinOffset),
+                               At(td, i, -KelvinOffset), At(dir, i), At(speed, i)});
+    }
+    return temp;
+}
+
+} // namespace
+
+std::optional<BufrTemp> ReadBufrTemp(OperatorPort& port, const fs::path& file) {
+    QuietLibrary();
+    const std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(file.c_str(), "rb"));
+    if (!stream)
+        throw InOutError("Cannot open file \"" + file.string() + "\"");
+    const std::string name = file.filename().string();
+    int status = CODES_SUCCESS;
+    const Handle handle(codes_handle_new_from_file(nullptr, stream.get(), PRODUCT_BUFR, &status));
+    if (!handle) {
+        port.message(name + ": нет сообщения BUFR!");
+        return std::nullopt;
+    }
+    if (codes_set_long(handle.get(), "unpack", 1) != CODES_SUCCESS) {
+        port.message(name + ": сообщение BUFR не раскодировано!");
+        return std::nullopt;
+    }
+    BufrTemp temp = TempOf(handle.get());
+    if (temp.levels.empty()) {
+        port.message(name + ": в сообщении BUFR нет уровней зондирования!");
+        return std::nullopt;
+    }
+    return temp;
+}
+
+} // namespace vkt
