@@ -119,6 +119,15 @@ std::optional<int> TempRadiosondeType(const FlightTemp* temp) {
     return std::nullopt;
 }
 
+// YYGG of the message's part A near the launch.
+std::optional<chr::sys_seconds> TempNominalTime(const FlightTemp* temp,
+                                                const std::optional<chr::sys_seconds>& launch) {
+    const TempPart* part = temp ? temp->message.Part('A') : nullptr;
+    if (!part || !part->day || !part->hour || !launch)
+        return std::nullopt;
+    return NominalTimeNear(*launch, *part->day, *part->hour);
+}
+
 // The IGRA 2 file needs the station's index and the launch: without them the operator is
 // told why nothing is written.
 bool Igra2Writable(const ExchangeFlight& flight, OperatorPort& port) {
@@ -228,6 +237,7 @@ ExchangeFlight PrimaryExchangeFlight(const DataExportSources& sources) {
     if (!flight.wmoIndex && info && info->SynopticIndex > 0)
         flight.wmoIndex = info->SynopticIndex;
     flight.launch = LaunchTimeOfFlight(sources.store.PrimaryFileName);
+    flight.nominal = TempNominalTime(sources.primaryTemp, flight.launch);
     flight.radiosondeType = TempRadiosondeType(sources.primaryTemp);
     // Without a located station the track still gives each level its time.
     const std::vector<TrajectoryPoint> track =

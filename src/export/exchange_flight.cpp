@@ -53,7 +53,8 @@ double Between(double a, double b, double f) {
     return a + (b - a) * f;
 }
 
-// Where the track first reaches heightKm above the launch point.
+// Where the track first reaches heightKm above the launch point; below its first sample
+// the balloon rose from the launch (0 s, the station's place).
 void PlaceOnTrack(ExchangeLevel& out, double heightKm, const ExchangeSources& sources) {
     const auto& track = sources.track;
     const auto reached = std::find_if(track.begin(), track.end(), [heightKm](const auto& point) {
@@ -61,19 +62,20 @@ void PlaceOnTrack(ExchangeLevel& out, double heightKm, const ExchangeSources& so
     });
     if (reached == track.end())
         return;
-    TrajectoryPoint at = *reached;
-    if (reached != track.begin()) {
-        const TrajectoryPoint& below = *(reached - 1);
-        const double rise = at.HeightKm - below.HeightKm;
-        const double f = rise > 0 ? (heightKm - below.HeightKm) / rise : 1.0;
-        at.SecondsSinceLaunch = Between(below.SecondsSinceLaunch, at.SecondsSinceLaunch, f);
-        at.Latitude = Between(below.Latitude, at.Latitude, f);
-        at.Longitude = Between(below.Longitude, at.Longitude, f);
-    }
-    out.secondsSinceLaunch = at.SecondsSinceLaunch;
+    TrajectoryPoint below;
+    if (reached != track.begin())
+        below = *(reached - 1);
+    else if (sources.placedAround)
+        below = {sources.placedAround->Latitude, sources.placedAround->Longitude, 0, 0};
+    else
+        below = {reached->Latitude, reached->Longitude, 0, 0};
+    const TrajectoryPoint& above = *reached;
+    const double rise = above.HeightKm - below.HeightKm;
+    const double f = rise > 0 ? std::clamp((heightKm - below.HeightKm) / rise, 0.0, 1.0) : 1.0;
+    out.secondsSinceLaunch = Between(below.SecondsSinceLaunch, above.SecondsSinceLaunch, f);
     if (sources.placedAround) {
-        out.latitude = at.Latitude;
-        out.longitude = at.Longitude;
+        out.latitude = Between(below.Latitude, above.Latitude, f);
+        out.longitude = Between(below.Longitude, above.Longitude, f);
     }
 }
 
@@ -106,7 +108,24 @@ std::vector<ExchangeLevel> ExchangeLevels(const ExchangeSources& sources) {
 }
 
 chr::sys_seconds NominalHourOf(chr::sys_seconds launch) {
-    return chr::round<chr::hours>(launch);
+    return chr::floor<chr::hours>(launch + chr::minutes(30) - chr::seconds(1));
+}
+
+std::optional<chr::sys_seconds> NominalTimeNear(chr::sys_seconds launch, int day, int hour) {
+    if (hour < 0 || hour > 23)
+        return std::nullopt;
+    const chr::sys_days launchDay = chr::floor<chr::days>(launch);
+    std::optional<chr::sys_seconds> nearest;
+    for (int shift : {0, 1, -1}) {
+        const chr::sys_days candidate = launchDay + chr::days(shift);
+        if (static_cast<unsigned>(chr::year_month_day(candidate).day()) !=
+            static_cast<unsigned>(day))
+            continue;
+        const chr::sys_seconds time = candidate + chr::hours(hour);
+        if (!nearest || chr::abs(time - launch) < chr::abs(*nearest - launch))
+            nearest = time;
+    }
+    return nearest;
 }
 
 } // namespace vkt

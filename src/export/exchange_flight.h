@@ -43,8 +43,11 @@ struct ExchangeFlight {
     std::optional<int> wmoIndex;                    // IIiii, block number and station number
     std::optional<StationInfo> station;             // a located station, or none
     std::optional<std::chrono::sys_seconds> launch; // release time, UTC
-    std::optional<int> radiosondeType;              // WMO common code table C-2 (BUFR 0 02 011)
-    std::vector<ExchangeLevel> levels;              // by decreasing pressure
+    // The nominal (synoptic) date and hour, as the flight's КН-04 message gives it; none:
+    // NominalHourOf(launch).
+    std::optional<std::chrono::sys_seconds> nominal;
+    std::optional<int> radiosondeType; // WMO common code table C-2 (BUFR 0 02 011)
+    std::vector<ExchangeLevel> levels; // by decreasing pressure
 };
 
 // The standard isobaric surfaces, hPa, from 1000 to 1.
@@ -65,12 +68,18 @@ struct ExchangeSources {
 // levels at their pressures; every other level is a significant level of temperature,
 // of humidity (with a humidity) and of wind (with a wind). The surface is the launch (0 s,
 // the station's place); a level above it takes the time and position of the track where
-// the track first reaches the level's height (linear in height between two samples); a
-// level above the track has neither.
+// the track first reaches the level's height (linear in height between the samples, or
+// the launch, around it); a level above the track has neither.
 std::vector<ExchangeLevel> ExchangeLevels(const ExchangeSources& sources);
 
-// The nominal hour of a launch: the full hour nearest to it (a sonde released at 23:15
-// makes the 00 UTC sounding of the next day).
+// The nominal hour of a launch without a message that names it: the full hour nearest to
+// it, half past counting to the hour before (06:30 is the 06 UTC sounding, 23:45 the 00 UTC
+// sounding of the next day).
 std::chrono::sys_seconds NominalHourOf(std::chrono::sys_seconds launch);
+
+// The date and hour of a message's YYGG nearest to the launch: the day of the month and
+// the hour; none when no day within a day of the launch has that number.
+std::optional<std::chrono::sys_seconds> NominalTimeNear(std::chrono::sys_seconds launch, int day,
+                                                        int hour);
 
 } // namespace vkt

@@ -78,7 +78,7 @@ long Degrees4(const std::optional<StationInfo>& station, double StationInfo::*co
 
 std::string HeaderRecord(const ExchangeFlight& flight) {
     const chr::sys_seconds launch = *flight.launch;
-    const chr::sys_seconds nominal = NominalHourOf(launch);
+    const chr::sys_seconds nominal = flight.nominal.value_or(NominalHourOf(launch));
     const chr::year_month_day date{chr::floor<chr::days>(nominal)};
     const chr::hh_mm_ss hour{nominal - chr::floor<chr::days>(nominal)};
     const chr::hh_mm_ss release{launch - chr::floor<chr::days>(launch)};
