@@ -112,6 +112,9 @@ chr::sys_seconds NominalHourOf(chr::sys_seconds launch) {
 }
 
 std::optional<chr::sys_seconds> NominalTimeNear(chr::sys_seconds launch, int day, int hour) {
+    // A sonde is released within the hour or two before its synoptic hour; a message
+    // further from the launch belongs to another flight.
+    constexpr chr::hours Furthest{3};
     if (hour < 0 || hour > 23)
         return std::nullopt;
     const chr::sys_days launchDay = chr::floor<chr::days>(launch);
@@ -125,6 +128,8 @@ std::optional<chr::sys_seconds> NominalTimeNear(chr::sys_seconds launch, int day
         if (!nearest || chr::abs(time - launch) < chr::abs(*nearest - launch))
             nearest = time;
     }
+    if (nearest && chr::abs(*nearest - launch) > Furthest)
+        return std::nullopt;
     return nearest;
 }
 

@@ -77,8 +77,8 @@ std::vector<ExchangeLevel> ExchangeLevels(const ExchangeSources& sources);
 // sounding of the next day).
 std::chrono::sys_seconds NominalHourOf(std::chrono::sys_seconds launch);
 
-// The date and hour of a message's YYGG nearest to the launch: the day of the month and
-// the hour; none when no day within a day of the launch has that number.
+// The date and hour of a message's YYGG (the day of the month and the hour) nearest to the
+// launch; none when it lies more than three hours from the launch.
 std::optional<std::chrono::sys_seconds> NominalTimeNear(std::chrono::sys_seconds launch, int day,
                                                         int hour);
 

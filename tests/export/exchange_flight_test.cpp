@@ -73,7 +73,8 @@ TEST(NominalHour, AMessagesDayAndHourAreTakenNearestTheLaunch) {
     const chr::sys_seconds launch =
         chr::sys_days{chr::year(2024) / 12 / 31} + chr::hours(23) + chr::minutes(10);
     EXPECT_EQ(NominalTimeNear(launch, 1, 0), chr::sys_days{chr::year(2025) / 1 / 1});
-    EXPECT_EQ(NominalTimeNear(launch, 31, 18), launch - chr::minutes(310));
+    EXPECT_EQ(NominalTimeNear(launch, 31, 23), launch - chr::minutes(10));
+    EXPECT_EQ(NominalTimeNear(launch, 31, 18), std::nullopt); // another flight's message
     EXPECT_EQ(NominalTimeNear(launch, 15, 0), std::nullopt);
     EXPECT_EQ(NominalTimeNear(launch, 31, 24), std::nullopt);
 }
