@@ -4,6 +4,8 @@
 #include "store/launch_time.h"
 #include "store/misc_lib.h"
 
+#include <cstdio>
+
 namespace vkt {
 
 namespace {
@@ -12,8 +14,14 @@ float OrNoValue(const std::optional<double>& value) {
     return value ? static_cast<float>(*value) : NoValue;
 }
 
-std::string Field(std::string_view label, const std::optional<double>& value, int decimals) {
-    return std::string(label) + (value ? FloatToStrTrim(0, decimals, *value) : "-");
+// A value right-aligned in its column, "-" where the message has none.
+std::string Column(const std::optional<double>& value, int width, int decimals) {
+    char text[48];
+    if (value)
+        std::snprintf(text, sizeof text, "%*.*f", width, decimals, *value);
+    else
+        std::snprintf(text, sizeof text, "%*s", width, "-");
+    return text;
 }
 
 } // namespace
@@ -49,11 +57,11 @@ std::vector<std::string> BufrTempLines(const BufrTemp& temp, std::string_view fi
                 FloatToStrTrim(0, 5, *temp.longitude);
     if (temp.heightMetres)
         head += ", " + FloatToStrTrim(0, 1, *temp.heightMetres) + " м";
-    std::vector<std::string> lines{head, "P гПа   H гпм   T °C   Td °C   dd °   ff м/с"};
+    std::vector<std::string> lines{head, "  P гПа  H гпм   T °C  Td °C  dd °  ff м/с"};
     for (const BufrTempLevel& level : temp.levels)
-        lines.push_back(Field("", level.p, 1) + Field("  ", level.z, 0) + Field("  ", level.t, 1) +
-                        Field("  ", level.td, 1) + Field("  ", level.dir, 0) +
-                        Field("  ", level.speed, 1));
+        lines.push_back(Column(level.p, 7, 1) + Column(level.z, 7, 0) + Column(level.t, 7, 1) +
+                        Column(level.td, 7, 1) + Column(level.dir, 6, 0) +
+                        Column(level.speed, 8, 1));
     return lines;
 }
 
