@@ -4,10 +4,12 @@
 
 #include <eccodes.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace vkt {
 
@@ -27,9 +29,74 @@ void QuietLibrary() {
                    [] { codes_context_set_logging_proc(codes_context_get_default(), SilentLog); });
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
+// A message is at most 16 MiB (its length has 24 bits); a bulletin heading may come first.
+constexpr std::size_t LongestFile = 32u << 20;
+
+std::size_t Octets3(std::string_view bytes, std::size_t at) {
+    return (static_cast<std::size_t>(static_cast<unsigned char>(bytes[at])) << 16) |
+           (static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8) |
+           static_cast<unsigned char>(bytes[at + 2]);
+}
+
+// Whether the message's sections (editions 3 and 4: 0 of 8 octets, 1, the optional 2, 3, 4,
+// then "7777") add up to its total length.
+bool SectionsFit(std::string_view message) {
+    const int edition = static_cast<unsigned char>(message[7]);
+    if (edition != 3 && edition != 4)
+        return false;
+    std::size_t at = 8;
+    const auto section = [&]() {
+        if (at + 3 > message.size() - 4)
+            return false;
+        const std::size_t length = Octets3(message, at);
+        if (length < 4 || at + length > message.size() - 4)
+            return false;
+        at += length;
+        return true;
+    };
+    const std::size_t first = at;
+    if (!section())
+        return false;
+    // The flag of section 2 is bit 1 of octet 8 (edition 3) or octet 10 (edition 4).
+    const std::size_t flagAt = first + (edition == 3 ? 7 : 9);
+    if (flagAt >= at)
+        return false;
+    const bool optional = (static_cast<unsigned char>(message[flagAt]) & 0x80) != 0;
+    if ((optional && !section()) || !section() || !section())
+        return false;
+    return at == message.size() - 4;
+}
+
+// The first whole message of the bytes. The library is given only a message whose
+// framing holds: its reading of a file trusts the lengths it finds.
+std::optional<std::string_view> FramedMessage(std::string_view bytes) {
+    for (std::size_t start = bytes.find("BUFR"); start != std::string_view::npos;
+         start = bytes.find("BUFR", start + 1)) {
+        if (bytes.size() - start < 8 + 4)
+            return std::nullopt;
+        const std::size_t length = Octets3(bytes, start + 4);
+        if (length < 8 + 4 || length > bytes.size() - start)
+            continue;
+        const std::string_view message = bytes.substr(start, length);
+        if (message.ends_with("7777") && SectionsFit(message))
+            return message;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FileBytes(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    std::ifstream in(file, std::ios::binary);
+    if (error || !in)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(size, LongestFile)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad())
+        return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
 struct HandleDeleter {
     void operator()(codes_handle* h) const { codes_handle_delete(h); }
 };
@@ -121,12 +188,14 @@ BufrTemp TempOf(codes_handle* h) {
 
 std::optional<BufrTemp> ReadBufrTemp(OperatorPort& port, const fs::path& file) {
     QuietLibrary();
-    const std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(file.c_str(), "rb"));
-    if (!stream)
+    const std::optional<std::string> bytes = FileBytes(file);
+    if (!bytes)
         throw InOutError("Cannot open file \"" + file.string() + "\"");
     const std::string name = file.filename().string();
-    int status = CODES_SUCCESS;
-    const Handle handle(codes_handle_new_from_file(nullptr, stream.get(), PRODUCT_BUFR, &status));
+    const std::optional<std::string_view> message = FramedMessage(*bytes);
+    const Handle handle(message ? codes_handle_new_from_message_copy(nullptr, message->data(),
+                                                                     message->size())
+                                : nullptr);
     if (!handle) {
         port.message(name + ": нет сообщения BUFR!");
         return std::nullopt;
