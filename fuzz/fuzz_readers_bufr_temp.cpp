@@ -18,6 +18,12 @@ public:
 
 } // namespace
 
+// ecCodes 2.28 keeps some of what it allocated for a message it fails to unpack (about
+// 16 KB a message); that is the library's, not the reader's.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libeccodes.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto path = vkt::fuzz::WriteInput(data, size, "message.bufr");
     CountingPort port;

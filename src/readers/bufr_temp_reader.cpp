@@ -67,6 +67,31 @@ bool SectionsFit(std::string_view message) {
     return at == message.size() - 4;
 }
 
+// Whether the library has the master tables the message names (table 0, the version of
+// octet 11 of section 1 in edition 3, octet 14 in edition 4): it aborts the program on a
+// message whose tables it cannot find.
+bool TablesKnown(std::string_view message) {
+    const bool edition4 = static_cast<unsigned char>(message[7]) == 4;
+    constexpr std::size_t section1 = 8;
+    if (Octets3(message, section1) < (edition4 ? 22u : 17u) || message[section1 + 3] != 0)
+        return false;
+    const int version = static_cast<unsigned char>(message[section1 + (edition4 ? 13 : 10)]);
+    const char* paths = codes_definition_path(nullptr);
+    if (!paths)
+        return false;
+    std::string_view rest = paths;
+    while (!rest.empty()) {
+        const std::size_t colon = rest.find(':');
+        const fs::path tables = fs::path(std::string(rest.substr(0, colon))) / "bufr" / "tables" /
+                                "0" / "wmo" / std::to_string(version);
+        std::error_code error;
+        if (fs::exists(tables / "element.table", error) && fs::exists(tables / "sequence.def", error))
+            return true;
+        rest.remove_prefix(colon == std::string_view::npos ? rest.size() : colon + 1);
+    }
+    return false;
+}
+
 // The first whole message of the bytes. The library is given only a message whose
 // framing holds: its reading of a file trusts the lengths it finds.
 std::optional<std::string_view> FramedMessage(std::string_view bytes) {
@@ -78,7 +103,7 @@ std::optional<std::string_view> FramedMessage(std::string_view bytes) {
         if (length < 8 + 4 || length > bytes.size() - start)
             continue;
         const std::string_view message = bytes.substr(start, length);
-        if (message.ends_with("7777") && SectionsFit(message))
+        if (message.ends_with("7777") && SectionsFit(message) && TablesKnown(message))
             return message;
     }
     return std::nullopt;
