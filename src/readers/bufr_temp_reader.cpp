@@ -225,6 +225,10 @@ std::optional<BufrTemp> ReadBufrTemp(OperatorPort& port, const fs::path& file) {
         port.message(name + ": нет сообщения BUFR!");
         return std::nullopt;
     }
+    if (LongValue(handle.get(), "numberOfSubsets").value_or(0) != 1) {
+        port.message(name + ": сообщение BUFR не из одного выпуска!");
+        return std::nullopt;
+    }
     if (codes_set_long(handle.get(), "unpack", 1) != CODES_SUCCESS) {
         port.message(name + ": сообщение BUFR не раскодировано!");
         return std::nullopt;

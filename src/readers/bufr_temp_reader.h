@@ -32,9 +32,10 @@ struct BufrTemp {
 };
 
 // The first BUFR message of the file; a file may hold bytes before it (a bulletin
-// heading). A file without a message, a message that does not decode and a message
-// without levels of pressure and temperature give a message naming the file and its
-// fault, and no value. Throws InOutError when the file cannot be opened.
+// heading). A file without a whole message (its sections add up to its length, the
+// library has its master tables), a message of more than one subset, a message that does
+// not decode and a message without levels of pressure and temperature give a message
+// naming the file and its fault, and no value. Throws InOutError when the file cannot be opened.
 std::optional<BufrTemp> ReadBufrTemp(OperatorPort& port, const std::filesystem::path& file);
 
 } // namespace vkt

@@ -68,11 +68,14 @@ TEST(BufrTempReader, AFileThatHoldsNoSoundingIsNamedWithItsFault) {
     std::ifstream sample("/usr/share/eccodes/samples/BUFR4.tmpl", std::ios::binary);
     std::ostringstream surface;
     surface << sample.rdbuf();
+    std::string twoSubsets = message; // octets 5 and 6 of section 3 (after 8 + 22 octets)
+    twoSubsets[35] = 2;
     const std::tuple<const char*, std::string, const char*> cases[] = {
         {"empty.bufr", "", "нет сообщения BUFR!"},
         {"text.bufr", "TTAA 65061 27612 99015 15250 27010=", "нет сообщения BUFR!"},
         {"cut.bufr", message.substr(0, 30), "нет сообщения BUFR!"},
         {"synop.bufr", surface.str(), "в сообщении BUFR нет уровней зондирования!"},
+        {"two.bufr", twoSubsets, "сообщение BUFR не из одного выпуска!"},
     };
     for (const auto& [name, bytes, fault] : cases) {
         RecordingPort port;
