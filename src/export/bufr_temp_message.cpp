@@ -22,6 +22,8 @@ constexpr long MasterTablesVersion = 39;
 constexpr long VerticalSoundingsCategory = 2; // common code table C-13
 constexpr long FixedLandTempSubCategory = 4;  // upper-air TEMP from a fixed land station
 constexpr long TempHighResolutionSequence = 309052;
+// Common code table C-11: no originating centre (the station itself writes the message).
+constexpr long NoCentre = 65535;
 constexpr long LaunchTimeSignificance = 18; // code table 0 08 021
 constexpr double KelvinOffset = 273.15;
 // The coding range of 0 04 086 (reference -8192, 15 bits) and 0 10 009 (-1000, 17 bits).
@@ -85,6 +87,8 @@ private:
     void SetSections() {
         Long("edition", 4);
         Long("masterTableNumber", 0);
+        Long("bufrHeaderCentre", NoCentre);
+        Long("bufrHeaderSubCentre", 0);
         Long("masterTablesVersionNumber", MasterTablesVersion);
         Long("localTablesVersionNumber", 0);
         Long("dataCategory", VerticalSoundingsCategory);

@@ -85,7 +85,8 @@ bool TablesKnown(std::string_view message) {
         const fs::path tables = fs::path(std::string(rest.substr(0, colon))) / "bufr" / "tables" /
                                 "0" / "wmo" / std::to_string(version);
         std::error_code error;
-        if (fs::exists(tables / "element.table", error) && fs::exists(tables / "sequence.def", error))
+        if (fs::exists(tables / "element.table", error) &&
+            fs::exists(tables / "sequence.def", error))
             return true;
         rest.remove_prefix(colon == std::string_view::npos ? rest.size() : colon + 1);
     }
@@ -218,9 +219,9 @@ std::optional<BufrTemp> ReadBufrTemp(OperatorPort& port, const fs::path& file) {
         throw InOutError("Cannot open file \"" + file.string() + "\"");
     const std::string name = file.filename().string();
     const std::optional<std::string_view> message = FramedMessage(*bytes);
-    const Handle handle(message ? codes_handle_new_from_message_copy(nullptr, message->data(),
-                                                                     message->size())
-                                : nullptr);
+    const Handle handle(
+        message ? codes_handle_new_from_message_copy(nullptr, message->data(), message->size())
+                : nullptr);
     if (!handle) {
         port.message(name + ": нет сообщения BUFR!");
         return std::nullopt;

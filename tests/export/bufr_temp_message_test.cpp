@@ -69,9 +69,10 @@ TEST_P(BufrTempLevels, BufrDumpDecodesTheLevelsWithinTheirScales) {
     const DumpedMessage dump(folder_.Path() / "flight.bufr");
     ASSERT_EQ(dump.ExitCode(), 0);
     EXPECT_EQ(dump.Complaints(), "");
-    const ToolRun header = RunTool("bufr_get -p edition,dataCategory,unexpandedDescriptors '" +
-                                   (folder_.Path() / "flight.bufr").string() + "'");
-    EXPECT_EQ(header.out, "4 2 309052\n");
+    const ToolRun header =
+        RunTool("bufr_get -p edition,bufrHeaderCentre,dataCategory,unexpandedDescriptors '" +
+                (folder_.Path() / "flight.bufr").string() + "'");
+    EXPECT_EQ(header.out, "4 65535 2 309052\n");
     const std::size_t n = flight.levels.size();
     ASSERT_EQ(dump.Values("pressure").size(), n);
     const StationInfo station = SmallFlightStation();
