@@ -1,13 +1,14 @@
 #include "archive/flight_summary.h"
 
 #include "archive/key_figures.h"
-#include "flights/flight_files.h"
 #include "export/station_info.h"
+#include "flights/flight_files.h"
 #include "readers/edt_res_reader.h"
 #include "readers/kn_reader.h"
 #include "readers/profile_reader.h"
 #include "readers/tae_reader.h"
 #include "readers/tu_crd_reader.h"
+#include "store/ground_system.h"
 #include "store/misc_lib.h"
 
 #include <algorithm>
@@ -131,7 +132,7 @@ bool ReadAvkApLevels(ArchiveEntry& entry, const FlightFiles& flight, SoundingSto
     }
     if (store.PrimaryLevels.Count() == 0 && notes == TaeNoHeaderMessage) {
         entry.kind = FlightKind::MarlVektorTae;
-        entry.groundSystem = "МАРЛ/Вектор";
+        entry.groundSystem = GroundSystemCode(GroundSystem::MarlVektor);
     } else if (!notes.empty()) {
         port.Note(notes);
     }

@@ -254,6 +254,7 @@ void Session::OpenChosenPrimary(const fs::path& flight, MenuItem item) {
 }
 
 bool Session::LoadPrimary(const PrimaryChoice& choice) {
+    primaryKind_ = choice.kind;
     menu_.Disable(MenuItem::idExportTraj);
     const std::optional<TabPage> remembered = activePage_;
     store_.DataFolder = FolderWithSeparator(choice.folder);
@@ -437,6 +438,7 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
                                   vkt::FileKind kind) {
     const fs::path folder = FolderOf(file);
     store_.SecondaryFileName = name;
+    secondarySystem_ = GroundSystemOfFlight(kind, name);
     HeldError readError;
     readError.Run([&] {
         if (kind == vkt::FileKind::AvkAp)
@@ -513,6 +515,7 @@ void Session::idSecondaryMClick() {
 
 void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
     store_.SecondaryFileName = name;
+    secondarySystem_ = GroundSystem::AvkM;
     HeldError readError;
     readError.Run([&] { ReadKnLevels(store_, port_, file); });
     caption_ = SecondaryCaption();
@@ -544,6 +547,7 @@ void Session::idSecondaryLOTClick() {
 
 void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
     store_.SecondaryFileName = name;
+    secondarySystem_ = GroundSystem::AvkLot;
     ReadEdtLevels(store_, port_, file);
     caption_ = SecondaryCaption();
     menu_.Enable(MenuItem::idClearSecondary);
@@ -597,6 +601,7 @@ void Session::LoadBufrFlight(const fs::path& file, const std::string& name) {
 void Session::idClearSecondaryClick() {
     RunGuarded([&] {
         caption_ = PrimaryCaption(store_.PrimaryFileName);
+        secondarySystem_.reset();
         ResetSecondaryViews();
         AnalyseSecondaryFlight(analyses_);
         CheckTempMessages();
@@ -629,7 +634,7 @@ void Session::ExportTrajectory(std::string_view extension, std::string_view done
         const auto stationFile = PrimaryStationFile(store_);
         if (!stationFile)
             return;
-        const auto station = StationForExport(*stationFile, FileKind());
+        const auto station = StationForExport(*stationFile, primaryKind_.value_or(FileKind()));
         if (!station)
             return;
         const std::vector<TrajectoryPoint> points =
@@ -669,10 +674,17 @@ DataExportSources Session::ExportSources() const {
     return {store_,
             *series_,
             analyses_,
-            FileKind(),
+            primaryKind_.value_or(FileKind()),
+            PrimaryGroundSystem(),
             menu_.Enabled(MenuItem::idExportTraj),
             primaryFiles_,
             primaryTemp_ ? &*primaryTemp_ : nullptr};
+}
+
+std::optional<GroundSystem> Session::PrimaryGroundSystem() const {
+    if (!primaryKind_)
+        return std::nullopt;
+    return GroundSystemOfFlight(*primaryKind_, store_.PrimaryFileName);
 }
 
 bool Session::DataExportEnabled(DataExport what) const {
