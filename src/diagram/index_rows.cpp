@@ -283,9 +283,12 @@ std::vector<std::string> IndexValueHeads(bool primaryShown, bool secondaryShown)
     return heads;
 }
 
-std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary, bool withChosen) {
-    std::string text =
-        withSecondary ? "Величина\tЕдиницы\tПервичный\tВторичный" : "Величина\tЕдиницы\tПервичный";
+std::string IndexRowsText(const std::vector<IndexRow>& rows,
+                          const std::vector<std::string>& valueHeads, bool withChosen) {
+    const bool withSecondary = valueHeads.size() > 1;
+    std::string text = "Величина\tЕдиницы";
+    for (const std::string& head : valueHeads)
+        text += '\t' + head;
     text += withChosen ? "\tВыбранная частица\n" : "\n";
     for (const IndexRow& row : rows) {
         text += row.quantity + '\t' + row.unit + '\t' + row.primary.text;

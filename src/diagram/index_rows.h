@@ -38,9 +38,10 @@ std::vector<IndexRow> IndexRows(const SoundingAnalysis& primary, const SoundingA
 // column, headed "Вторичный". Empty when neither flight is shown.
 std::vector<std::string> IndexValueHeads(bool primaryShown, bool secondaryShown);
 
-// Tab-separated text with units: a header line, then one line per row; the chosen
-// parcel's column last when asked for.
-std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary,
-                          bool withChosen = false);
+// Tab-separated text with units: a header line with the value columns' heads
+// (IndexValueHeads), then one line per row; the chosen parcel's column last when asked
+// for.
+std::string IndexRowsText(const std::vector<IndexRow>& rows,
+                          const std::vector<std::string>& valueHeads, bool withChosen = false);
 
 } // namespace vkt

@@ -66,8 +66,12 @@ TEST(IndexRows, SecondColumnForTheSecondaryAndTabSeparatedCopy) {
     EXPECT_EQ(second->secondary.note, "тропопауза не найдена (критерий ВМО)");
     EXPECT_EQ(Row(rows, "Уровней в анализе")->secondary.text, "0");
     EXPECT_EQ(Row(rows, "T")->secondary.note, "fewer than two usable levels: nothing to analyse");
-    const std::string text = IndexRowsText(rows, true);
+    const std::string text = IndexRowsText(rows, IndexValueHeads(true, true));
     EXPECT_EQ(text.substr(0, text.find('\n')), "Величина\tЕдиницы\tПервичный\tВторичный");
+    // A secondary flight alone fills the first value column under its own name.
+    const std::string alone =
+        IndexRowsText(IndexRows(secondary, nullptr), IndexValueHeads(false, true));
+    EXPECT_EQ(alone.substr(0, alone.find('\n')), "Величина\tЕдиницы\tВторичный");
     EXPECT_NE(text.find("\nCAPE\tДж/кг\t1234\t—\n"), std::string::npos) << text;
 }
 
@@ -87,7 +91,7 @@ TEST(IndexRows, TheChosenParcelFillsItsColumnOnTheSurfaceParcelsRowsAlone) {
     // The mixed-layer parcel's rows and the indices stay empty in that column.
     EXPECT_EQ(Row(rows, "CAPE", 1)->chosen.text, "");
     EXPECT_EQ(Row(rows, "Индекс K")->chosen.text, "");
-    const std::string text = IndexRowsText(rows, false, true);
+    const std::string text = IndexRowsText(rows, IndexValueHeads(true, false), true);
     EXPECT_EQ(text.substr(0, text.find('\n')), "Величина\tЕдиницы\tПервичный\tВыбранная частица");
     EXPECT_NE(text.find("\nCAPE\tДж/кг\t1234\t56\n"), std::string::npos) << text;
 }

@@ -120,7 +120,7 @@ void IndexPanel::Fill() {
                                                                 : QHeaderView::Stretch);
     table_->setHorizontalScrollBarPolicy(chosen_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     method_->setText(QStringLiteral("Метод: ") + FromUtf8(primary->method));
-    text_ = FromUtf8(IndexRowsText(rows, secondary != nullptr, chosen_ != nullptr));
+    text_ = FromUtf8(IndexRowsText(rows, valueHeads, chosen_ != nullptr));
 }
 
 } // namespace vkt
