@@ -94,8 +94,11 @@ LevelDifference DifferenceAt(const SoundingLevel& level, const SecondaryColumns&
     const std::optional<double> u = secondary.u.At(level.z);
     const std::optional<double> v = secondary.v.At(level.z);
     if (u && v && level.speed && level.dir) {
-        pair.dSpeed = std::hypot(*u, *v) - *level.speed;
-        pair.dDir = WrappedDegrees(WindDirectionOf(*u, *v) - *level.dir);
+        const double secondarySpeed = std::hypot(*u, *v);
+        pair.dSpeed = secondarySpeed - *level.speed;
+        // A calm has no direction to compare.
+        if (secondarySpeed > 0 && *level.speed > 0)
+            pair.dDir = WrappedDegrees(WindDirectionOf(*u, *v) - *level.dir);
     }
     return pair;
 }

@@ -26,9 +26,17 @@ struct Wind {
     double speed;
 };
 
+// Direction 0 with speed 0 is calm (a wind from due north is written 360); any other
+// level with a zero field holds no measured wind.
+bool IsCalm(const LevelRecord& r) {
+    return r.WindDir == 0 && r.WindSpeed == 0;
+}
+
 std::optional<Wind> WindOf(const LevelRecord& r) {
     const double dir = r.WindDir;
     const double speed = r.WindSpeed;
+    if (IsCalm(r))
+        return Wind{0.0, 0.0};
     if (!IsWindLevel(r) || !std::isfinite(dir) || !std::isfinite(speed))
         return std::nullopt;
     if (dir < 0.0 || dir > 360.0 || speed < 0.0 || speed > 200.0)
@@ -36,18 +44,33 @@ std::optional<Wind> WindOf(const LevelRecord& r) {
     return Wind{dir, speed};
 }
 
-SoundingLevel LevelOf(const LevelRecord& r) {
+// A file's dew point up to this much above the level's temperature is taken as the
+// temperature (rounding of the two columns); a higher one is a damaged field.
+constexpr double DewPointAboveTemperature = 0.05; // °C
+
+// The level's own dew point (the ground system's, from the unrounded humidity), when the
+// file gives a usable one.
+std::optional<double> OwnDewPoint(double t, float fileDewPoint) {
+    const double td = fileDewPoint;
+    if (!std::isfinite(td) || !IsPresent(td) || td > t + DewPointAboveTemperature)
+        return std::nullopt;
+    return std::min(td, t);
+}
+
+SoundingLevel LevelOf(const LevelRecord& r, float fileDewPoint) {
     SoundingLevel level;
     level.p = r.Pressure;
     level.z = r.Height;
     level.t = r.Temperature;
     // The humidity is kept where it gives a dew point, clipped as the dew point is.
-    if (const std::optional<double> td = DewPointFromHumidity(level.t, r.Humidity)) {
+    const std::optional<double> fromHumidity = DewPointFromHumidity(level.t, r.Humidity);
+    if (fromHumidity)
         level.rh = std::min(static_cast<double>(r.Humidity), 100.0);
-        // A vapour pressure of half the air's pressure or more is not air: no dew point.
-        if (SaturationVapourPressure(*td) < 0.5 * level.p)
-            level.td = td;
-    }
+    const std::optional<double> own = OwnDewPoint(level.t, fileDewPoint);
+    const std::optional<double> td = own ? own : fromHumidity;
+    // A vapour pressure of half the air's pressure or more is not air: no dew point.
+    if (td && SaturationVapourPressure(*td) < 0.5 * level.p)
+        level.td = td;
     if (const std::optional<Wind> wind = WindOf(r)) {
         level.dir = wind->dir;
         level.speed = wind->speed;
@@ -68,7 +91,8 @@ void Note(std::vector<std::string>& notes, int count, const std::string& what) {
 
 } // namespace
 
-Sounding BuildSounding(std::span<const LevelRecord> records) {
+Sounding BuildSounding(std::span<const LevelRecord> records, std::span<const float> dewPoints) {
+    const bool ownDewPoints = dewPoints.size() == records.size();
     Sounding sounding;
     sounding.levels.reserve(records.size());
     int unusable = 0;
@@ -96,7 +120,7 @@ Sounding BuildSounding(std::span<const LevelRecord> records) {
                 continue;
             }
         }
-        sounding.levels.push_back(LevelOf(r));
+        sounding.levels.push_back(LevelOf(r, ownDewPoints ? dewPoints[i] : NoValue));
     }
     Note(sounding.notes, unusable,
          "level(s) without a plausible pressure, temperature or height left out");

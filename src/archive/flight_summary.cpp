@@ -66,7 +66,8 @@ template <class Compare> void Keep(std::optional<double>& extreme, double value,
         extreme = value;
 }
 
-void TakeLevels(ArchiveEntry& entry, const tMyBaseArray<LevelRecord>& levels) {
+void TakeLevels(ArchiveEntry& entry, const tMyBaseArray<LevelRecord>& levels,
+                const tMyBaseArray<float>& dewPoints) {
     entry.levels = levels.Count();
     for (const LevelRecord& level : levels.Records()) {
         if (IsPresent(level.Height))
@@ -74,7 +75,7 @@ void TakeLevels(ArchiveEntry& entry, const tMyBaseArray<LevelRecord>& levels) {
         if (IsPresent(level.Pressure) && level.Pressure > 0)
             Keep(entry.lowestPressure, level.Pressure, std::less<>());
     }
-    entry.figures = KeyFiguresOf(levels);
+    entry.figures = KeyFiguresOf(levels, dewPoints);
 }
 
 template <class Sample>
@@ -177,7 +178,8 @@ void ReadEdtFlight(const FlightFiles& flight, SoundingStore& store, CollectingPo
 // The figures of what the readers left in the lists, a damaged file's part included.
 void TakeFigures(ArchiveEntry& entry, const SoundingStore& store) {
     const bool secondary = entry.kind == FlightKind::AvkMKn || entry.kind == FlightKind::AvkLotEdt;
-    TakeLevels(entry, secondary ? store.SecondaryLevels : store.PrimaryLevels);
+    TakeLevels(entry, secondary ? store.SecondaryLevels : store.PrimaryLevels,
+               secondary ? store.SecondaryDewPoints : store.PrimaryDewPoints);
     if (!store.ProfSamples.Empty()) {
         TakeProfile(entry, store.ProfSamples);
         return;
@@ -211,6 +213,8 @@ void ReadStation(ArchiveEntry& entry, const FlightFiles& flight, CollectingPort&
 void ClearLists(SoundingStore& store) {
     store.PrimaryLevels.Clear();
     store.SecondaryLevels.Clear();
+    store.PrimaryDewPoints.Clear();
+    store.SecondaryDewPoints.Clear();
     store.PrimaryTu.Clear();
     store.PrimaryCrd.Clear();
     store.SecondaryTu.Clear();

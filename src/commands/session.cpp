@@ -322,7 +322,8 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
             ReadTaeMarlVektor(store_, port_, choice.file, LevelTarget::Primary);
     });
     ResetPrimaryViews();
-    analyses_.primarySounding = BuildSounding(store_.PrimaryLevels.Records());
+    analyses_.primarySounding =
+        BuildSounding(store_.PrimaryLevels.Records(), store_.PrimaryDewPoints.Records());
     const std::string specialPoints = SpecialPointsFileName(choice.name);
     ShowPrimaryLevels(
         store_, *series_,
@@ -437,7 +438,8 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
     ResetSecondaryViews();
     std::string current = name;
     if (IsLevelKind(kind)) {
-        analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
+        analyses_.secondarySounding =
+            BuildSounding(store_.SecondaryLevels.Records(), store_.SecondaryDewPoints.Records());
         ShowSecondaryLevels(store_, *series_);
         readError.Rethrow();
         secondaryLines_ = DecodedLines(ReadTextLines(file), TextConversion::Cp1251ToUtf8());

@@ -84,6 +84,7 @@ void ReserveForFile(tMyBaseArray<LevelRecord>& levels, const std::filesystem::pa
 
 bool ReadEdtLevels(SoundingStore& store, OperatorPort&, const std::filesystem::path& file) {
     store.SecondaryLevels.Clear();
+    store.SecondaryDewPoints.Clear(); // the format gives no dew point
     BinaryFile edt(file);
     std::vector<unsigned char> buffer(EdtRecordsPerRead * sizeof(LevelRecord));
     if (!edt.IsOpen() || edt.Read(buffer.data(), EdtHeaderSize) != std::ptrdiff_t{EdtHeaderSize})

@@ -49,6 +49,7 @@ float KnAngle(double counts) {
 
 bool ReadKnLevels(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file) {
     store.SecondaryLevels.Clear();
+    store.SecondaryDewPoints.Clear(); // the format gives no dew point
     TextStream text(file);
     RecordRoom room(file, text);
     int count = 0;

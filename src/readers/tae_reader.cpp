@@ -7,6 +7,7 @@
 #include "store/misc_lib.h"
 #include "store/text_stream.h"
 
+#include <algorithm>
 #include <string>
 
 namespace vkt {
@@ -43,16 +44,36 @@ tMyBaseArray<LevelRecord>& Levels(SoundingStore& store, LevelTarget target) {
     return target == LevelTarget::Primary ? store.PrimaryLevels : store.SecondaryLevels;
 }
 
+tMyBaseArray<float>& DewPoints(SoundingStore& store, LevelTarget target) {
+    return target == LevelTarget::Primary ? store.PrimaryDewPoints : store.SecondaryDewPoints;
+}
+
+void ClearTarget(SoundingStore& store, LevelTarget target) {
+    Levels(store, target).Clear();
+    DewPoints(store, target).Clear();
+}
+
+// The TD column: a decimal number, or missing when blank, "/" or not a number (the
+// humidity then gives the dew point).
+float DewPointOrMissing(std::string_view field) {
+    const std::string_view value = Trim(field);
+    double td = 0;
+    if (value.empty() || IsSlashed(value) || !StrToFloatOk(value, td))
+        return NoValue;
+    return static_cast<float>(td);
+}
+
 // The levels of one sounding as they are stored; the last wind level is tracked.
 class LevelSink {
 public:
     LevelSink(SoundingStore& store, LevelTarget target, const RecordRoom& room)
-        : levels_(Levels(store, target)),
+        : levels_(Levels(store, target)), dewPoints_(DewPoints(store, target)),
           lastWindLevel_(target == LevelTarget::Primary ? store.PrimaryLastWindLevel
                                                         : store.SecondaryLastWindLevel),
           room_(room) {}
-    void Add(const LevelRecord& level) {
+    void Add(const LevelRecord& level, float dewPoint) {
         room_.Add(levels_, level);
+        room_.Add(dewPoints_, dewPoint);
         if (IsWindLevel(level))
             lastWind_ = count_;
         ++count_;
@@ -63,6 +84,7 @@ public:
 
 private:
     tMyBaseArray<LevelRecord>& levels_;
+    tMyBaseArray<float>& dewPoints_;
     int& lastWindLevel_;
     RecordRoom room_;
     int count_ = 0;
@@ -83,13 +105,14 @@ template <class ReadLevel> bool ReadLevels(LevelSink& sink, ReadLevel readLevel)
     return sink.AnyLevel();
 }
 
-// АВК-АП: the rest of the line after the temperature holds humidity and wind; a humidity
-// of 100 moves the wind one position to the right.
-void AvkApHumidityAndWind(std::string_view rest, LevelRecord& level) {
+// АВК-АП: the rest of the line after the temperature holds humidity, wind and the dew
+// point (returned); a humidity of 100 moves them one position to the right.
+float AvkApHumidityAndWind(std::string_view rest, LevelRecord& level) {
     const int s = CharAt(rest, 4) == '0' ? 1 : 0;
     level.Humidity = IntegerOrMissing(Trim(Columns(rest, 1 + s, 3 + 2 * s)).substr(0, 3));
     level.WindDir = IntegerOrMissing(Trim(Columns(rest, 4 + s, 7 + s)));
     level.WindSpeed = IntegerOrMissing(Trim(Columns(rest, 8 + s, 12 + s)));
+    return DewPointOrMissing(rest.substr(std::min(rest.size(), static_cast<std::size_t>(12 + s))));
 }
 
 // One line of an АВК-АП table; false when reading stops.
@@ -125,8 +148,8 @@ public:
         level.Height = static_cast<float>(height * MetresPerKilometre);
         level.Pressure = static_cast<float>(StrToFloat(pressure_));
         level.Temperature = static_cast<float>(StrToFloat(temperature_));
-        AvkApHumidityAndWind(rest_, level);
-        sink_.Add(level);
+        const float dewPoint = AvkApHumidityAndWind(rest_, level);
+        sink_.Add(level, dewPoint);
         return true;
     }
 
@@ -137,9 +160,10 @@ private:
     std::string pressure_, temperature_, rest_;
 };
 
-// МАРЛ / Вектор: humidity and wind from the rest of the line. A false result: a value
-// that is neither empty, "/" nor an integer, and reading stops.
-bool MarlVektorHumidityAndWind(std::string_view rest, LevelRecord& level) {
+// МАРЛ / Вектор: humidity, wind and the dew point from the rest of the line. A false
+// result: a humidity or wind value that is neither empty, "/" nor an integer, and reading
+// stops.
+bool MarlVektorHumidityAndWind(std::string_view rest, LevelRecord& level, float& dewPoint) {
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
         rest.remove_suffix(1);
     const int s = CharAt(rest, 5) == '0' ? 1 : 0;
@@ -154,6 +178,8 @@ bool MarlVektorHumidityAndWind(std::string_view rest, LevelRecord& level) {
     } catch (const ConversionError&) {
         return false;
     }
+    // The dew point stands after the speed, before the field at position 23.
+    dewPoint = DewPointOrMissing(Columns(rest, 15 + s, 22));
     const char at23 = CharAt(rest, 23);
     if ((at23 >= '0' && at23 <= '9') || level.WindSpeed > HighestWindSpeed)
         level.WindSpeed = NoValue;
@@ -175,9 +201,10 @@ public:
         if (temperature.empty() || IsSlashed(temperature))
             return true; // not a level
         level_.Temperature = static_cast<float>(StrToFloat(temperature));
-        if (!MarlVektorHumidityAndWind(rest_, level_))
+        float dewPoint = NoValue;
+        if (!MarlVektorHumidityAndWind(rest_, level_, dewPoint))
             return false;
-        sink_.Add(level_);
+        sink_.Add(level_, dewPoint);
         return true;
     }
 
@@ -231,7 +258,7 @@ private:
 
 bool ReadTaeAvkAp(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
                   LevelTarget target) {
-    Levels(store, target).Clear();
+    ClearTarget(store, target);
     TextStream text(file);
     LevelSink sink(store, target, RecordRoom(file, text));
     if (!FindHeader(text, AvkApHeader)) {
@@ -243,7 +270,7 @@ bool ReadTaeAvkAp(SoundingStore& store, OperatorPort& port, const std::filesyste
 
 bool ReadTaeMarlVektor(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
                        LevelTarget target) {
-    Levels(store, target).Clear();
+    ClearTarget(store, target);
     TextStream text(file);
     LevelSink sink(store, target, RecordRoom(file, text));
     if (!FindHeader(text, MarlVektorHeader)) {

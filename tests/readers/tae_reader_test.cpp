@@ -128,6 +128,31 @@ TEST_F(TaeRead, MarlVektorBadHeightIsReportedAndTheNextLineReadInPlace) {
         << "once: nothing but a line end follows the bad last line";
 }
 
+// The TD column after the wind speed: the file's own dew point, one per level, NoValue
+// where the line gives none or no number; a humidity of 100 moves it one place on.
+TEST_F(TaeRead, TheTdColumnGivesEachLevelsDewPoint) {
+    const auto avkAp =
+        folder.Write("a.TAE3", CrLfLines({AvkApHeader, "    0.152 1000.0  15.3 85 180   12  12.84",
+                                          "    1.500  850.0   5.5 100 190   15   5.5", AvkApLevel,
+                                          "    3.000  700.0  -5.0 60 200   20  ////",
+                                          "    4.000  600.0 -10.0 60 210   20  -1x.0"}));
+    EXPECT_TRUE(ReadTaeAvkAp(store, port, avkAp, LevelTarget::Primary));
+    EXPECT_EQ(store.PrimaryDewPoints.Records(),
+              (std::vector<float>{12.84f, 5.5f, NoValue, NoValue, NoValue}));
+    EXPECT_EQ(store.PrimaryLevels.Count(), 5) << "a TD that is no number stops nothing";
+
+    const auto marl = folder.Write(
+        "m.TAE03", CrLfLines({MarlHeader, "     1  0.152 1000.0   15.3  85 180  12  12.84",
+                              "     1  1.500  850.0    5.5  100 190  15   5.5", MarlLevel,
+                              "     1  4.000  600.0  -10.0  60 210  20  -13.1   5"}));
+    EXPECT_TRUE(ReadTaeMarlVektor(store, port, marl, LevelTarget::Secondary));
+    EXPECT_EQ(store.SecondaryDewPoints.Records(),
+              (std::vector<float>{12.84f, 5.5f, NoValue, -13.1f}));
+    EXPECT_EQ(store.SecondaryLevels.Records()[3].WindSpeed, NoValue)
+        << "the field at position 23 still voids the speed";
+    EXPECT_TRUE(port.messages.empty());
+}
+
 TEST_F(TaeRead, MarlVektorFaults) {
     // A humidity or wind value that is no integer stops reading silently; a temperature
     // that is no number passes to the caller.
