@@ -212,7 +212,8 @@ void Session::idPrimaryAroundClick(MenuItem item) {
         return;
     RunGuarded([&] {
         const std::string pattern = NeighbourPattern(store_.PrimaryFileName, item, FileKind());
-        const auto answer = ChooseFile(PrimaryFlightDialog(FileKind(), pattern, store_.DataFolder));
+        const std::string folder = NeighbourFolder(store_.DataFolder, store_.PrimaryFileName, item);
+        const auto answer = ChooseFile(PrimaryFlightDialog(FileKind(), pattern, folder));
         const auto file = ChosenFile(answer);
         if (!file)
             return;

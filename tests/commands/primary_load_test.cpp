@@ -191,6 +191,22 @@ TEST_F(NeighbourDays, PresetTheNextDayAndStayEnabled) {
     EXPECT_TRUE(session_->Enabled(MenuItem::idPrimaryPrev));
 }
 
+TEST_F(NeighbourDays, OpenTheNextMonthsFolderFromTheMonthsLastDay) {
+    archive_.Write("ARCH/200812/20081231-0630.TAE03", archive_.Read("marl/20081231-0630.TAE03"));
+    archive_.Write("ARCH/200901/20090101-0630.TAE03", archive_.Read("marl/20090101-0630.TAE03"));
+    LoadPrimary("ARCH/200812/20081231-0630.TAE03", 2);
+    port_.Reset();
+    port_.Answer(Flight("ARCH/200901/20090101-0630.TAE03"));
+    session_->idPrimaryAroundClick(MenuItem::idPrimaryNext);
+    ASSERT_EQ(port_.dialogs.size(), 1u);
+    EXPECT_EQ(port_.dialogs[0].folder, Folder("ARCH/200901"));
+
+    port_.Reset();
+    session_->idPrimaryAroundClick(MenuItem::idPrimaryPrev);
+    ASSERT_EQ(port_.dialogs.size(), 1u);
+    EXPECT_EQ(port_.dialogs[0].folder, Folder("ARCH/200812"));
+}
+
 TEST_F(NeighbourDays, StayDisabledUntilAFreeChoiceLoads) {
     archive_.Write("empty/20081231-1111.TAE03", "");
     LoadPrimary("empty/20081231-1111.TAE03", 2);
