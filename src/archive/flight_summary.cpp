@@ -1,5 +1,6 @@
 #include "archive/flight_summary.h"
 
+#include "archive/flight_launch.h"
 #include "archive/key_figures.h"
 #include "commands/flight_files.h"
 #include "export/station_info.h"
@@ -239,7 +240,7 @@ ArchiveEntry SummariseFlight(const FlightFiles& flight, SoundingStore& scratch) 
     entry.mainFile = flight.main.string();
     entry.kind = flight.kind;
     entry.groundSystem = GroundSystemOf(flight);
-    entry.launch = LaunchTimeOfName(flight.main.filename().string());
+    entry.launch = LaunchTimeOfFlight(flight.main.filename().string(), flight.kind);
     entry.companions = CompanionNames(flight);
     CollectingPort port(entry.error);
     ClearLists(scratch);
