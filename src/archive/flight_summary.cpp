@@ -4,6 +4,7 @@
 #include "archive/key_figures.h"
 #include "commands/flight_files.h"
 #include "export/station_info.h"
+#include "readers/cut_file.h"
 #include "readers/edt_res_reader.h"
 #include "readers/kn_reader.h"
 #include "readers/profile_reader.h"
@@ -192,6 +193,12 @@ void TakeFigures(ArchiveEntry& entry, const SoundingStore& store) {
     TakeDuration(entry, crd);
 }
 
+// The flights whose main file is a text table of levels.
+bool HasTextLevelFile(FlightKind kind) {
+    return kind == FlightKind::AvkApTae3 || kind == FlightKind::MarlVektorTae ||
+           kind == FlightKind::AvkMKn;
+}
+
 void ReadStation(ArchiveEntry& entry, const FlightFiles& flight, CollectingPort& port) {
     const auto file = CompanionWith(flight, std::string(StationInfoExtension));
     if (!file)
@@ -260,6 +267,9 @@ ArchiveEntry SummariseFlight(const FlightFiles& flight, SoundingStore& scratch) 
         ReadEdtFlight(flight, scratch, port);
         break;
     }
+    if (HasTextLevelFile(flight.kind))
+        if (const auto cut = CutFileWarning(flight.main))
+            port.Note(*cut);
     TakeFigures(entry, scratch);
     ReadStation(entry, flight, port);
     return entry;

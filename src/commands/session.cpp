@@ -11,6 +11,7 @@
 #include "export/station_info.h"
 #include "export/trajectory.h"
 #include "processing/process_primary.h"
+#include "readers/cut_file.h"
 #include "readers/edt_res_reader.h"
 #include "readers/kn_reader.h"
 #include "readers/period_reader.h"
@@ -55,6 +56,11 @@ bool IsEdtName(std::string_view name) {
 // The companion text of a level file: ".KN04" beside a ".TAE03", ".KN4" beside the others.
 std::string KnTextName(std::string_view levelName) {
     return ReplaceExtension(levelName, ExtensionOf(levelName) == ".TAE03" ? ".KN04" : ".KN4");
+}
+
+void NoteCutFile(std::vector<std::string>& warnings, const fs::path& levelFile) {
+    if (auto warning = CutFileWarning(levelFile))
+        warnings.push_back(std::move(*warning));
 }
 
 fs::path FolderOf(const fs::path& file) {
@@ -323,6 +329,7 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
             ReadTaeMarlVektor(store_, port_, choice.file, LevelTarget::Primary);
     });
     ResetPrimaryViews();
+    NoteCutFile(primaryWarnings_, choice.file);
     analyses_.primarySounding =
         BuildSounding(store_.PrimaryLevels.Records(), store_.PrimaryDewPoints.Records());
     const std::string specialPoints = SpecialPointsFileName(choice.name);
@@ -376,10 +383,17 @@ void Session::ReadTelemetryPeriods(const std::string& crdName) {
     }
 }
 
+std::vector<std::string> Session::Warnings() const {
+    std::vector<std::string> warnings = primaryWarnings_;
+    warnings.insert(warnings.end(), secondaryWarnings_.begin(), secondaryWarnings_.end());
+    return warnings;
+}
+
 void Session::ResetPrimaryViews() {
     for (ChartId chart : ChartsInResetOrder)
         ResetZoom(chart);
     primaryLines_.clear();
+    primaryWarnings_.clear();
     primaryTemp_.reset();
     series_->ClearPrimarySeries();
     analyses_.primarySounding.reset();
@@ -391,6 +405,7 @@ void Session::ResetSecondaryViews() {
     ResetZoom(ChartId::ChrtTemp);
     ResetZoom(ChartId::ChrtWind);
     secondaryLines_.clear();
+    secondaryWarnings_.clear();
     secondaryTemp_.reset();
     series_->ClearSecondarySeries();
     analyses_.secondarySounding.reset();
@@ -437,6 +452,8 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
     });
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
+    if (IsLevelKind(kind))
+        NoteCutFile(secondaryWarnings_, file);
     std::string current = name;
     if (IsLevelKind(kind)) {
         analyses_.secondarySounding =
@@ -510,6 +527,7 @@ void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
     caption_ = SecondaryCaption();
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
+    NoteCutFile(secondaryWarnings_, file);
     analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
     ShowSecondaryLevels(store_, *series_);
     readError.Rethrow();

@@ -103,6 +103,10 @@ public:
     const std::vector<std::string>& PrimaryLines() const { return primaryLines_; }
     const std::vector<std::string>& SecondaryLines() const { return secondaryLines_; }
 
+    // What the window shows in its banner above the pages and the CLI under "warnings":
+    // the primary flight's, then the secondary flight's (a level file cut inside a line).
+    std::vector<std::string> Warnings() const;
+
     bool TabShown(TabPage page) const { return tabs_.Shown(page); }
     std::vector<TabPage> ShownTabs() const { return tabs_.ShownPages(); }
     std::optional<TabPage> ActivePage() const { return activePage_; }
@@ -171,6 +175,8 @@ private:
     std::string caption_{InitialCaption};
     std::vector<std::string> primaryLines_;
     std::vector<std::string> secondaryLines_;
+    std::vector<std::string> primaryWarnings_;
+    std::vector<std::string> secondaryWarnings_;
     TabVisibility tabs_;
     std::optional<TabPage> activePage_;
     std::array<std::uint64_t, ChartCount> zoomResets_{};
