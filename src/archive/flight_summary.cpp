@@ -2,7 +2,7 @@
 
 #include "archive/flight_launch.h"
 #include "archive/key_figures.h"
-#include "commands/flight_files.h"
+#include "flights/flight_files.h"
 #include "export/station_info.h"
 #include "readers/cut_file.h"
 #include "readers/edt_res_reader.h"

@@ -1,14 +1,13 @@
 #include "ui/app/analysis_pages.h"
 
+#include "commands/session.h"
 #include "ui/app/main_menu.h"
-#include "ui/app/main_window.h"
 #include "ui/app/page_order.h"
 #include "ui/charts/chart_image_export.h"
 #include "ui/compare/comparison_page.h"
 #include "ui/diagram/aerological_diagram_view.h"
 #include "ui/diagram/diagram_page.h"
 #include "ui/diagram/hodograph_view.h"
-#include "ui/report/flight_report.h"
 #include "ui/shared/path_text.h"
 
 #include <QAction>
@@ -39,8 +38,8 @@ const ExtraPageEntry kExtraPages[] = {
 
 } // namespace
 
-AnalysisPages::AnalysisPages(MainWindow& window, QTabWidget& pages)
-    : QObject(&window), window_(window), pages_(pages) {
+AnalysisPages::AnalysisPages(AnalysisWindow window, QObject* parent)
+    : QObject(parent), window_(std::move(window)), pages_(window_.pages) {
     diagram_ = new DiagramPage;
     comparison_ = new ComparisonPage;
     for (const ExtraPageEntry& entry : kExtraPages) {
@@ -54,7 +53,7 @@ AnalysisPages::AnalysisPages(MainWindow& window, QTabWidget& pages)
     }
     AerologicalDiagramView& diagram = diagram_->Diagram();
     connect(&diagram, &AerologicalDiagramView::ValuesChanged, this,
-            [this](const QString& text) { window_.statusBar()->showMessage(text); });
+            [this](const QString& text) { window_.status.showMessage(text); });
     connect(&diagram, &AerologicalDiagramView::ContextMenuRequested, this, [this](QPoint at) {
         QMenu* menu = BuildDiagramMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -64,7 +63,7 @@ AnalysisPages::AnalysisPages(MainWindow& window, QTabWidget& pages)
 }
 
 void AnalysisPages::ShowSessionState() {
-    const Session& session = window_.CommandSession();
+    const Session& session = window_.session;
     const FlightAnalyses& analyses = session.Analyses();
     diagram_->ShowAnalyses(analyses);
     const bool comparable = analyses.comparison && analyses.primarySounding &&
@@ -74,7 +73,7 @@ void AnalysisPages::ShowSessionState() {
     for (ExtraPage page : AllExtraPages)
         pages_.setTabVisible(TabIndexOf(page), ExtraPageShown(page, analyses));
     const bool report = ExtraPageShown(ExtraPage::tsDiagram, analyses);
-    for (QAction* action : window_.findChildren<QAction*>(QStringLiteral("idReport")))
+    for (QAction* action : reportItems_)
         action->setEnabled(report);
 }
 
@@ -83,8 +82,8 @@ bool AnalysisPages::ShownAnalysisTab(int index) const {
 }
 
 void AnalysisPages::AddReportItems() {
-    QMenu* flights = window_.Menu().Item("idAscnt1").menu();
-    QAction* before = &window_.Menu().Item("idExit1");
+    QMenu* flights = window_.menu.Item("idAscnt1").menu();
+    QAction* before = &window_.menu.Item("idExit1");
     // Above the separator that stands before "Выход".
     const QList<QAction*> actions = flights->actions();
     const qsizetype exit = actions.indexOf(before);
@@ -102,27 +101,28 @@ void AnalysisPages::AddReportItems() {
     flights->insertAction(before, pdf);
     print->setEnabled(false);
     pdf->setEnabled(false);
+    reportItems_ = {print, pdf};
 }
 
 void AnalysisPages::PrintReport() {
     QPrinter printer;
     printer.setResolution(96); // the report's page coordinates
-    QPrintPreviewDialog preview(&printer, &window_);
+    QPrintPreviewDialog preview(&printer, &window_.frame);
     preview.setWindowTitle(QStringLiteral("Печать отчёта"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { PaintReport(*target, window_); });
+            [this](QPrinter* target) { window_.paintReport(*target); });
     preview.exec();
 }
 
 void AnalysisPages::SaveReport() {
     const QString suggested =
-        QString::fromStdString(window_.CommandSession().Store().PrimaryFileName) + ".pdf";
-    const QString file = QFileDialog::getSaveFileName(&window_, QStringLiteral("Отчёт в PDF"),
+        QString::fromStdString(window_.session.Store().PrimaryFileName) + ".pdf";
+    const QString file = QFileDialog::getSaveFileName(&window_.frame, QStringLiteral("Отчёт в PDF"),
                                                       suggested, QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty())
         return;
-    if (!SaveReportPdf(file.toStdString(), window_))
-        window_.Port().message(("Не удалось сохранить " + file).toStdString());
+    if (!window_.saveReportPdf(file.toStdString()))
+        window_.port.message(("Не удалось сохранить " + file).toStdString());
 }
 
 QMenu* AnalysisPages::BuildDiagramMenu() {
@@ -131,12 +131,12 @@ QMenu* AnalysisPages::BuildDiagramMenu() {
     menu->setObjectName(QStringLiteral("DiagramContextMenu"));
     menu->addAction(QStringLiteral("Сохранить как рисунок..."), &diagram, [this, &diagram] {
         const QString file = QFileDialog::getSaveFileName(
-            &window_, QStringLiteral("Сохранить диаграмму"),
+            &window_.frame, QStringLiteral("Сохранить диаграмму"),
             QStringLiteral("Diagram_%1.png")
                 .arg(QString::fromUtf8(ProjectionKey(diagram.Projection()).data())),
             ImageFileFilter());
         if (!file.isEmpty() && !diagram.SaveImage(file.toStdString()))
-            window_.Port().message(("Не удалось сохранить " + file).toStdString());
+            window_.port.message(("Не удалось сохранить " + file).toStdString());
     });
     menu->addAction(QStringLiteral("Копировать данные"), &diagram, [&diagram] {
         QGuiApplication::clipboard()->setText(diagram.VisibleLevelsText());
@@ -148,29 +148,28 @@ QMenu* AnalysisPages::BuildDiagramMenu() {
     return menu;
 }
 
-QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& folder) {
+QStringList AnalysisPages::SavePictures(const std::filesystem::path& folder) const {
     const int width = ExportWidth;
     const int height = ExportHeight;
     QStringList written;
-    AnalysisPages& pages = window.Analysis();
-    const FlightAnalyses& analyses = window.CommandSession().Analyses();
+    const FlightAnalyses& analyses = window_.session.Analyses();
     if (!ExtraPageShown(ExtraPage::tsDiagram, analyses))
         return written;
     const auto save = [&](const std::filesystem::path& file, bool saved) {
         if (saved)
             written << PathText(file);
     };
-    AerologicalDiagramView& diagram = pages.Diagram().Diagram();
+    AerologicalDiagramView& diagram = Diagram().Diagram();
     for (DiagramProjection projection : AllDiagramProjections) {
         const auto file = folder / ("Diagram_" + std::string(ProjectionKey(projection)) + ".png");
         save(file, diagram.SaveImage(file, width, height, projection));
     }
-    const HodographView& hodograph = pages.Diagram().Hodograph();
+    const HodographView& hodograph = Diagram().Hodograph();
     const int side = std::min(width, height);
     save(folder / "Hodograph.png", hodograph.SaveImage(folder / "Hodograph.png", side, side));
     if (ExtraPageShown(ExtraPage::tsCompare, analyses)) {
         const auto file = folder / "ChrtCompare.png";
-        QCustomPlot& chart = pages.Comparison().Chart();
+        QCustomPlot& chart = Comparison().Chart();
         save(file, SaveChartPicture(
                        [&chart](QCPPainter& painter, QSize size) {
                            chart.toPainter(&painter, size.width(), size.height());

@@ -1,19 +1,16 @@
 #include "ui/charts/chart_image_export.h"
 
 #include "commands/chart_footer.h"
-#include "ui/app/analysis_pages.h"
-#include "ui/app/batch_run.h"
-#include "ui/app/main_window.h"
+#include "commands/session.h"
+#include "ui/charts/chart_set.h"
 #include "ui/charts/chart_widget.h"
+#include "ui/charts/chart_window.h"
 #include "ui/charts/track_view_3d.h"
 #include "ui/shared/path_text.h"
 
-#include <QCommandLineParser>
 #include <QPdfWriter>
 #include <QSvgGenerator>
-#include <QTemporaryDir>
-
-#include <iostream>
+#include <qcustomplot.h>
 
 namespace vkt {
 QString ImageFileFilter() {
@@ -77,17 +74,17 @@ bool SaveChartImage(TrackView3D& view, const std::filesystem::path& file, QSize 
         size.isEmpty() ? view.size() : size, view.objectName());
 }
 
-QString FlightFooter(MainWindow& window) {
-    const Session& session = window.CommandSession();
+QString FlightFooter(const Session& session) {
     return QString::fromStdString(
         ChartFooter(session.Store(), session.Enabled(MenuItem::idClearSecondary)));
 }
 
-bool SaveChartView(MainWindow& window, ChartId chart, const std::filesystem::path& file,
+bool SaveChartView(const ChartWindow& window, ChartId chart, const std::filesystem::path& file,
                    QSize size) {
-    if (ChartWidget* plot = window.Chart(chart))
-        return SaveChartImage(*plot, file, size, FlightFooter(window));
-    return SaveChartImage(window.View3D(), file, size, FlightFooter(window));
+    const QString footer = FlightFooter(window.session);
+    if (ChartWidget* plot = window.charts.Chart(chart))
+        return SaveChartImage(*plot, file, size, footer);
+    return SaveChartImage(window.charts.View3D(), file, size, footer);
 }
 
 QSize ExportSize(const SeriesCatalogue& catalogue, ChartId chart) {
@@ -117,46 +114,17 @@ std::vector<ChartPictureFile> ChartPictureFiles(const SeriesCatalogue& catalogue
     return files;
 }
 
-QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folder) {
+QStringList SaveAllCharts(const ChartWindow& window, const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     QStringList written;
-    const SeriesCatalogue& catalogue = window.CommandSession().Series();
+    const SeriesCatalogue& catalogue = window.session.Series();
     for (const auto& [chart, file] : ChartPictureFiles(catalogue, folder))
         if (SaveChartView(window, chart, file, ExportSize(catalogue, chart)))
             written << PathText(file);
-    written << SaveAnalysisCharts(window, folder);
+    if (window.saveMorePictures)
+        written << window.saveMorePictures(folder);
     return written;
-}
-
-bool IsChartExportRun(int argc, char** argv) {
-    return HasLongOption(argc, argv, "export-charts");
-}
-
-void PrepareChartExportRun() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
-int RunChartExport(const QStringList& arguments, const std::filesystem::path& configFile) {
-    QCommandLineParser parser;
-    const QCommandLineOption folder(QStringLiteral("export-charts"),
-                                    QStringLiteral("Папка для рисунков диаграмм."),
-                                    QStringLiteral("DIR"));
-    const QCommandLineOption kind = BatchKindOption();
-    parser.addOptions({folder, kind});
-    parser.addPositionalArgument(QStringLiteral("FLIGHT"), QStringLiteral("Первичный выпуск."));
-    if (!parser.parse(arguments) || parser.positionalArguments().size() != 1 ||
-        parser.value(folder).isEmpty()) {
-        std::cerr << "vktarchive --export-charts DIR [--kind N] FLIGHT\n";
-        return 2;
-    }
-    BatchWindow batch(configFile, parser, kind);
-    const QStringList written =
-        SaveAllCharts(batch.Window(), std::filesystem::path(parser.value(folder).toStdString()));
-    for (const QString& file : written)
-        std::cout << file.toStdString() << '\n';
-    return written.isEmpty() ? 1 : 0;
 }
 
 } // namespace vkt

@@ -1,6 +1,5 @@
 // Charts as pictures: one chart saved as PNG, JPG, PDF or SVG (by the file's extension),
-// all charts with data saved into one folder, and the batch rendering of a flight's charts
-// without a window.
+// and all charts with data saved into one folder.
 #pragma once
 
 #include "charts/series_catalogue.h"
@@ -19,7 +18,8 @@ class QCPPainter;
 namespace vkt {
 
 class ChartWidget;
-class MainWindow;
+class Session;
+struct ChartWindow;
 class TrackView3D;
 
 // The common size of exported charts; the narrow check strips keep their on-screen
@@ -45,9 +45,9 @@ bool SaveChartImage(TrackView3D& view, const std::filesystem::path& file, QSize 
                     const QString& footer = {});
 
 // The footer line of the window's flights (file, station, secondary flight).
-QString FlightFooter(MainWindow& window);
+QString FlightFooter(const Session& session);
 // A chart of the window, the 3D view included, with the flight's footer line.
-bool SaveChartView(MainWindow& window, ChartId chart, const std::filesystem::path& file,
+bool SaveChartView(const ChartWindow& window, ChartId chart, const std::filesystem::path& file,
                    QSize size = {});
 
 // The size a chart is exported at: the common size, the check strips at their width.
@@ -68,14 +68,6 @@ std::vector<ChartPictureFile> ChartPictureFiles(const SeriesCatalogue& catalogue
 // (created when missing), each as its page shows it, at its export size and with the
 // flight's footer line; returns the files written. vktarchive --export-charts and the
 // charts' "Сохранить все диаграммы..." both save through here.
-QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folder);
-
-// vktarchive --export-charts DIR [--kind N] FLIGHT: true when the arguments ask for it.
-bool IsChartExportRun(int argc, char** argv);
-// Before the application object exists: renders off-screen unless a platform is set.
-void PrepareChartExportRun();
-// Opens the flight as the primary flight and writes its charts to DIR; message boxes
-// are answered and their texts written to standard error. Returns the exit code.
-int RunChartExport(const QStringList& arguments, const std::filesystem::path& configFile);
+QStringList SaveAllCharts(const ChartWindow& window, const std::filesystem::path& folder);
 
 } // namespace vkt

@@ -1,8 +1,9 @@
 #include "ui/charts/save_all_charts_command.h"
 
 #include "charts/series_catalogue.h"
-#include "ui/app/main_window.h"
+#include "commands/session.h"
 #include "ui/charts/chart_image_export.h"
+#include "ui/charts/chart_window.h"
 #include "ui/shared/path_text.h"
 
 #include <QLineEdit>
@@ -47,11 +48,10 @@ std::filesystem::path ChartFolderDialog::NamedFolder() const {
         (chosen.isEmpty() ? directory().absolutePath() : chosen.first()).toStdString());
 }
 
-std::vector<std::filesystem::path> ChartFilesReplacedIn(MainWindow& window,
+std::vector<std::filesystem::path> ChartFilesReplacedIn(const SeriesCatalogue& catalogue,
                                                         const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> replaced;
-    for (const ChartPictureFile& picture :
-         ChartPictureFiles(window.CommandSession().Series(), folder)) {
+    for (const ChartPictureFile& picture : ChartPictureFiles(catalogue, folder)) {
         std::error_code error;
         if (std::filesystem::exists(picture.file, error))
             replaced.push_back(picture.file);
@@ -59,20 +59,20 @@ std::vector<std::filesystem::path> ChartFilesReplacedIn(MainWindow& window,
     return replaced;
 }
 
-void SaveAllChartsAsked(MainWindow& window) {
-    ChartFolderDialog dialog(&window, window.CommandSession().Store().DataFolder);
+void SaveAllChartsAsked(const ChartWindow& window) {
+    ChartFolderDialog dialog(&window.frame, window.session.Store().DataFolder);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::filesystem::path folder = dialog.NamedFolder();
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        window.Port().message("Папка " + folder.string() + " не существует!");
+        window.port.message("Папка " + folder.string() + " не существует!");
         return;
     }
-    if (!ReplacingAgreed(&window, ChartFilesReplacedIn(window, folder)))
+    if (!ReplacingAgreed(&window.frame, ChartFilesReplacedIn(window.session.Series(), folder)))
         return;
     const QStringList written = SaveAllCharts(window, folder);
-    window.statusBar()->showMessage(QStringLiteral("Сохранено диаграмм: %1").arg(written.size()));
+    window.status.showMessage(QStringLiteral("Сохранено диаграмм: %1").arg(written.size()));
 }
 
 } // namespace vkt

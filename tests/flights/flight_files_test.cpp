@@ -1,4 +1,4 @@
-#include "commands/flight_files.h"
+#include "flights/flight_files.h"
 
 #include "store/errors.h"
 #include "temp_folder.h"
