@@ -4,12 +4,12 @@
 #include "charts/secondary_charts.h"
 #include "charts/series_catalogue.h"
 #include "commands/flight_dialogs.h"
-#include "flights/flight_files.h"
 #include "commands/neighbour_pattern.h"
 #include "export/kml_document.h"
 #include "export/static_map_page.h"
 #include "export/station_info.h"
 #include "export/trajectory.h"
+#include "flights/flight_files.h"
 #include "processing/process_primary.h"
 #include "readers/cut_file.h"
 #include "readers/edt_res_reader.h"
@@ -61,6 +61,22 @@ std::string KnTextName(std::string_view levelName) {
 void NoteCutFile(std::vector<std::string>& warnings, const fs::path& levelFile) {
     if (auto warning = CutFileWarning(levelFile))
         warnings.push_back(std::move(*warning));
+}
+
+// A TAE file whose table is the other ground system's (the МАРЛ / Вектор reader takes an
+// АВК-АП header too, and then reads its levels in the wrong columns): the warning, and
+// the kind whose reader takes it.
+std::optional<vkt::FileKind> NoteOtherKind(std::vector<std::string>& warnings,
+                                           const fs::path& levelFile, vkt::FileKind chosen,
+                                           int levelsRead) {
+    const auto own = TaeKindOfContent(levelFile);
+    if (!own || *own == chosen)
+        return std::nullopt;
+    warnings.push_back(
+        "Файл " + levelFile.filename().string() + " записан как «" + FileKindDescription(*own) +
+        "», а открыт как «" + FileKindDescription(chosen) +
+        "»: " + (levelsRead == 0 ? "уровни не прочитаны" : "уровни прочитаны неверно"));
+    return own;
 }
 
 fs::path FolderOf(const fs::path& file) {
@@ -256,7 +272,12 @@ bool Session::LoadPrimary(const PrimaryChoice& choice) {
     lastChosenFolder_ = store_.DataFolder;
     port_.busy(true);
     bool loaded = false;
+    loadedPrimaryKind_.reset();
+    primaryKindOfContent_.reset();
+    primaryReadAnything_ = false;
     RunGuarded([&] { loaded = LoadPrimaryFiles(choice); });
+    if (loaded && primaryReadAnything_)
+        loadedPrimaryKind_ = choice.kind;
     AnalyseFlights(analyses_);
     CheckTempMessages();
     UpdateTabVisibility();
@@ -304,7 +325,11 @@ bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
     });
     if (!IsLevelKind(choice.kind))
         ResetPrimaryViews();
-    if (!store_.PrimaryTu.Empty() || !store_.PrimaryCrd.Empty() || !store_.ProfSamples.Empty())
+    const bool samplesRead =
+        !store_.PrimaryTu.Empty() || !store_.PrimaryCrd.Empty() || !store_.ProfSamples.Empty();
+    if (!IsLevelKind(choice.kind))
+        primaryReadAnything_ = samplesRead;
+    if (samplesRead)
         ProcessPrimary(store_, *series_, ProcessingSettings{settings_.SmoothVAscDelay});
     readError.Rethrow();
 
@@ -330,6 +355,9 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
     });
     ResetPrimaryViews();
     NoteCutFile(primaryWarnings_, choice.file);
+    primaryKindOfContent_ =
+        NoteOtherKind(primaryWarnings_, choice.file, choice.kind, store_.PrimaryLevels.Count());
+    primaryReadAnything_ = !store_.PrimaryLevels.Empty() && !primaryKindOfContent_;
     analyses_.primarySounding =
         BuildSounding(store_.PrimaryLevels.Records(), store_.PrimaryDewPoints.Records());
     const std::string specialPoints = SpecialPointsFileName(choice.name);
@@ -452,8 +480,10 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
     });
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
-    if (IsLevelKind(kind))
+    if (IsLevelKind(kind)) {
         NoteCutFile(secondaryWarnings_, file);
+        NoteOtherKind(secondaryWarnings_, file, kind, store_.SecondaryLevels.Count());
+    }
     std::string current = name;
     if (IsLevelKind(kind)) {
         analyses_.secondarySounding =

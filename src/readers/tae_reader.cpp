@@ -282,3 +282,25 @@ bool ReadTaeMarlVektor(SoundingStore& store, OperatorPort& port, const std::file
 }
 
 } // namespace vkt
+
+namespace vkt {
+
+std::optional<FileKind> TaeKindOfContent(const std::filesystem::path& file) {
+    try {
+        TextStream text(file);
+        std::optional<FileKind> kind;
+        std::string line;
+        while (!text.AtEnd()) {
+            text.ReadTextLine(line);
+            if (line.find(AvkApHeader) != std::string::npos)
+                return FileKind::AvkAp;
+            if (line.find(MarlVektorHeader) != std::string::npos)
+                kind = FileKind::MarlVektor;
+        }
+        return kind;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace vkt

@@ -175,6 +175,32 @@ TEST_F(PrimaryLoad, CyrillicFlightNamesWork) {
     EXPECT_EQ(session_->Store().DataFolder, Folder("ВЫПУСКИ"));
 }
 
+TEST_F(PrimaryLoad, ATaeFileOpenedAsTheOtherSystemIsRecognisedByItsContent) {
+    // An АВК-АП file under «МАРЛ и Вектор»: its МАРЛ reader takes the header and reads
+    // the table in the wrong columns.
+    LoadPrimary("avkap/20090101-1200.TAE3", 2);
+    EXPECT_EQ(session_->PrimaryKindOfContent(), FileKind::AvkAp);
+    EXPECT_EQ(session_->LoadedPrimaryKind(), std::nullopt) << "nothing was read";
+    ASSERT_EQ(session_->Warnings().size(), 1u);
+    EXPECT_EQ(session_->Warnings()[0],
+              "Файл 20090101-1200.TAE3 записан как «Данные зондирования АВК-АП(*.TAE3)», а "
+              "открыт как «Данные зондирования МАРЛ и Вектор (TAE03,TAE3?)»: уровни "
+              "прочитаны неверно");
+
+    session_->OpenPrimary(Flight("avkap/20090101-1200.TAE3"), FileKind::AvkAp);
+    EXPECT_GT(Points("T1"), 0);
+    EXPECT_EQ(session_->LoadedPrimaryKind(), FileKind::AvkAp);
+    EXPECT_EQ(session_->PrimaryKindOfContent(), std::nullopt);
+    EXPECT_TRUE(session_->Warnings().empty());
+
+    LoadPrimary("marl/20081231-0630.TAE03", 1); // the reverse: no level at all
+    EXPECT_EQ(Points("T1"), 0);
+    EXPECT_EQ(session_->PrimaryKindOfContent(), FileKind::MarlVektor);
+    EXPECT_EQ(session_->LoadedPrimaryKind(), std::nullopt);
+    ASSERT_EQ(session_->Warnings().size(), 1u);
+    EXPECT_THAT(session_->Warnings()[0], ::testing::EndsWith("уровни не прочитаны"));
+}
+
 class NeighbourDays : public FlightSession {};
 
 TEST_F(NeighbourDays, PresetTheNextDayAndStayEnabled) {

@@ -172,5 +172,26 @@ TEST_F(TaeRead, MarlVektorFaults) {
     EXPECT_EQ(store.PrimaryLastWindLevel, 0);
 }
 
+TEST_F(TaeRead, TheKindOfContentIsTheReaderThatTakesTheTable) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<FileKind> kind;
+    };
+    const Case cases[] = {
+        {"АВК-АП header", CrLfLines({"report", AvkApHeader, AvkApLevel}), FileKind::AvkAp},
+        {"МАРЛ header", CrLfLines({"report", MarlHeader, MarlLevel}), FileKind::MarlVektor},
+        {"АВК-АП header below a TD line", CrLfLines({"TD of the day", AvkApHeader, AvkApLevel}),
+         FileKind::AvkAp},
+        {"no header", CrLfLines({"H P T U D V", AvkApLevel}), std::nullopt},
+        {"empty", "", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TaeKindOfContent(folder.Write("k.TAE3", c.bytes)), c.kind) << c.name;
+    EXPECT_EQ(TaeKindOfContent(Fixture("tae_avkap.TAE3")), FileKind::AvkAp);
+    EXPECT_EQ(TaeKindOfContent(Fixture("tae_marl.TAE03")), FileKind::MarlVektor);
+    EXPECT_EQ(TaeKindOfContent(folder.Path() / "absent.TAE3"), std::nullopt);
+}
+
 } // namespace
 } // namespace vkt
