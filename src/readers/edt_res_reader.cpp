@@ -124,7 +124,8 @@ bool ReadResCoordinates(SoundingStore& store, OperatorPort& port,
         read = false; // unopenable, no record size, too many records
     }
     if (store.SecondaryCrd.Empty()) // another kind of file chosen in the coordinate dialog
-        port.message("Нет координат АВК-ЛОТ в файле " + file.filename().string() + "!");
+        port.fileMessage("Нет координат АВК-ЛОТ в файле " + file.filename().string() + "!",
+                         {file, "записей координат нет"});
     return read;
 }
 

@@ -1,5 +1,6 @@
 #include "readers/tae_reader.h"
 
+#include "readers/file_finding.h"
 #include "readers/fixed_columns.h"
 #include "readers/line_search.h"
 #include "readers/record_room.h"
@@ -16,6 +17,8 @@ namespace {
 
 constexpr std::string_view AvkApHeader = "H      P     T  U   D    V   TD";
 constexpr std::string_view MarlVektorHeader = "TD";
+constexpr std::string_view AvkApNoHeader = "строки заголовка «H      P     T  U   D    V   TD» нет";
+constexpr std::string_view MarlVektorNoHeader = "строки заголовка с «TD» нет";
 constexpr std::string_view ReadErrorMessage = "!Ошибка чтения!";
 constexpr std::string_view UnknownErrorMessage = "!Неизвестная ошибка!";
 constexpr double MetresPerKilometre = 1000.0;
@@ -66,8 +69,9 @@ float DewPointOrMissing(std::string_view field) {
 // The levels of one sounding as they are stored; the last wind level is tracked.
 class LevelSink {
 public:
-    LevelSink(SoundingStore& store, LevelTarget target, const RecordRoom& room)
-        : levels_(Levels(store, target)), dewPoints_(DewPoints(store, target)),
+    LevelSink(SoundingStore& store, LevelTarget target, const RecordRoom& room,
+              const std::filesystem::path& file)
+        : file_(file), levels_(Levels(store, target)), dewPoints_(DewPoints(store, target)),
           lastWindLevel_(target == LevelTarget::Primary ? store.PrimaryLastWindLevel
                                                         : store.SecondaryLastWindLevel),
           room_(room) {}
@@ -81,8 +85,13 @@ public:
     // Sets the last-wind-level index; also on the way out of a conversion error.
     void Finish() const { lastWindLevel_ = lastWind_; }
     bool AnyLevel() const { return count_ > 0; }
+    // Where a read error stands, for the window's box.
+    FileFinding ErrorFinding() const {
+        return {file_, "уровней прочитано до ошибки: " + std::to_string(count_)};
+    }
 
 private:
+    std::filesystem::path file_;
     tMyBaseArray<LevelRecord>& levels_;
     tMyBaseArray<float>& dewPoints_;
     int& lastWindLevel_;
@@ -134,10 +143,10 @@ public:
             text_.SkipLine();
         } catch (const InOutError&) {
             if (AnythingFollowsBadToken(text_))
-                port_.message(ReadErrorMessage);
+                port_.fileMessage(ReadErrorMessage, sink_.ErrorFinding());
             return false;
         } catch (const std::exception&) {
-            port_.message(UnknownErrorMessage);
+            port_.fileMessage(UnknownErrorMessage, sink_.ErrorFinding());
             return false;
         }
         // A blank pressure or temperature part (also one cut short by the line end)
@@ -229,7 +238,7 @@ private:
             text_.SkipLine();
             readErrorPending_ = true;
         } catch (const std::exception&) {
-            port_.message(UnknownErrorMessage);
+            port_.fileMessage(UnknownErrorMessage, sink_.ErrorFinding());
             unknownError_ = true;
         }
         return false;
@@ -240,7 +249,7 @@ private:
     // leading blanks are not consumed and its fixed columns stay in place.
     void ReportPendingReadError(bool lineIsBlank) {
         if (readErrorPending_ && !lineIsBlank) {
-            port_.message(ReadErrorMessage);
+            port_.fileMessage(ReadErrorMessage, sink_.ErrorFinding());
             readErrorPending_ = false;
         }
     }
@@ -260,9 +269,10 @@ bool ReadTaeAvkAp(SoundingStore& store, OperatorPort& port, const std::filesyste
                   LevelTarget target) {
     ClearTarget(store, target);
     TextStream text(file);
-    LevelSink sink(store, target, RecordRoom(file, text));
+    LevelSink sink(store, target, RecordRoom(file, text), file);
     if (!FindHeader(text, AvkApHeader)) {
-        port.message(TaeNoHeaderMessage); // the last-wind-level index keeps its value
+        // the last-wind-level index keeps its value
+        port.fileMessage(TaeNoHeaderMessage, FirstLineFinding(file, AvkApNoHeader));
         return false;
     }
     return ReadLevels(sink, AvkApLine(text, port, sink));
@@ -272,9 +282,9 @@ bool ReadTaeMarlVektor(SoundingStore& store, OperatorPort& port, const std::file
                        LevelTarget target) {
     ClearTarget(store, target);
     TextStream text(file);
-    LevelSink sink(store, target, RecordRoom(file, text));
+    LevelSink sink(store, target, RecordRoom(file, text), file);
     if (!FindHeader(text, MarlVektorHeader)) {
-        port.message(TaeNoHeaderMessage);
+        port.fileMessage(TaeNoHeaderMessage, FirstLineFinding(file, MarlVektorNoHeader));
         sink.Finish();
         return false;
     }

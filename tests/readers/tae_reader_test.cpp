@@ -1,5 +1,7 @@
 #include "readers/tae_reader.h"
 
+#include "readers/file_finding.h"
+
 #include "reader_test_support.h"
 #include "store/errors.h"
 
@@ -69,6 +71,38 @@ TEST_F(TaeRead, NoHeader) {
     EXPECT_EQ(store.PrimaryLastWindLevel, 0) << "МАРЛ / Вектор resets it";
     EXPECT_EQ(port.messages, (std::vector<std::string>{"Заголовок ТАЭ?!", "Заголовок ТАЭ?!"}));
     EXPECT_EQ(store.PrimaryLevels.Count(), 0);
+    ASSERT_EQ(port.findings.size(), 2u);
+    EXPECT_EQ(port.findings[0].file, file);
+    EXPECT_EQ(port.findings[0].found, "строки заголовка «H      P     T  U   D    V   TD» нет, "
+                                      "первая строка: «H  P  T  U  D  V  T D»");
+    EXPECT_EQ(port.findings[1].found,
+              "строки заголовка с «TD» нет, первая строка: «H  P  T  U  D  V  T D»");
+}
+
+TEST(FirstLineFinding, TellsAnEmptyFileAndTheFirstLineWithText) {
+    TempFolder folder;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        FileCodePage codePage;
+        std::string found;
+    };
+    const Case cases[] = {
+        {"empty", "", FileCodePage::Cp1251, "файл пуст"},
+        {"blank lines only", "\r\n   \r\n", FileCodePage::Cp1251, "нет"},
+        {"code page 1251", "\r\n  \xC2\xFB\xEF\xF3\xF1\xEA  \r\nH P", FileCodePage::Cp1251,
+         "нет, первая строка: «Выпуск»"},
+        {"code page 866", "\x82\xEB\xAF\xE3\xE1\xAA\r\n", FileCodePage::Cp866,
+         "нет, первая строка: «Выпуск»"},
+        {"a long line is cut", std::string(100, 'x'), FileCodePage::Cp1251,
+         "нет, первая строка: «" + std::string(80, 'x') + "…»"},
+    };
+    for (const Case& c : cases) {
+        const auto file = folder.Write("f.txt", c.bytes);
+        const FileFinding finding = FirstLineFinding(file, "нет", c.codePage);
+        EXPECT_EQ(finding.file, file) << c.name;
+        EXPECT_EQ(finding.found, c.found) << c.name;
+    }
 }
 
 constexpr const char* AvkApHeader = "H      P     T  U   D    V   TD";

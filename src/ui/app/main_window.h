@@ -37,6 +37,7 @@ class LevelListBox;
 class PrimaryPage;
 class TempLevelMark;
 class TrackView3D;
+class WarningBanner;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -109,6 +110,7 @@ private:
     std::unique_ptr<Session> session_;
     MainMenu* menu_ = nullptr;
     PageControl* pages_ = nullptr;
+    WarningBanner* banner_ = nullptr;
     PrimaryPage* primaryPage_ = nullptr;
     LevelListBox* primaryList_ = nullptr;
     LevelListBox* secondaryList_ = nullptr;
