@@ -154,7 +154,8 @@ std::vector<LayerStatistics> PressureLayers(const std::vector<LevelDifference>& 
 FlightComparison CompareFlights(const Sounding& primary, const Sounding& secondary) {
     FlightComparison comparison;
     if (primary.levels.empty() || secondary.levels.empty()) {
-        comparison.notes.push_back("a flight without usable levels: nothing to compare");
+        comparison.notes.push_back(
+            {NoteReason::NothingToCompare, "a flight without usable levels: nothing to compare"});
         return comparison;
     }
     try {
@@ -163,11 +164,13 @@ FlightComparison CompareFlights(const Sounding& primary, const Sounding& seconda
             if (level.z >= columns.bottom && level.z <= columns.top)
                 comparison.pairs.push_back(DifferenceAt(level, columns));
         if (comparison.pairs.empty())
-            comparison.notes.push_back("the flights share no height range: nothing to compare");
+            comparison.notes.push_back({NoteReason::NoCommonHeights,
+                                        "the flights share no height range: nothing to compare"});
         comparison.heightLayers = HeightLayers(comparison.pairs, primary.levels.front().z);
         comparison.pressureLayers = PressureLayers(comparison.pairs, primary.levels.front().p);
     } catch (const std::exception& e) {
-        comparison.notes.push_back(std::string("the comparison stopped: ") + e.what());
+        comparison.notes.push_back(
+            {NoteReason::ComparisonStopped, std::string("the comparison stopped: ") + e.what()});
     }
     DropNonFiniteValues(comparison);
     return comparison;

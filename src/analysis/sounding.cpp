@@ -84,9 +84,9 @@ bool Usable(const LevelRecord& r) {
            PlausibleHeight(r.Height);
 }
 
-void Note(std::vector<std::string>& notes, int count, const std::string& what) {
+void Note(AnalysisNotes& notes, NoteReason reason, int count, const std::string& what) {
     if (count > 0)
-        notes.push_back(std::to_string(count) + " " + what);
+        notes.push_back({reason, std::to_string(count) + " " + what, static_cast<double>(count)});
 }
 
 } // namespace
@@ -122,14 +122,18 @@ Sounding BuildSounding(std::span<const LevelRecord> records, std::span<const flo
         }
         sounding.levels.push_back(LevelOf(r, ownDewPoints ? dewPoints[i] : NoValue));
     }
-    Note(sounding.notes, unusable,
+    Note(sounding.notes, NoteReason::LevelsUnusable, unusable,
          "level(s) without a plausible pressure, temperature or height left out");
-    Note(sounding.notes, equalPressure, "level(s) repeating the pressure above them left out");
-    Note(sounding.notes, heightNotRising, "level(s) whose height does not rise left out");
+    Note(sounding.notes, NoteReason::LevelsRepeatingPressure, equalPressure,
+         "level(s) repeating the pressure above them left out");
+    Note(sounding.notes, NoteReason::LevelsHeightNotRising, heightNotRising,
+         "level(s) whose height does not rise left out");
     if (descentAt < records.size())
-        sounding.notes.push_back("the pressure rises again at record " +
-                                 std::to_string(descentAt + 1) + " of " +
-                                 std::to_string(records.size()) + ": the ascent ends there");
+        sounding.notes.push_back({NoteReason::AscentEnds,
+                                  "the pressure rises again at record " +
+                                      std::to_string(descentAt + 1) + " of " +
+                                      std::to_string(records.size()) + ": the ascent ends there",
+                                  static_cast<double>(descentAt + 1)});
     return sounding;
 }
 

@@ -2,6 +2,7 @@
 // pressure, with the file's own dew point or one derived from the humidity.
 #pragma once
 
+#include "analysis/analysis_note.h"
 #include "store/records.h"
 
 #include <optional>
@@ -25,7 +26,7 @@ struct SoundingLevel {
 
 struct Sounding {
     std::vector<SoundingLevel> levels; // strictly decreasing pressure, rising height
-    std::vector<std::string> notes;    // what the builder left out and why
+    AnalysisNotes notes;               // what the builder left out and why
 };
 
 // Whether there is a sounding and it holds a level.

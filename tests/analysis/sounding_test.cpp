@@ -38,7 +38,7 @@ TEST(BuildSounding, LeavesOutLevelsWithoutPressureTemperatureOrHeight) {
     const Sounding sounding = BuildSounding(records);
     EXPECT_EQ(Pressures(sounding), (std::vector<double>{1000, 900}));
     ASSERT_EQ(sounding.notes.size(), 1u);
-    EXPECT_NE(sounding.notes[0].find("3 level(s)"), std::string::npos);
+    EXPECT_NE(sounding.notes[0].text.find("3 level(s)"), std::string::npos);
 }
 
 TEST(BuildSounding, EqualPressuresKeepTheFirstAndARisingPressureEndsTheAscent) {
@@ -49,7 +49,7 @@ TEST(BuildSounding, EqualPressuresKeepTheFirstAndARisingPressureEndsTheAscent) {
     EXPECT_EQ(Pressures(sounding), (std::vector<double>{1000, 950, 900}));
     EXPECT_EQ(sounding.levels[1].t, 12); // the first of the equal pressures
     ASSERT_EQ(sounding.notes.size(), 2u);
-    EXPECT_NE(sounding.notes[1].find("record 5 of 6"), std::string::npos);
+    EXPECT_NE(sounding.notes[1].text.find("record 5 of 6"), std::string::npos);
 }
 
 TEST(BuildSounding, LeavesOutALevelWhoseHeightDoesNotRise) {
@@ -127,7 +127,7 @@ TEST(BuildSounding, ACalmSurfaceStartsTheBulkShearLayer) {
     const std::vector<LevelRecord> records{
         Record(1000, 100, 20, 50, 0, 0), Record(700, 3100, 0, 50, 270, 5),
         Record(400, 6100, -20, 50, 270, 10), Record(300, 9000, -40, 50, 270, 30)};
-    std::vector<std::string> notes;
+    AnalysisNotes notes;
     const std::optional<double> shear = BulkShear06(EnvironmentOf(BuildSounding(records)), notes);
     ASSERT_TRUE(shear);
     EXPECT_NEAR(*shear, 10.0, 1e-5);

@@ -1,5 +1,6 @@
 #include "ui/diagram/index_panel.h"
 
+#include "diagram/analysis_words.h"
 #include "diagram/index_rows.h"
 
 #include <QClipboard>
@@ -92,7 +93,7 @@ void IndexPanel::SetAnalyses(const SoundingAnalysis* primary, const SoundingAnal
     }
     table_->resizeColumnsToContents();
     table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    method_->setText(QStringLiteral("Метод: ") + FromUtf8(primary->method));
+    method_->setText(QStringLiteral("Метод: ") + FromUtf8(std::string(MethodInRussian())));
     text_ = FromUtf8(IndexRowsText(rows, secondary != nullptr));
 }
 
