@@ -64,8 +64,10 @@ std::string Fixed(double value, int decimals) {
 
 std::string Joined(const AnalysisNotes& notes) {
     std::string text;
-    for (const AnalysisNote& note : notes)
-        text += (text.empty() ? "" : "\n") + NoteInRussian(note);
+    for (const AnalysisNote& note : notes) {
+        text += (text.empty() ? "" : "\n");
+        text += NoteInRussian(note);
+    }
     return text;
 }
 
