@@ -19,10 +19,14 @@ class AboutBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::EnsureApplication();
-        box = std::make_unique<TAboutBox>(nullptr, [this](const QUrl& url) {
-            opened.push_back(url.toString().toStdString());
-            return true;
-        });
+        box = std::make_unique<TAboutBox>(
+            nullptr,
+            [this](const QUrl& url) {
+                opened.push_back(url.toString().toStdString());
+                return true;
+            },
+            AboutContacts{QStringLiteral("maker@example.net"),
+                          QStringLiteral("https://maker.example.net/")});
         box->open(); // modal, without a nested loop
         ASSERT_TRUE(box->isVisible());
     }
@@ -93,16 +97,32 @@ TEST_F(AboutBoxTest, EachLinkOpensItsAddressAndClosesTheBox) {
     Click(Part("lbZELMail"));
     EXPECT_FALSE(box->isVisible());
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], TAboutBox::Link(2).toStdString());
-    EXPECT_EQ(opened[1], TAboutBox::Link(1).toStdString());
+    EXPECT_EQ(opened[0], box->Link(2).toStdString());
+    EXPECT_EQ(opened[1], box->Link(1).toStdString());
     EXPECT_EQ(opened[1].rfind("mailto:", 0), 0u);
     EXPECT_EQ(static_cast<QLabel&>(Part("lbZELWWW")).text().toStdString(), opened[0]);
     EXPECT_EQ("mailto:" + static_cast<QLabel&>(Part("lbZELMail")).text().toStdString(), opened[1]);
 }
 
 TEST_F(AboutBoxTest, OnlyTheTwoLinksHaveAnAddress) {
-    EXPECT_TRUE(TAboutBox::Link(0).isEmpty());
-    EXPECT_TRUE(TAboutBox::Link(3).isEmpty());
+    EXPECT_TRUE(box->Link(0).isEmpty());
+    EXPECT_TRUE(box->Link(3).isEmpty());
+}
+
+// The box as built names the project and shows no address that it does not have: no
+// placeholder address, no link to click.
+TEST_F(AboutBoxTest, AsBuiltItShowsNoPlaceholderAddress) {
+    const TAboutBox built;
+    const auto* maker = built.findChild<QLabel*>(QStringLiteral("MakerLabel"));
+    ASSERT_NE(maker, nullptr);
+    EXPECT_TRUE(maker->text().contains(QStringLiteral("VKTArchive")));
+    for (const QLabel* label : built.findChildren<QLabel*>())
+        EXPECT_FALSE(label->text().contains(QStringLiteral("example")))
+            << label->text().toStdString();
+    EXPECT_EQ(built.findChild<QLabel*>(QStringLiteral("lbZELWWW")), nullptr);
+    EXPECT_EQ(built.findChild<QLabel*>(QStringLiteral("lbZELMail")), nullptr);
+    EXPECT_TRUE(built.Link(1).isEmpty());
+    EXPECT_TRUE(built.Link(2).isEmpty());
 }
 
 TEST_F(AboutBoxTest, ShowsTheCaptionPictureAndTheSameContentEveryTime) {
