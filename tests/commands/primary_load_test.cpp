@@ -201,6 +201,20 @@ TEST_F(PrimaryLoad, ATaeFileOpenedAsTheOtherSystemIsRecognisedByItsContent) {
     EXPECT_THAT(session_->Warnings()[0], ::testing::EndsWith("уровни не прочитаны"));
 }
 
+TEST_F(PrimaryLoad, TheAnalysisTakesTheDewPointOfTheTdColumn) {
+    // 20 °C at 50 % gives 9.27 °C from the humidity; the ground system wrote 9.41 °C.
+    archive_.Write("td/20090301-0000.TAE03", "  H      P      T    U   D    V   TD\r\n"
+                                             "     1  0.150 1000.0   20.0  50 270   5   9.41\r\n"
+                                             "     2  1.150  900.0   12.0  50 280   8\r\n");
+    LoadPrimary("td/20090301-0000.TAE03", 2);
+    const auto& sounding = session_->Analyses().primarySounding;
+    ASSERT_TRUE(sounding);
+    ASSERT_EQ(sounding->levels.size(), 2u);
+    EXPECT_NEAR(*sounding->levels[0].td, 9.41, 1e-5) << "the file's own";
+    EXPECT_NEAR(*sounding->levels[1].td, 1.90, 0.01) << "from the humidity where none is given";
+    EXPECT_NEAR(*session_->Analyses().primary->surface->td, 9.41, 1e-5);
+}
+
 class NeighbourDays : public FlightSession {};
 
 TEST_F(NeighbourDays, PresetTheNextDayAndStayEnabled) {
