@@ -39,12 +39,13 @@ bool PrimaryFlightOpener::OfferOwnKind() {
     const auto own = session_.PrimaryKindOfContent();
     const SoundingStore& store = session_.Store();
     const auto file = FindFlightFile(store.DataFolder, store.PrimaryFileName);
-    if (!own || !file || session_.Warnings().empty())
+    if (!own || !file)
         return false;
-    const QString question = QString::fromStdString(session_.Warnings().front()) +
-                             QStringLiteral(".\n") +
-                             QStringLiteral("Открыть его как «%1»?")
-                                 .arg(QString::fromStdString(FileKindDescription(*own)));
+    const QString kind = QString::fromStdString(FileKindDescription(*own));
+    const QString question =
+        QStringLiteral("Файл %1 записан как «%2», а открыт с другим типом файла.\n"
+                       "Открыть его как «%2»?")
+            .arg(QString::fromStdString(file->filename().string()), kind);
     auto* window = qobject_cast<QWidget*>(parent());
     QMessageBox box(QMessageBox::Question, ApplicationTitle(), question,
                     QMessageBox::Yes | QMessageBox::No, window);
