@@ -2,8 +2,8 @@
 
 #include "archive/flight_launch.h"
 #include "archive/key_figures.h"
-#include "flights/flight_files.h"
 #include "export/station_info.h"
+#include "flights/flight_files.h"
 #include "readers/cut_file.h"
 #include "readers/edt_res_reader.h"
 #include "readers/kn_reader.h"
@@ -267,9 +267,10 @@ ArchiveEntry SummariseFlight(const FlightFiles& flight, SoundingStore& scratch) 
         ReadEdtFlight(flight, scratch, port);
         break;
     }
-    if (HasTextLevelFile(flight.kind))
-        if (const auto cut = CutFileWarning(flight.main))
-            port.Note(*cut);
+    if (const auto cut = HasTextLevelFile(flight.kind)          ? CutFileWarning(flight.main)
+                         : flight.kind == FlightKind::AvkLotEdt ? EdtCutWarning(flight.main)
+                                                                : std::nullopt)
+        port.Note(*cut);
     TakeFigures(entry, scratch);
     ReadStation(entry, flight, port);
     return entry;

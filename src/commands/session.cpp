@@ -588,6 +588,8 @@ void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
     caption_ = SecondaryCaption();
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
+    if (auto cut = EdtCutWarning(file))
+        secondaryWarnings_.push_back(std::move(*cut));
     analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
     ShowSecondaryLevels(store_, *series_);
     const std::string resName = ReplaceExtension(name, ".RES");

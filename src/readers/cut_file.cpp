@@ -36,12 +36,15 @@ bool EndsInsideALine(const std::filesystem::path& file) {
     return !std::all_of(tail.rbegin(), lastLineEnd, IsNoText);
 }
 
+std::string CutFileText(const std::filesystem::path& file, std::string_view where) {
+    return "Файл " + file.filename().string() + " обрывается " + std::string(where) +
+           ": он записан не до конца, последний уровень может быть потерян или неполон";
+}
+
 std::optional<std::string> CutFileWarning(const std::filesystem::path& file) {
     if (!EndsInsideALine(file))
         return std::nullopt;
-    return "Файл " + file.filename().string() +
-           " обрывается посреди строки: он записан не до конца, последний уровень может "
-           "быть потерян или неполон";
+    return CutFileText(file, "посреди строки");
 }
 
 } // namespace vkt

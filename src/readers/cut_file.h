@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vkt {
 
@@ -13,8 +14,11 @@ namespace vkt {
 // mark (0x1A) after the last line end are no text; an empty or unreadable file is not cut.
 bool EndsInsideALine(const std::filesystem::path& file);
 
-// The warning shown for a cut level file, naming it (its name without folder); none
+// The warning shown for a cut text level file, naming it (its name without folder); none
 // when the file ends with its last line's end.
 std::optional<std::string> CutFileWarning(const std::filesystem::path& file);
+
+// The warning for a level file that stops where (a place: "посреди строки").
+std::string CutFileText(const std::filesystem::path& file, std::string_view where);
 
 } // namespace vkt

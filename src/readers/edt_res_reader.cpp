@@ -1,5 +1,7 @@
 #include "readers/edt_res_reader.h"
 
+#include "readers/cut_file.h"
+
 #include "readers/binary_file.h"
 #include "store/dat_file.h"
 
@@ -81,6 +83,16 @@ void ReserveForFile(tMyBaseArray<LevelRecord>& levels, const std::filesystem::pa
 }
 
 } // namespace
+
+std::optional<std::string> EdtCutWarning(const std::filesystem::path& file) {
+    std::error_code unknown;
+    const auto size = std::filesystem::file_size(file, unknown);
+    if (unknown || size == 0)
+        return std::nullopt;
+    if (size >= EdtHeaderSize && (size - EdtHeaderSize) % sizeof(LevelRecord) == 0)
+        return std::nullopt;
+    return CutFileText(file, "посреди записи уровня");
+}
 
 bool ReadEdtLevels(SoundingStore& store, OperatorPort&, const std::filesystem::path& file) {
     store.SecondaryLevels.Clear();

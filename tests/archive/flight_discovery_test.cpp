@@ -88,7 +88,12 @@ TEST(FlightDiscovery, ACutLevelFileIsAnEntryWithItsErrorAndItsLevels) {
     bytes.resize(bytes.rfind("\r\n", bytes.size() - 3) + 12); // inside the last level
     WriteFileBytes(archive.Path(MarlNewYear), bytes);
     WriteFileBytes(archive.Path(AvkM), ReadFileBytes(archive.Path(AvkM)) + "  1 0.5");
+    WriteFileBytes(archive.Path(AvkLot), ReadFileBytes(archive.Path(AvkLot)) + "cut");
     const auto entries = EntriesByName(archive, false);
+    const auto lot = EntriesByName(archive, true).at(AvkLot);
+    EXPECT_EQ(lot.error.find("Файл A0011231.EDT обрывается посреди записи уровня"), 0u)
+        << lot.error;
+    EXPECT_EQ(lot.levels, 12) << "the whole records are kept";
     const ArchiveEntry& marl = entries.at(MarlNewYear);
     EXPECT_EQ(marl.error.find("Файл 20090101-0630.TAE03 обрывается посреди строки"), 0u)
         << marl.error;
