@@ -266,6 +266,7 @@ void Session::OpenChosenPrimary(const fs::path& flight, MenuItem item) {
 }
 
 bool Session::LoadPrimary(const PrimaryChoice& choice) {
+    primaryKind_ = choice.kind;
     menu_.Disable(MenuItem::idExportTraj);
     const std::optional<TabPage> remembered = activePage_;
     store_.DataFolder = FolderWithSeparator(choice.folder);
@@ -471,6 +472,7 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
                                   vkt::FileKind kind) {
     const fs::path folder = FolderOf(file);
     store_.SecondaryFileName = name;
+    secondarySystem_ = GroundSystemOfFlight(kind, name);
     HeldError readError;
     readError.Run([&] {
         if (kind == vkt::FileKind::AvkAp)
@@ -552,6 +554,7 @@ void Session::idSecondaryMClick() {
 
 void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
     store_.SecondaryFileName = name;
+    secondarySystem_ = GroundSystem::AvkM;
     HeldError readError;
     readError.Run([&] { ReadKnLevels(store_, port_, file); });
     caption_ = SecondaryCaption();
@@ -584,6 +587,7 @@ void Session::idSecondaryLOTClick() {
 
 void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
     store_.SecondaryFileName = name;
+    secondarySystem_ = GroundSystem::AvkLot;
     ReadEdtLevels(store_, port_, file);
     caption_ = SecondaryCaption();
     menu_.Enable(MenuItem::idClearSecondary);
@@ -617,6 +621,7 @@ void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
 void Session::idClearSecondaryClick() {
     RunGuarded([&] {
         caption_ = PrimaryCaption(store_.PrimaryFileName);
+        secondarySystem_.reset();
         ResetSecondaryViews();
         AnalyseSecondaryFlight(analyses_);
         CheckTempMessages();
@@ -649,7 +654,7 @@ void Session::ExportTrajectory(std::string_view extension, std::string_view done
         const auto stationFile = PrimaryStationFile(store_);
         if (!stationFile)
             return;
-        const auto station = StationForExport(*stationFile, FileKind());
+        const auto station = StationForExport(*stationFile, primaryKind_.value_or(FileKind()));
         if (!station)
             return;
         const std::vector<TrajectoryPoint> points =
@@ -686,8 +691,19 @@ void Session::idKMLClick() {
 // --- Data export ------------------------------------------------------------------
 
 DataExportSources Session::ExportSources() const {
-    return {store_,       *series_, analyses_, FileKind(), menu_.Enabled(MenuItem::idExportTraj),
+    return {store_,
+            *series_,
+            analyses_,
+            primaryKind_.value_or(FileKind()),
+            PrimaryGroundSystem(),
+            menu_.Enabled(MenuItem::idExportTraj),
             primaryFiles_};
+}
+
+std::optional<GroundSystem> Session::PrimaryGroundSystem() const {
+    if (!primaryKind_)
+        return std::nullopt;
+    return GroundSystemOfFlight(*primaryKind_, store_.PrimaryFileName);
 }
 
 bool Session::DataExportEnabled(DataExport what) const {
