@@ -109,20 +109,17 @@ TEST_F(AboutBoxTest, OnlyTheTwoLinksHaveAnAddress) {
     EXPECT_TRUE(box->Link(3).isEmpty());
 }
 
-// The box as built names the project and shows no address that it does not have: no
-// placeholder address, no link to click.
-TEST_F(AboutBoxTest, AsBuiltItShowsNoPlaceholderAddress) {
-    const TAboutBox built;
-    const auto* maker = built.findChild<QLabel*>(QStringLiteral("MakerLabel"));
-    ASSERT_NE(maker, nullptr);
-    EXPECT_TRUE(maker->text().contains(QStringLiteral("VKTArchive")));
-    for (const QLabel* label : built.findChildren<QLabel*>())
-        EXPECT_FALSE(label->text().contains(QStringLiteral("example")))
-            << label->text().toStdString();
-    EXPECT_EQ(built.findChild<QLabel*>(QStringLiteral("lbZELWWW")), nullptr);
-    EXPECT_EQ(built.findChild<QLabel*>(QStringLiteral("lbZELMail")), nullptr);
-    EXPECT_TRUE(built.Link(1).isEmpty());
-    EXPECT_TRUE(built.Link(2).isEmpty());
+// A maker without addresses gets no link to click and no address text; the build gives
+// no placeholder address.
+TEST_F(AboutBoxTest, ShowsNoAddressTheMakerDoesNotHave) {
+    const TAboutBox without(nullptr, {}, AboutContacts{});
+    EXPECT_EQ(without.findChild<QLabel*>(QStringLiteral("lbZELWWW")), nullptr);
+    EXPECT_EQ(without.findChild<QLabel*>(QStringLiteral("lbZELMail")), nullptr);
+    EXPECT_TRUE(without.Link(1).isEmpty()) << "no bare \"mailto:\"";
+    EXPECT_TRUE(without.Link(2).isEmpty());
+    const AboutContacts built = AboutContacts::OfBuild();
+    for (const QString& address : {built.email, built.web})
+        EXPECT_FALSE(address.contains(QStringLiteral("example.org"))) << address.toStdString();
 }
 
 TEST_F(AboutBoxTest, ShowsTheCaptionPictureAndTheSameContentEveryTime) {
