@@ -31,6 +31,7 @@ enum class NoteReason : std::uint8_t {
     WarmerAtTop,
     StartsAbove500hPa,
     DoesNotReach500hPa,
+    NoParcelStart, // the parcel chosen on the diagram; value: its pressure, hPa
     // the indices (value: the pressure, hPa, where one is named)
     NoShowalter,
     LevelNotSpanned,

@@ -73,6 +73,8 @@ std::string ReasonInRussian(const AnalysisNote& note) {
         return "частица начинает подъём выше 500 гПа: нет индекса LI";
     case NoteReason::DoesNotReach500hPa:
         return "зондирование не достигает 500 гПа: нет индекса LI";
+    case NoteReason::NoParcelStart:
+        return "нет температуры и точки росы на " + OneDecimal(note.value) + " гПа";
     case NoteReason::NoShowalter:
         return "нет индекса Showalter: нет уровня 850 гПа, точки росы на нём или уровня 500 гПа";
     case NoteReason::LevelNotSpanned:

@@ -70,8 +70,12 @@ TEST(IndexRows, SecondColumnForTheSecondaryAndTabSeparatedCopy) {
     EXPECT_EQ(Row(rows, "Уровней в анализе")->secondary.text, "0");
     EXPECT_EQ(Row(rows, "T")->secondary.note,
               "меньше двух пригодных уровней: анализировать нечего");
-    const std::string text = IndexRowsText(rows, true);
+    const std::string text = IndexRowsText(rows, IndexValueHeads(true, true));
     EXPECT_EQ(text.substr(0, text.find('\n')), "Величина\tЕдиницы\tПервичный\tВторичный");
+    // A secondary flight alone fills the first value column under its own name.
+    const std::string alone =
+        IndexRowsText(IndexRows(secondary, nullptr), IndexValueHeads(false, true));
+    EXPECT_EQ(alone.substr(0, alone.find('\n')), "Величина\tЕдиницы\tВторичный");
     EXPECT_NE(text.find("\nCAPE\tДж/кг\t1234\t—\n"), std::string::npos) << text;
 }
 
@@ -102,6 +106,28 @@ TEST(IndexRows, IndicesAreInDegreesCelsius) {
         ASSERT_NE(row, nullptr) << name;
         EXPECT_EQ(row->unit, "°C") << name;
     }
+}
+
+TEST(IndexRows, TheChosenParcelFillsItsColumnOnTheSurfaceParcelsRowsAlone) {
+    const SoundingAnalysis primary = Analysis();
+    ParcelResult chosen;
+    chosen.path = {{850, 10}, {700, 2}};
+    chosen.lcl = LevelPoint{780.04, 2200, 4.5};
+    chosen.cape = 55.6;
+    chosen.notes = {{NoteReason::NoLfc, "no LFC: the parcel stays colder than the air"}};
+    const auto rows = IndexRows(primary, nullptr, &chosen);
+    EXPECT_EQ(Row(rows, "Приземная частица")->chosen.text, "от 850.0 гПа");
+    EXPECT_EQ(Row(rows, "LCL: p")->chosen.text, "780.0");
+    EXPECT_EQ(Row(rows, "CAPE")->chosen.text, "56");
+    EXPECT_EQ(Row(rows, "LFC: p")->chosen.text, MissingValue);
+    EXPECT_EQ(Row(rows, "LFC: p")->chosen.note,
+              "нет уровня свободной конвекции: частица холоднее воздуха, CAPE и CIN равны 0");
+    // The mixed-layer parcel's rows and the indices stay empty in that column.
+    EXPECT_EQ(Row(rows, "CAPE", 1)->chosen.text, "");
+    EXPECT_EQ(Row(rows, "Индекс K")->chosen.text, "");
+    const std::string text = IndexRowsText(rows, IndexValueHeads(true, false), true);
+    EXPECT_EQ(text.substr(0, text.find('\n')), "Величина\tЕдиницы\tПервичный\tВыбранная частица");
+    EXPECT_NE(text.find("\nCAPE\tДж/кг\t1234\t56\n"), std::string::npos) << text;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ui/charts/chart_context_menu.h"
 #include "ui/charts/chart_interactions.h"
 #include "ui/charts/chart_widget.h"
+#include "ui/dialogs/save_folder.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,9 @@ protected:
         window->RunMenuCommand(Command::Primary);
     }
 
+    // As if the operator had saved into the archive's folder before.
+    void SavedIntoTheArchiveBefore() { RememberSaveFolder(archive.Path()); }
+
     // The item of the temperature chart's context menu, its folder dialog answered by the
     // typed text; returns the texts of the boxes it showed.
     QStringList SaveTyping(const QString& typed, bool confirm = true) {
@@ -38,6 +42,7 @@ protected:
         for (QAction* action : menu->actions())
             if (action->text() == QStringLiteral("Сохранить все диаграммы..."))
                 action->trigger();
+        foldersShown += operatorTyping.FoldersShown();
         return operatorTyping.Texts();
     }
 
@@ -60,9 +65,21 @@ protected:
     TempFolder archive;
     TempFolder config;
     std::unique_ptr<MainWindow> window;
+    QStringList foldersShown;
 };
 
+TEST_F(SaveAllChartsTest, TheDialogOpensWhereTheOperatorLastSavedNeverInTheArchiveAtFirst) {
+    TempFolder out;
+    EXPECT_TRUE(SaveTyping(QString::fromStdString(out.Path().string())).isEmpty());
+    EXPECT_GE(PngFiles(out.Path()).size(), 5u);
+    SaveTyping(QString()); // opened again, and cancelled
+    ASSERT_EQ(foldersShown.size(), 2);
+    EXPECT_NE(foldersShown[0].toStdString(), archive.Path().string());
+    EXPECT_EQ(foldersShown[1].toStdString(), out.Path().string());
+}
+
 TEST_F(SaveAllChartsTest, ChartsGoIntoTheTypedSubfolderOfTheFolderTheDialogShows) {
+    SavedIntoTheArchiveBefore();
     std::filesystem::create_directory(archive.Path() / "charts");
     EXPECT_TRUE(SaveTyping("charts").isEmpty());
     const std::vector<std::string> saved = PngFiles(archive.Path() / "charts");
@@ -72,6 +89,7 @@ TEST_F(SaveAllChartsTest, ChartsGoIntoTheTypedSubfolderOfTheFolderTheDialogShows
 }
 
 TEST_F(SaveAllChartsTest, AFolderThatDoesNotExistIsToldAndNothingIsSaved) {
+    SavedIntoTheArchiveBefore();
     const QStringList texts = SaveTyping("absent");
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].contains(QStringLiteral("absent"))) << texts[0].toStdString();
@@ -80,6 +98,7 @@ TEST_F(SaveAllChartsTest, AFolderThatDoesNotExistIsToldAndNothingIsSaved) {
 }
 
 TEST_F(SaveAllChartsTest, AFileOfTheSameNameIsReplacedOnlyAfterTheOperatorAgrees) {
+    SavedIntoTheArchiveBefore();
     const std::filesystem::path folder = archive.Path() / "charts";
     std::filesystem::create_directory(folder);
     std::ofstream(folder / "ChrtTemp.png") << "earlier";

@@ -8,6 +8,7 @@
 #include "ui/diagram/aerological_diagram_view.h"
 #include "ui/diagram/diagram_page.h"
 #include "ui/diagram/hodograph_view.h"
+#include "ui/dialogs/save_folder.h"
 #include "ui/shared/path_text.h"
 
 #include <QAction>
@@ -68,8 +69,10 @@ void AnalysisPages::ShowSessionState() {
     diagram_->ShowAnalyses(analyses);
     const bool comparable = analyses.comparison && analyses.primarySounding &&
                             !analyses.primarySounding->levels.empty();
-    comparison_->ShowComparison(comparable ? &*analyses.comparison : nullptr,
-                                comparable ? analyses.primarySounding->levels.front().z : 0);
+    comparison_->ShowComparison(
+        comparable ? &*analyses.comparison : nullptr,
+        comparable ? analyses.primarySounding->levels.front().z : 0,
+        {session.Store().PrimaryFileName, session.Store().SecondaryFileName});
     for (ExtraPage page : AllExtraPages)
         pages_.setTabVisible(TabIndexOf(page), ExtraPageShown(page, analyses));
     const bool report = ExtraPageShown(ExtraPage::tsDiagram, analyses);
@@ -115,13 +118,16 @@ void AnalysisPages::PrintReport() {
 }
 
 void AnalysisPages::SaveReport() {
-    const QString suggested =
-        QString::fromStdString(window_.session.Store().PrimaryFileName) + ".pdf";
+    const QString suggested = ProposedSavePath(
+        SavedFile::Document,
+        FlightFileName(window_.session.Store().PrimaryFileName, QStringLiteral("Report.pdf")));
     const QString file = QFileDialog::getSaveFileName(&window_.frame, QStringLiteral("Отчёт в PDF"),
                                                       suggested, QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty())
         return;
-    if (!window_.saveReportPdf(file.toStdString()))
+    if (window_.saveReportPdf(file.toStdString()))
+        RememberSaveFolder(std::filesystem::path(file.toStdString()).parent_path());
+    else
         window_.port.message(("Не удалось сохранить " + file).toStdString());
 }
 
@@ -130,12 +136,20 @@ QMenu* AnalysisPages::BuildDiagramMenu() {
     auto* menu = new QMenu(&diagram);
     menu->setObjectName(QStringLiteral("DiagramContextMenu"));
     menu->addAction(QStringLiteral("Сохранить как рисунок..."), &diagram, [this, &diagram] {
+        const QString what =
+            QStringLiteral("Diagram_%1.png")
+                .arg(QString::fromUtf8(ProjectionKey(diagram.Projection()).data()));
         const QString file = QFileDialog::getSaveFileName(
             &window_.frame, QStringLiteral("Сохранить диаграмму"),
-            QStringLiteral("Diagram_%1.png")
-                .arg(QString::fromUtf8(ProjectionKey(diagram.Projection()).data())),
+            ProposedSavePath(SavedFile::Picture,
+                             FlightFileName(window_.session.Store().PrimaryFileName, what)),
             ImageFileFilter());
-        if (!file.isEmpty() && !diagram.SaveImage(file.toStdString()))
+        if (file.isEmpty())
+            return;
+        if (diagram.SaveImage(file.toStdString(), 0, 0, std::nullopt,
+                              FlightFooter(window_.session)))
+            RememberSaveFolder(std::filesystem::path(file.toStdString()).parent_path());
+        else
             window_.port.message(("Не удалось сохранить " + file).toStdString());
     });
     menu->addAction(QStringLiteral("Копировать данные"), &diagram, [&diagram] {
@@ -155,6 +169,7 @@ QStringList AnalysisPages::SavePictures(const std::filesystem::path& folder) con
     const FlightAnalyses& analyses = window_.session.Analyses();
     if (!ExtraPageShown(ExtraPage::tsDiagram, analyses))
         return written;
+    const QString footer = FlightFooter(window_.session);
     const auto save = [&](const std::filesystem::path& file, bool saved) {
         if (saved)
             written << PathText(file);
@@ -162,19 +177,21 @@ QStringList AnalysisPages::SavePictures(const std::filesystem::path& folder) con
     AerologicalDiagramView& diagram = Diagram().Diagram();
     for (DiagramProjection projection : AllDiagramProjections) {
         const auto file = folder / ("Diagram_" + std::string(ProjectionKey(projection)) + ".png");
-        save(file, diagram.SaveImage(file, width, height, projection));
+        save(file, diagram.SaveImage(file, width, height, projection, footer));
     }
     const HodographView& hodograph = Diagram().Hodograph();
     const int side = std::min(width, height);
-    save(folder / "Hodograph.png", hodograph.SaveImage(folder / "Hodograph.png", side, side));
+    save(folder / "Hodograph.png",
+         hodograph.SaveImage(folder / "Hodograph.png", side, side, footer));
     if (ExtraPageShown(ExtraPage::tsCompare, analyses)) {
         const auto file = folder / "ChrtCompare.png";
         QCustomPlot& chart = Comparison().Chart();
-        save(file, SaveChartPicture(
-                       [&chart](QCPPainter& painter, QSize size) {
-                           chart.toPainter(&painter, size.width(), size.height());
-                       },
-                       file, QSize(width, height), QStringLiteral("Сравнение")));
+        save(file, SaveChartPicture(WithFooter(
+                                        [&chart](QCPPainter& painter, QSize size) {
+                                            chart.toPainter(&painter, size.width(), size.height());
+                                        },
+                                        footer),
+                                    file, QSize(width, height), QStringLiteral("Сравнение")));
     }
     return written;
 }

@@ -4,6 +4,7 @@
 #include "commands/session.h"
 #include "ui/charts/chart_image_export.h"
 #include "ui/charts/chart_window.h"
+#include "ui/dialogs/save_folder.h"
 #include "ui/shared/path_text.h"
 
 #include <QLineEdit>
@@ -60,7 +61,7 @@ std::vector<std::filesystem::path> ChartFilesReplacedIn(const SeriesCatalogue& c
 }
 
 void SaveAllChartsAsked(const ChartWindow& window) {
-    ChartFolderDialog dialog(&window.frame, window.session.Store().DataFolder);
+    ChartFolderDialog dialog(&window.frame, SaveFolder(SavedFile::Picture));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::filesystem::path folder = dialog.NamedFolder();
@@ -72,6 +73,7 @@ void SaveAllChartsAsked(const ChartWindow& window) {
     if (!ReplacingAgreed(&window.frame, ChartFilesReplacedIn(window.session.Series(), folder)))
         return;
     const QStringList written = SaveAllCharts(window, folder);
+    RememberSaveFolder(folder);
     window.status.showMessage(QStringLiteral("Сохранено диаграмм: %1").arg(written.size()));
 }
 
