@@ -1,9 +1,11 @@
 #include "archive/flight_summary.h"
 
 #include "analysis/sounding_analysis.h"
+#include "archive/flight_launch.h"
 #include "archive/key_figures.h"
 #include "export/station_info.h"
 #include "flights/flight_files.h"
+#include "readers/cut_file.h"
 #include "readers/edt_res_reader.h"
 #include "readers/kn_reader.h"
 #include "readers/profile_reader.h"
@@ -106,8 +108,10 @@ std::optional<int> TempMismatchesOfFlight(const FlightFiles& flight, const Sound
 }
 
 // The figures and the climate values of the levels, and the КН-04 text held against them.
+// dewPoints: the file's own dew point of each level, or empty (BuildSounding).
 void TakeLevels(ArchiveEntry& entry, const tMyBaseArray<LevelRecord>& levels,
-                const FlightFiles& flight, CollectingPort& port) {
+                const tMyBaseArray<float>& dewPoints, const FlightFiles& flight,
+                CollectingPort& port) {
     entry.levels = levels.Count();
     for (const LevelRecord& level : levels.Records()) {
         if (IsPresent(level.Height))
@@ -117,7 +121,7 @@ void TakeLevels(ArchiveEntry& entry, const tMyBaseArray<LevelRecord>& levels,
     }
     if (levels.Empty())
         return;
-    const Sounding sounding = BuildSounding(levels.Records());
+    const Sounding sounding = BuildSounding(levels.Records(), dewPoints.Records());
     const SoundingAnalysis analysis = AnalyseSounding(sounding);
     entry.figures = KeyFiguresOf(analysis);
     entry.climate = FlightClimateOf(sounding, analysis);
@@ -227,7 +231,8 @@ void ReadEdtFlight(const FlightFiles& flight, SoundingStore& store, CollectingPo
 void TakeFigures(ArchiveEntry& entry, const SoundingStore& store, const FlightFiles& flight,
                  CollectingPort& port) {
     const bool secondary = entry.kind == FlightKind::AvkMKn || entry.kind == FlightKind::AvkLotEdt;
-    TakeLevels(entry, secondary ? store.SecondaryLevels : store.PrimaryLevels, flight, port);
+    TakeLevels(entry, secondary ? store.SecondaryLevels : store.PrimaryLevels,
+               secondary ? store.SecondaryDewPoints : store.PrimaryDewPoints, flight, port);
     if (!store.ProfSamples.Empty()) {
         TakeProfile(entry, store.ProfSamples);
         return;
@@ -237,6 +242,12 @@ void TakeFigures(ArchiveEntry& entry, const SoundingStore& store, const FlightFi
     entry.rawSamples = tu.Count() + crd.Count();
     TakeDuration(entry, tu);
     TakeDuration(entry, crd);
+}
+
+// The flights whose main file is a text table of levels.
+bool HasTextLevelFile(FlightKind kind) {
+    return kind == FlightKind::AvkApTae3 || kind == FlightKind::MarlVektorTae ||
+           kind == FlightKind::AvkMKn;
 }
 
 void ReadStation(ArchiveEntry& entry, const FlightFiles& flight, CollectingPort& port) {
@@ -261,6 +272,8 @@ void ReadStation(ArchiveEntry& entry, const FlightFiles& flight, CollectingPort&
 void ClearLists(SoundingStore& store) {
     store.PrimaryLevels.Clear();
     store.SecondaryLevels.Clear();
+    store.PrimaryDewPoints.Clear();
+    store.SecondaryDewPoints.Clear();
     store.PrimaryTu.Clear();
     store.PrimaryCrd.Clear();
     store.SecondaryTu.Clear();
@@ -285,7 +298,7 @@ ArchiveEntry SummariseFlight(const FlightFiles& flight, SoundingStore& scratch) 
     entry.mainFile = flight.main.string();
     entry.kind = flight.kind;
     entry.groundSystem = GroundSystemOf(flight);
-    entry.launch = LaunchTimeOfName(flight.main.filename().string());
+    entry.launch = LaunchTimeOfFlight(flight.main.filename().string(), flight.kind);
     entry.companions = CompanionNames(flight);
     CollectingPort port(entry.error);
     ClearLists(scratch);
@@ -305,6 +318,10 @@ ArchiveEntry SummariseFlight(const FlightFiles& flight, SoundingStore& scratch) 
         ReadEdtFlight(flight, scratch, port);
         break;
     }
+    if (const auto cut = HasTextLevelFile(flight.kind)          ? CutFileWarning(flight.main)
+                         : flight.kind == FlightKind::AvkLotEdt ? EdtCutWarning(flight.main)
+                                                                : std::nullopt)
+        port.Note(*cut);
     TakeFigures(entry, scratch, flight, port);
     ReadStation(entry, flight, port);
     return entry;

@@ -1,6 +1,5 @@
 #include "archive/key_figures.h"
 
-#include "analysis/sounding.h"
 #include "analysis/sounding_analysis.h"
 
 #include <algorithm>
@@ -40,12 +39,6 @@ const MaxWind* StrongestMaxWind(const SoundingAnalysis& analysis) {
         std::max_element(analysis.maxWinds.begin(), analysis.maxWinds.end(),
                          [](const MaxWind& a, const MaxWind& b) { return a.speed < b.speed; });
     return strongest != analysis.maxWinds.end() ? &*strongest : nullptr;
-}
-
-KeyFigures KeyFiguresOf(const tMyBaseArray<LevelRecord>& levels) {
-    if (levels.Empty())
-        return {};
-    return KeyFiguresOf(AnalyseSounding(BuildSounding(levels.Records())));
 }
 
 KeyFigures KeyFiguresOf(const SoundingAnalysis& analysis) {

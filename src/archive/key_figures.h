@@ -5,15 +5,12 @@
 
 #include "analysis/sounding_analysis.h"
 #include "archive/archive_entry.h"
-#include "store/record_list.h"
-#include "store/records.h"
 
 namespace vkt {
 
-// Pressures, temperatures, speeds and water to 0.1, heights, directions and CAPE to 1.
-// Never throws; a figure the sounding does not give stays empty.
-KeyFigures KeyFiguresOf(const tMyBaseArray<LevelRecord>& levels);
-// The same of an analysis already made.
+// The figures of the analysis of the flight's sounding: pressures, temperatures, speeds
+// and water to 0.1, heights, directions and CAPE to 1. Never throws; a figure the
+// sounding does not give stays empty.
 KeyFigures KeyFiguresOf(const SoundingAnalysis& analysis);
 
 // The maximum wind of greatest speed (of equal speeds, the first found); none without one.

@@ -17,7 +17,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int ApplicationId = 0x564b5441; // "VKTA"
-constexpr int LayoutVersion = 2;
+// Raised whenever an entry's summary changes, so that a cache of older summaries (without
+// the dates of АВК-М and АВК-ЛОТ names, the file's own dew points or a cut file's error,
+// or without the flights' climate values) is made anew.
+constexpr int LayoutVersion = 3;
 
 constexpr const char* CreateLayout = R"sql(
 CREATE TABLE flights(
@@ -33,7 +36,7 @@ CREATE TABLE climate(
     record TEXT NOT NULL
 ) WITHOUT ROWID;
 PRAGMA application_id = 1447777345;
-PRAGMA user_version = 2;
+PRAGMA user_version = 3;
 )sql";
 static_assert(ApplicationId == 1447777345);
 

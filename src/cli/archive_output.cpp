@@ -3,6 +3,7 @@
 #include "archive/archive_scan.h"
 #include "archive/entry_columns.h"
 #include "archive/scan_cache.h"
+#include "cli/archive_igra2.h"
 #include "cli/csv_fields.h"
 
 #include <nlohmann/json.hpp>
@@ -102,7 +103,8 @@ std::optional<ArchiveScan> ScanOfCli(const CliScan& scan) {
 }
 
 int RunArchiveScan(const CliScan& scan, const std::optional<std::string>& json,
-                   const std::optional<std::string>& csv) {
+                   const std::optional<std::string>& csv,
+                   const std::optional<std::filesystem::path>& igra2) {
     const std::optional<ArchiveScan> result = ScanOfCli(scan);
     if (!result)
         return 2;
@@ -112,6 +114,8 @@ int RunArchiveScan(const CliScan& scan, const std::optional<std::string>& json,
     if (csv)
         written = WriteTo(*csv, [&](std::ostream& out) { WriteArchiveCsv(out, result->entries); }) &&
                   written;
+    if (igra2)
+        written = WriteArchiveIgra2(result->entries, *igra2) && written;
     return written ? 0 : 2;
 }
 

@@ -25,6 +25,9 @@ constexpr std::array<CommandEntry, AllCommands.size()> CommandTable{{
     {Command::ExportLevelsCsv, "idExportLevelsCsv", std::nullopt},
     {Command::ExportGpx, "idExportGpx", std::nullopt},
     {Command::ExportNetcdf, "idExportNetcdf", std::nullopt},
+    {Command::ExportIgra2, "idExportIgra2", std::nullopt},
+    {Command::ExportBufr, "idExportBufr", std::nullopt},
+    {Command::SecondaryBufr, "idSecondaryBufr", MenuItem::idSecondary},
 }};
 
 constexpr bool TableFollowsTheEnum() {
@@ -52,6 +55,11 @@ std::optional<MenuItem> EnablingItem(Command command) {
 std::string_view EnablingItemName(Command command) {
     const std::optional<MenuItem> item = EnablingItem(command);
     return item ? MenuItemName(*item) : CommandName(command);
+}
+
+bool IsPrimaryLoad(Command command) {
+    return command == Command::Primary || command == Command::PrimaryPrev ||
+           command == Command::PrimarySame || command == Command::PrimaryNext;
 }
 
 } // namespace vkt

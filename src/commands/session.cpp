@@ -3,6 +3,7 @@
 #include "charts/level_charts.h"
 #include "charts/secondary_charts.h"
 #include "charts/series_catalogue.h"
+#include "commands/bufr_secondary.h"
 #include "commands/flight_dialogs.h"
 #include "commands/neighbour_pattern.h"
 #include "export/kml_document.h"
@@ -11,6 +12,8 @@
 #include "export/trajectory.h"
 #include "flights/flight_files.h"
 #include "processing/process_primary.h"
+#include "readers/bufr_temp_reader.h"
+#include "readers/cut_file.h"
 #include "readers/edt_res_reader.h"
 #include "readers/kn_reader.h"
 #include "readers/period_reader.h"
@@ -50,6 +53,27 @@ bool IsKnLevelName(std::string_view name) {
 
 bool IsEdtName(std::string_view name) {
     return MatchesMask(name, "*.EDT");
+}
+
+void NoteCutFile(std::vector<std::string>& warnings, const fs::path& levelFile) {
+    if (auto warning = CutFileWarning(levelFile))
+        warnings.push_back(std::move(*warning));
+}
+
+// A TAE file whose table is the other ground system's (the МАРЛ / Вектор reader takes an
+// АВК-АП header too, and then reads its levels in the wrong columns): the warning, and
+// the kind whose reader takes it.
+std::optional<vkt::FileKind> NoteOtherKind(std::vector<std::string>& warnings,
+                                           const fs::path& levelFile, vkt::FileKind chosen,
+                                           int levelsRead) {
+    const auto own = TaeKindOfContent(levelFile);
+    if (!own || *own == chosen)
+        return std::nullopt;
+    warnings.push_back(
+        "Файл " + levelFile.filename().string() + " записан как «" + FileKindDescription(*own) +
+        "», а открыт как «" + FileKindDescription(chosen) +
+        "»: " + (levelsRead == 0 ? "уровни не прочитаны" : "уровни прочитаны неверно"));
+    return own;
 }
 
 fs::path FolderOf(const fs::path& file) {
@@ -145,6 +169,10 @@ std::optional<DataExport> DataExportOf(Command command) {
         return DataExport::Gpx;
     case Command::ExportNetcdf:
         return DataExport::Netcdf;
+    case Command::ExportIgra2:
+        return DataExport::Igra2;
+    case Command::ExportBufr:
+        return DataExport::Bufr;
     default:
         return std::nullopt;
     }
@@ -193,7 +221,12 @@ bool Session::Run(Command command) {
     case Command::ExportLevelsCsv:
     case Command::ExportGpx:
     case Command::ExportNetcdf:
+    case Command::ExportIgra2:
+    case Command::ExportBufr:
         ExportData(*DataExportOf(command));
+        break;
+    case Command::SecondaryBufr:
+        idSecondaryBufrClick();
         break;
     }
     return true;
@@ -207,7 +240,8 @@ void Session::idPrimaryAroundClick(MenuItem item) {
         return;
     RunGuarded([&] {
         const std::string pattern = NeighbourPattern(store_.PrimaryFileName, item, FileKind());
-        const auto answer = ChooseFile(PrimaryFlightDialog(FileKind(), pattern, store_.DataFolder));
+        const std::string folder = NeighbourFolder(store_.DataFolder, store_.PrimaryFileName, item);
+        const auto answer = ChooseFile(PrimaryFlightDialog(FileKind(), pattern, folder));
         const auto file = ChosenFile(answer);
         if (!file)
             return;
@@ -245,7 +279,12 @@ bool Session::LoadPrimary(const PrimaryChoice& choice) {
     lastChosenFolder_ = store_.DataFolder;
     port_.busy(true);
     bool loaded = false;
+    loadedPrimaryKind_.reset();
+    primaryKindOfContent_.reset();
+    primaryReadAnything_ = false;
     RunGuarded([&] { loaded = LoadPrimaryFiles(choice); });
+    if (loaded && primaryReadAnything_)
+        loadedPrimaryKind_ = choice.kind;
     AnalyseFlights(analyses_);
     CheckTempMessages();
     UpdateTabVisibility();
@@ -293,7 +332,11 @@ bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
     });
     if (!IsLevelKind(choice.kind))
         ResetPrimaryViews();
-    if (!store_.PrimaryTu.Empty() || !store_.PrimaryCrd.Empty() || !store_.ProfSamples.Empty())
+    const bool samplesRead =
+        !store_.PrimaryTu.Empty() || !store_.PrimaryCrd.Empty() || !store_.ProfSamples.Empty();
+    if (!IsLevelKind(choice.kind))
+        primaryReadAnything_ = samplesRead;
+    if (samplesRead)
         ProcessPrimary(store_, *series_, ProcessingSettings{settings_.SmoothVAscDelay});
     readError.Rethrow();
 
@@ -318,7 +361,12 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
             ReadTaeMarlVektor(store_, port_, choice.file, LevelTarget::Primary);
     });
     ResetPrimaryViews();
-    analyses_.primarySounding = BuildSounding(store_.PrimaryLevels.Records());
+    NoteCutFile(primaryWarnings_, choice.file);
+    primaryKindOfContent_ =
+        NoteOtherKind(primaryWarnings_, choice.file, choice.kind, store_.PrimaryLevels.Count());
+    primaryReadAnything_ = !store_.PrimaryLevels.Empty() && !primaryKindOfContent_;
+    analyses_.primarySounding =
+        BuildSounding(store_.PrimaryLevels.Records(), store_.PrimaryDewPoints.Records());
     const std::string specialPoints = SpecialPointsFileName(choice.name);
     ShowPrimaryLevels(
         store_, *series_,
@@ -370,10 +418,17 @@ void Session::ReadTelemetryPeriods(const std::string& crdName) {
     }
 }
 
+std::vector<std::string> Session::Warnings() const {
+    std::vector<std::string> warnings = primaryWarnings_;
+    warnings.insert(warnings.end(), secondaryWarnings_.begin(), secondaryWarnings_.end());
+    return warnings;
+}
+
 void Session::ResetPrimaryViews() {
     for (ChartId chart : ChartsInResetOrder)
         ResetZoom(chart);
     primaryLines_.clear();
+    primaryWarnings_.clear();
     primaryTemp_.reset();
     series_->ClearPrimarySeries();
     analyses_.primarySounding.reset();
@@ -385,6 +440,7 @@ void Session::ResetSecondaryViews() {
     ResetZoom(ChartId::ChrtTemp);
     ResetZoom(ChartId::ChrtWind);
     secondaryLines_.clear();
+    secondaryWarnings_.clear();
     secondaryTemp_.reset();
     series_->ClearSecondarySeries();
     analyses_.secondarySounding.reset();
@@ -432,9 +488,14 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
     });
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
+    if (IsLevelKind(kind)) {
+        NoteCutFile(secondaryWarnings_, file);
+        NoteOtherKind(secondaryWarnings_, file, kind, store_.SecondaryLevels.Count());
+    }
     std::string current = name;
     if (IsLevelKind(kind)) {
-        analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
+        analyses_.secondarySounding =
+            BuildSounding(store_.SecondaryLevels.Records(), store_.SecondaryDewPoints.Records());
         ShowSecondaryLevels(store_, *series_);
         readError.Rethrow();
         secondaryLines_ = DecodedLines(ReadTextLines(file), TextConversion::Cp1251ToUtf8());
@@ -505,6 +566,7 @@ void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
     caption_ = SecondaryCaption();
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
+    NoteCutFile(secondaryWarnings_, file);
     analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
     ShowSecondaryLevels(store_, *series_);
     readError.Rethrow();
@@ -536,6 +598,8 @@ void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
     caption_ = SecondaryCaption();
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
+    if (auto cut = EdtCutWarning(file))
+        secondaryWarnings_.push_back(std::move(*cut));
     analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
     ShowSecondaryLevels(store_, *series_);
     const std::string resName = ReplaceExtension(name, ".RES");
@@ -558,6 +622,28 @@ void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
     }
     if (read)
         ShowSecondaryTuCrd(store_, *series_);
+}
+
+void Session::idSecondaryBufrClick() {
+    ChooseAndLoadSecondary(
+        BufrFlightDialog(SecondaryDialogFolder()), [](std::string_view) { return true; },
+        &Session::LoadBufrFlight);
+}
+
+void Session::LoadBufrFlight(const fs::path& file, const std::string& name) {
+    const std::optional<BufrTemp> temp = ReadBufrTemp(port_, file);
+    if (!temp)
+        return;
+    store_.SecondaryFileName = name;
+    caption_ = SecondaryCaption();
+    menu_.Enable(MenuItem::idClearSecondary);
+    ResetSecondaryViews();
+    PutBufrTempLevels(*temp, store_);
+    analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
+    ShowSecondaryLevels(store_, *series_);
+    secondaryLines_ = BufrTempLines(*temp, file.filename().string());
+    store_.SecondaryTu.Clear();
+    store_.SecondaryCrd.Clear();
 }
 
 void Session::idClearSecondaryClick() {
@@ -639,7 +725,8 @@ DataExportSources Session::ExportSources() const {
             primaryKind_.value_or(FileKind()),
             PrimaryGroundSystem(),
             menu_.Enabled(MenuItem::idExportTraj),
-            primaryFiles_};
+            primaryFiles_,
+            primaryTemp_ ? &*primaryTemp_ : nullptr};
 }
 
 std::optional<GroundSystem> Session::PrimaryGroundSystem() const {
@@ -650,6 +737,10 @@ std::optional<GroundSystem> Session::PrimaryGroundSystem() const {
 
 bool Session::DataExportEnabled(DataExport what) const {
     return vkt::DataExportEnabled(what, ExportSources());
+}
+
+ExchangeFlight Session::PrimaryExchangeFlight() const {
+    return vkt::PrimaryExchangeFlight(ExportSources());
 }
 
 void Session::ExportData(DataExport what) {

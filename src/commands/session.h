@@ -77,6 +77,9 @@ public:
     void idSecondaryClick();    // "Вторичный": TAE3 / TAE03, or TU and CRD
     void idSecondaryMClick();   // "Вторичный(АВК-М)": KN level file and its telemetry
     void idSecondaryLOTClick(); // "Вторичный(АВК-ЛОТ)": EDT, RES text, CR? coordinates
+    // "Вторичный" → "BUFR…": the levels of a BUFR TEMP message; a file that holds none
+    // keeps the secondary flight as it was.
+    void idSecondaryBufrClick();
     void idClearSecondaryClick(); // "Очистить вторичный"
     void idGMStaticClick();   // "Карты Гугл-статика": the ".htm" static-map page
     void idKMLClick();        // "Гугл Планета Земля": the ".kml" document
@@ -86,6 +89,10 @@ public:
     // may run while DataExportEnabled(what)).
     void ExportData(DataExport what);
     bool DataExportEnabled(DataExport what) const;
+    // The primary flight as the IGRA 2 and BUFR exports write it; the primary flight has
+    // processed levels (DataExportEnabled(DataExport::Igra2)). Throws as the station
+    // file's reading does.
+    ExchangeFlight PrimaryExchangeFlight() const;
 
     // The operator selects a page by its tab; a page whose tab is hidden is not selected.
     void SelectPage(TabPage page);
@@ -114,6 +121,18 @@ public:
     // from code page 866).
     const std::vector<std::string>& PrimaryLines() const { return primaryLines_; }
     const std::vector<std::string>& SecondaryLines() const { return secondaryLines_; }
+
+    // The kind with which the primary flight on view was read; none when its load read
+    // nothing (no level of a TAE file, no sample of the other kinds) or before any load.
+    std::optional<vkt::FileKind> LoadedPrimaryKind() const { return loadedPrimaryKind_; }
+    // The kind whose reader takes the primary flight's TAE file, when the kind it was
+    // opened with read no level from it (an АВК-АП TAE3 opened as МАРЛ и Вектор, or the
+    // reverse); none otherwise. The window offers to open the flight with it.
+    std::optional<vkt::FileKind> PrimaryKindOfContent() const { return primaryKindOfContent_; }
+
+    // What the window shows in its banner above the pages and the CLI under "warnings":
+    // the primary flight's, then the secondary flight's (a level file cut inside a line).
+    std::vector<std::string> Warnings() const;
 
     bool TabShown(TabPage page) const { return tabs_.Shown(page); }
     std::vector<TabPage> ShownTabs() const { return tabs_.ShownPages(); }
@@ -161,6 +180,7 @@ private:
                              vkt::FileKind kind);
     void LoadKnFlight(const std::filesystem::path& file, const std::string& name);
     void LoadEdtFlight(const std::filesystem::path& file, const std::string& name);
+    void LoadBufrFlight(const std::filesystem::path& file, const std::string& name);
     void ResetSecondaryViews();
     std::string SecondaryCaption() const;
     template <class Writer>
@@ -183,6 +203,11 @@ private:
     std::string caption_{InitialCaption};
     std::vector<std::string> primaryLines_;
     std::vector<std::string> secondaryLines_;
+    std::vector<std::string> primaryWarnings_;
+    std::optional<vkt::FileKind> loadedPrimaryKind_;
+    std::optional<vkt::FileKind> primaryKindOfContent_;
+    bool primaryReadAnything_ = false; // by the load on its way: a level or a sample
+    std::vector<std::string> secondaryWarnings_;
     TabVisibility tabs_;
     std::optional<TabPage> activePage_;
     std::array<std::uint64_t, ChartCount> zoomResets_{};

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <fstream>
 #include <sstream>
 
 namespace vkt {
@@ -33,7 +35,10 @@ TEST_F(CliScan, WritesEveryFlightAsAJsonArray) {
     EXPECT_EQ(run.err, "") << "no progress line when standard error is not a terminal";
     const Json json = Json::parse(run.out);
     ASSERT_EQ(json.size(), 12u);
-    const Json& first = json[0];
+    EXPECT_EQ(json[0]["kind"], "avk-lot-edt");
+    EXPECT_EQ(json[0]["date"], "2000-11-23") << "dated by its name, first of all";
+    EXPECT_EQ(json[0]["time"], nullptr);
+    const Json& first = json[1];
     EXPECT_EQ(first["name"], "20081230-0630.RAW");
     EXPECT_EQ(first["date"], "2008-12-30");
     EXPECT_EQ(first["time"], "06:30");
@@ -41,13 +46,13 @@ TEST_F(CliScan, WritesEveryFlightAsAJsonArray) {
     EXPECT_EQ(first["station"], nullptr);
     EXPECT_EQ(first["error"], nullptr);
     EXPECT_EQ(first["file"], archive_.Path(RawOnly).string());
-    const Json& marl = json[1];
+    const Json& marl = json[2];
     EXPECT_EQ(marl["levels"], 16);
     EXPECT_EQ(marl["station"], 27612);
     EXPECT_EQ(marl["groundSystem"], "МАРЛ/Вектор");
-    EXPECT_EQ(json[5]["error"], "Заголовок ТАЭ?!");
-    EXPECT_EQ(json[11]["kind"], "avk-lot-edt");
-    EXPECT_EQ(json[11]["date"], nullptr);
+    EXPECT_EQ(json[6]["error"], "Заголовок ТАЭ?!");
+    EXPECT_EQ(json[11]["kind"], "avk-m-kn");
+    EXPECT_EQ(json[11]["date"], nullptr) << "KN123456 names no date";
     EXPECT_TRUE(std::filesystem::exists(cache_.Path() / "vktarchive" / "archive.sqlite3"));
     EXPECT_EQ(Run({"--scan", Folder(), "--recursive", "--json", "-"}).out, run.out)
         << "the second scan, from the cache, gives the same";
@@ -83,6 +88,30 @@ TEST_F(CliScan, RefusesAnUnusableCommandLine) {
         EXPECT_EQ(run.exitCode, 2) << arguments[1];
         EXPECT_NE(run.err, "");
     }
+}
+
+TEST_F(CliScan, WritesTheFlightsAsOneIgra2FileAndNamesEachFlightLeftOut) {
+    const std::string file = (output_.Path() / "station.txt").string();
+    const ProgramRun run = Run({"--scan", Folder(), "--recursive", "--export-igra2", file});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The flight with a damaged header is named with the scan's reason, the АВК-ЛОТ
+    // flight (no launch date in its name) with its own.
+    EXPECT_NE(run.err.find("left out " + std::string(NoHeader) + ": Заголовок ТАЭ?!"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("left out A0011231.EDT: "), std::string::npos) << run.err;
+    std::ifstream in(file);
+    std::vector<std::string> launches; // YYYY MM DD HH and the release time
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with('#'))
+            launches.push_back(line.substr(13, 18));
+    ASSERT_GE(launches.size(), 2u);
+    EXPECT_EQ(launches.front(), "2008 12 31 06 0630");
+    EXPECT_TRUE(std::is_sorted(launches.begin(), launches.end()))
+        << testing::PrintToString(launches);
+    EXPECT_NE(run.err.find(std::to_string(launches.size()) + " soundings written"),
+              std::string::npos)
+        << run.err;
 }
 
 } // namespace

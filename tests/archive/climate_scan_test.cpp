@@ -96,7 +96,7 @@ TEST_F(ClimateScan, AFlightWhoseClimateValuesTheCacheLacksIsReadAgain) {
     EXPECT_EQ(scan.read, 1u);
     EXPECT_EQ(January500(scan).n, 3);
     // A cache of the layout before the climate values: rebuilt, every flight read again.
-    Alter("DROP TABLE climate; PRAGMA user_version = 1");
+    Alter("DROP TABLE climate; PRAGMA user_version = 2");
     scan = Scan();
     EXPECT_EQ(scan.read, 5u);
     EXPECT_EQ(January500(scan), (Statistic{3, -22.0, 2.0}));

@@ -125,6 +125,31 @@ TEST_F(Cli, ExtraTabsNameThePagesOfTheAnalysisAndTabsKeepTheTen) {
     EXPECT_EQ(Run({"--json", "-"}).json()["extraTabs"], Json::array());
 }
 
+TEST_F(Cli, ACutLevelFileIsNamedUnderWarnings) {
+    const std::string flight = Flight("marl/20081231-0630.TAE03");
+    const std::string secondary = Flight("second/20081230-0630.TAE03");
+    const std::vector<std::string> arguments{"--kind",      "2",       "--primary", flight,
+                                             "--secondary", secondary, "--entry",   "2",
+                                             "--json",      "-"};
+    const CliRun whole = Run(arguments);
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    EXPECT_EQ(whole.json()["warnings"], Json::array());
+
+    std::string bytes = ReadFileBytes(flight);
+    bytes.resize(bytes.rfind("\r\n", bytes.size() - 3) + 12); // inside the last level
+    WriteFileBytes(flight, bytes);
+    WriteFileBytes(secondary, ReadFileBytes(secondary) + "     9 13.000");
+    const CliRun cut = Run(arguments);
+    ASSERT_EQ(cut.exitCode, 0) << cut.err;
+    const Json json = cut.json();
+    ASSERT_EQ(json["warnings"].size(), 2u);
+    EXPECT_THAT(json["warnings"][0].get<std::string>(),
+                ::testing::StartsWith("Файл 20081231-0630.TAE03 обрывается посреди строки"));
+    EXPECT_THAT(json["warnings"][1].get<std::string>(),
+                ::testing::StartsWith("Файл 20081230-0630.TAE03 обрывается"));
+    EXPECT_EQ(json["messages"], whole.json()["messages"]) << "no box more than before";
+}
+
 TEST_F(Cli, DisabledItemsAreSkippedAndReported) {
     const CliRun run =
         Run({"--secondary", Flight("second/20081230-0630.TAE03"), "--kind", "3", "--primary",
@@ -153,6 +178,30 @@ TEST_F(Cli, DataExportsWriteTheFilesGivenAndReportTheirItems) {
     EXPECT_TRUE(fs::is_regular_file(out / "track.gpx"));
     EXPECT_TRUE(fs::is_regular_file(out / "flight.nc"));
     EXPECT_FALSE(fs::exists(out / "early.gpx"));
+}
+
+TEST_F(Cli, ExchangeFormatsAreWrittenAndTheMessageIsReadBackAsTheSecondary) {
+    const std::string message = (output_.Path() / "flight.bufr").string();
+    const std::string station = (output_.Path() / "station.txt").string();
+    const CliRun exported =
+        Run({"--kind", "2", "--primary", Flight("marl/20081231-0630.TAE03"), "--export-igra2",
+             station, "--export-bufr", message, "--json", "-"});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_THAT(exported.json()["messages"].get<std::vector<std::string>>(),
+                ElementsAre("IGRA 2 OK!", "BUFR OK!"));
+    EXPECT_TRUE(fs::is_regular_file(station));
+
+    const CliRun run =
+        Run({"--secondary-bufr", message, "--kind", "2", "--primary",
+             Flight("marl/20081231-0630.TAE03"), "--secondary-bufr", message, "--json", "-"});
+    EXPECT_EQ(run.exitCode, 1) << run.err; // the first load had no primary flight yet
+    const Json json = run.json();
+    EXPECT_THAT(json["messages"].get<std::vector<std::string>>(),
+                ElementsAre("skipped: idSecondary"));
+    EXPECT_EQ(json["errors"], Json::array());
+    EXPECT_EQ(json["caption"], "Архив ЛОТ Vavazida(АП-версия)-20081231-0630/FLIGHT");
+    EXPECT_EQ(json["lbSec"].size(), 2u + 3u); // the station line, the column heads, 3 levels
+    EXPECT_EQ(json["analysis"]["secondary"]["levels"], 3);
 }
 
 TEST_F(Cli, VersionOfTheProgram) {

@@ -10,6 +10,7 @@
 #include "ui/app/main_menu.h"
 #include "ui/app/page_control.h"
 #include "ui/app/primary_flight_opener.h"
+#include "ui/app/warning_banner.h"
 #include "ui/app/window_geometry.h"
 #include "ui/diagram/diagram_page.h"
 #include "ui/archive/archive_panel.h"
@@ -22,7 +23,7 @@
 #include "ui/diagram/aerological_diagram_view.h"
 #include "ui/diagram/diagram_page.h"
 #include "ui/primary/level_list_box.h"
-#include "ui/primary/primary_page.h"
+#include "ui/primary/level_text_page.h"
 #include "ui/report/report_pictures.h"
 
 #include <QCloseEvent>
@@ -40,11 +41,6 @@
 
 namespace vkt {
 namespace {
-
-bool IsPrimaryLoad(Command command) {
-    return command == Command::Primary || command == Command::PrimaryPrev ||
-           command == Command::PrimarySame || command == Command::PrimaryNext;
-}
 
 struct PageEntry {
     TabPage page;
@@ -120,7 +116,7 @@ void MainWindow::InstallTools() {
     archivePanel_ = InstallArchivePanel(ArchiveParts(), *opener, userSettings);
     connect(archivePanel_, &ArchivePanel::EntriesShown, this, &MainWindow::ShowMonthClimate);
 
-    connect(menu_, &MainMenu::CommandChosen, opener, &PrimaryFlightOpener::RememberPrimaryFlight);
+    connect(menu_, &MainMenu::CommandChosen, opener, &PrimaryFlightOpener::AfterCommand);
     connect(menu_, &MainMenu::CommandChosen, temperature,
             &TemperatureToleranceClicks::AfterCommand);
     connect(opener, &PrimaryFlightOpener::FlightOpened, temperature,
@@ -158,12 +154,15 @@ void MainWindow::BuildPages() {
     for (const PageEntry& entry : kPages) {
         QWidget* content = nullptr;
         if (entry.page == TabPage::tsPrimary) {
-            content = primaryPage_ = new PrimaryPage;
+            content = primaryPage_ = new LevelTextPage(LevelListBox::Role::Primary);
             primaryList_ = &primaryPage_->List();
-            connect(primaryPage_, &PrimaryPage::LevelRequested, this, &MainWindow::ShowTempLevel);
-        } else if (entry.page == TabPage::tsSec)
-            content = secondaryList_ = new LevelListBox(LevelListBox::Role::Secondary);
-        else
+            connect(primaryPage_, &LevelTextPage::LevelRequested, this, &MainWindow::ShowTempLevel);
+        } else if (entry.page == TabPage::tsSec) {
+            content = secondaryPage_ = new LevelTextPage(LevelListBox::Role::Secondary);
+            secondaryList_ = &secondaryPage_->List();
+            connect(secondaryPage_, &LevelTextPage::LevelRequested, this,
+                    &MainWindow::ShowTempLevel);
+        } else
             content = BuildChartPage(entry.caption);
         content->setObjectName(QString::fromUtf8(TabPageName(entry.page).data()));
         const int index = pages_->addTab(content, QString::fromUtf8(entry.caption));
@@ -180,7 +179,14 @@ void MainWindow::BuildPages() {
          }},
         this);
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::PageChosen);
-    setCentralWidget(pages_);
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    banner_ = new WarningBanner;
+    layout->addWidget(banner_);
+    layout->addWidget(pages_, 1);
+    setCentralWidget(central);
     for (const ChartDefinition& definition : session_->Series().Charts())
         if (definition.heightFollows)
             Chart(definition.id)->FollowHeightOf(*Chart(*definition.heightFollows));
@@ -288,6 +294,8 @@ void MainWindow::ShowSessionState() {
     primaryList_->ShowLines(session_->PrimaryLines());
     primaryPage_->ShowTemp(session_->PrimaryTemp(), session_->Analyses().primarySounding);
     secondaryList_->ShowLines(session_->SecondaryLines());
+    secondaryPage_->ShowTemp(session_->SecondaryTemp(), session_->Analyses().secondarySounding);
+    banner_->ShowWarnings(session_->Warnings());
     ShowTabs();
     ShowCharts();
     showingState_ = false;
@@ -299,12 +307,15 @@ void MainWindow::ShowMenuState() {
     menu_->Item("mniTDRequest").setChecked(session_->TdRequest());
     // The items of "Экспорт" follow the flights' data, the submenu its items.
     bool anyDataExport = false;
-    for (Command command : {Command::ExportLevelsCsv, Command::ExportGpx, Command::ExportNetcdf}) {
+    for (Command command : {Command::ExportLevelsCsv, Command::ExportGpx, Command::ExportNetcdf,
+                            Command::ExportIgra2, Command::ExportBufr}) {
         const bool enabled = session_->CanRun(command);
         menu_->Item(std::string(CommandName(command))).setEnabled(enabled);
         anyDataExport = anyDataExport || enabled;
     }
     menu_->Item("idExportData").setEnabled(anyDataExport);
+    menu_->Item(std::string(CommandName(Command::SecondaryBufr)))
+        .setEnabled(session_->CanRun(Command::SecondaryBufr));
 }
 
 // The climate of the primary flight's calendar month in its folder, when the archive

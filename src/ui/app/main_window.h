@@ -37,9 +37,10 @@ struct MonthClimate;
 class ChartInteractions;
 class ChartWidget;
 class LevelListBox;
-class PrimaryPage;
+class LevelTextPage;
 class TempLevelMark;
 class TrackView3D;
+class WarningBanner;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -62,7 +63,8 @@ public:
     MainMenu& Menu() { return *menu_; }
     QTabWidget& Pages() { return *pages_; }
     LevelListBox& PrimaryList() { return *primaryList_; }
-    PrimaryPage& PrimaryTextPage() { return *primaryPage_; }
+    LevelTextPage& PrimaryTextPage() { return *primaryPage_; }
+    LevelTextPage& SecondaryTextPage() { return *secondaryPage_; }
     TempLevelMark& TemperatureLevelMark() { return *levelMark_; }
     LevelListBox& SecondaryList() { return *secondaryList_; }
     // The 2D charts in the order of ChartId (ChrtTemp ... ChrtTD), and the 3D view.
@@ -121,7 +123,9 @@ private:
     MainMenu* menu_ = nullptr;
     ArchivePanel* archivePanel_ = nullptr;
     PageControl* pages_ = nullptr;
-    PrimaryPage* primaryPage_ = nullptr;
+    WarningBanner* banner_ = nullptr;
+    LevelTextPage* primaryPage_ = nullptr;
+    LevelTextPage* secondaryPage_ = nullptr;
     LevelListBox* primaryList_ = nullptr;
     LevelListBox* secondaryList_ = nullptr;
     ChartSet charts_;
