@@ -43,8 +43,8 @@ public:
             throw std::runtime_error("cannot create a temporary folder");
         root_ = pattern;
         for (int year = FirstYear; year < FirstYear + Years; ++year)
-            vkt::bench::GenerateArchive(Folder() / std::to_string(year), FlightsBefore(year + 1) -
-                                                                            FlightsBefore(year),
+            vkt::bench::GenerateArchive(Folder() / std::to_string(year),
+                                        FlightsBefore(year + 1) - FlightsBefore(year),
                                         FlightsBefore(year));
         flights_ = vkt::ScanArchive(Options(Folder(), true)).entries.size();
     }

@@ -65,7 +65,7 @@ struct ArchiveEntry {
     std::optional<double> duration;       // s, the last sample's time since launch
     KeyFigures figures;
     FlightClimate climate; // kept in the cache apart from the entry's own record
-    std::string error; // empty for a flight read whole
+    std::string error;     // empty for a flight read whole
 };
 
 // Entries in the archive's order: by launch (undated flights last), then by main file.

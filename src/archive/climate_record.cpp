@@ -84,8 +84,8 @@ std::string EncodeFlightClimate(const FlightClimate& climate) {
     for (const auto& surface : climate.surfaces)
         PutSurface(record, surface);
     Put(record, climate.maxWindPressure);
-    Put(record, climate.tempMismatches ? std::optional<double>(*climate.tempMismatches)
-                                       : std::nullopt);
+    Put(record,
+        climate.tempMismatches ? std::optional<double>(*climate.tempMismatches) : std::nullopt);
     return record;
 }
 

@@ -36,7 +36,6 @@ constexpr std::array<SurfaceQuantity, SurfaceQuantityCount> Quantities = {{
     {"speed", SpeedOf, &SurfaceClimate::speed},
 }};
 
-
 // The running statistics of one month, turned into its climate at the end.
 struct MonthSums {
     int flights = 0;

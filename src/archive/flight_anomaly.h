@@ -15,7 +15,7 @@ struct Deviation {
 };
 
 struct SurfaceAnomaly {
-    double p = 0;                      // hPa
+    double p = 0;                                         // hPa
     std::array<Deviation, SurfaceQuantityCount> quantity; // in SurfaceQuantities' order
 };
 

@@ -16,8 +16,7 @@ FlightClimate FlightClimateOf(const Sounding& sounding, const SoundingAnalysis& 
 }
 
 std::optional<int> TempMismatchesOf(std::string_view tempText, const Sounding& sounding,
-                                    const SoundingAnalysis& analysis,
-                                    std::string_view flightName,
+                                    const SoundingAnalysis& analysis, std::string_view flightName,
                                     std::span<const FlightLevelMark> marks) {
     const TempMessage message = DecodeTempMessage(tempText);
     if (message.parts.empty())

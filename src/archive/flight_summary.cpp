@@ -72,11 +72,12 @@ template <class Compare> void Keep(std::optional<double>& extreme, double value,
         extreme = value;
 }
 
-// A text file's lines decoded as the load decodes them.
+// A text file's lines decoded as the load decodes them (one conversion for the file).
 std::vector<std::string> DecodedTextLines(const std::string& file) {
     std::vector<std::string> lines = ReadTextLines(file);
+    TextConversion toUtf8 = TextConversion::Cp1251ToUtf8();
     for (std::string& line : lines)
-        line = Cp1251ToUtf8(line);
+        line = toUtf8(line);
     return lines;
 }
 

@@ -32,9 +32,9 @@ struct FlightColumns {
 
 FlightColumns ColumnsOf(const Sounding& sounding) {
     const auto& levels = sounding.levels;
-    return {ColumnInLogPressure(levels, HeightOf),  ColumnInLogPressure(levels, TemperatureOf),
+    return {ColumnInLogPressure(levels, HeightOf),   ColumnInLogPressure(levels, TemperatureOf),
             ColumnInLogPressure(levels, DewPointOf), ColumnInLogPressure(levels, HumidityOf),
-            ColumnInLogPressure(levels, WindUOf),   ColumnInLogPressure(levels, WindVOf),
+            ColumnInLogPressure(levels, WindUOf),    ColumnInLogPressure(levels, WindVOf),
             ColumnInLogPressure(levels, SpeedOf)};
 }
 

@@ -110,10 +110,12 @@ int RunArchiveScan(const CliScan& scan, const std::optional<std::string>& json,
         return 2;
     bool written = true;
     if (json)
-        written = WriteTo(*json, [&](std::ostream& out) { WriteArchiveJson(out, result->entries); });
+        written =
+            WriteTo(*json, [&](std::ostream& out) { WriteArchiveJson(out, result->entries); });
     if (csv)
-        written = WriteTo(*csv, [&](std::ostream& out) { WriteArchiveCsv(out, result->entries); }) &&
-                  written;
+        written =
+            WriteTo(*csv, [&](std::ostream& out) { WriteArchiveCsv(out, result->entries); }) &&
+            written;
     if (igra2)
         written = WriteArchiveIgra2(result->entries, *igra2) && written;
     return written ? 0 : 2;

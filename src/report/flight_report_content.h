@@ -62,7 +62,7 @@ inline constexpr std::string_view AnomalyHead = "ΔT клим., °C";
 struct ReportLevelTable {
     std::string title; // "Уровни выпуска", "Уровни вторичного выпуска"
     std::vector<LevelTableRow> rows;
-    std::vector<std::string> anomalies; // one per row, or none without a month's climate
+    std::vector<std::string> anomalies;   // one per row, or none without a month's climate
     bool analysed = false;                // the special levels below are known
     std::vector<std::string> tropopauses; // "1) p 250.0 гПа, H 10520 гпм, T -55.1 °C"
     std::vector<std::string> maxWinds;    // "1) p 240.0 гПа, H 10600 гпм, 42.0 м/с, 270°"

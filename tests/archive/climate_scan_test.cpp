@@ -74,8 +74,7 @@ TEST_F(ClimateScan, WorksOutEachFlightsClimateValuesOnceAndTakesThemFromTheCache
     EXPECT_EQ(second.read, 0u);
     ASSERT_EQ(second.entries.size(), first.entries.size());
     for (std::size_t i = 0; i < first.entries.size(); ++i)
-        EXPECT_EQ(second.entries[i].climate, first.entries[i].climate)
-            << first.entries[i].mainFile;
+        EXPECT_EQ(second.entries[i].climate, first.entries[i].climate) << first.entries[i].mainFile;
 }
 
 TEST_F(ClimateScan, AChangedFlightChangesTheClimatology) {

@@ -23,8 +23,8 @@ ArchiveEntry Flight(int month, int day, double t500, std::optional<double> td500
     ArchiveEntry entry = DatedEntry(2009, month, day);
     for (std::size_t i = 0; i < StandardSurfaceCount; ++i)
         if (StandardPressures[i] >= topPressure)
-            entry.climate.surfaces[i] = SurfaceValues{1000.0 * static_cast<double>(i), -10, -20,
-                                                      50, 3, -4, 5};
+            entry.climate.surfaces[i] =
+                SurfaceValues{1000.0 * static_cast<double>(i), -10, -20, 50, 3, -4, 5};
     entry.climate.surfaces[At500]->t = t500;
     entry.climate.surfaces[At500]->td = td500;
     return entry;
@@ -37,10 +37,10 @@ const MonthClimate& Month(const Climatology& climatology, int month) {
 TEST(Climatology, CountsMeansAndSampleDeviationsByCalendarMonth) {
     std::vector<ArchiveEntry> entries = {
         Flight(1, 5, -20, -30),
-        Flight(1, 6, -22, std::nullopt),     // a surface value missing in one flight
-        Flight(1, 7, -24, -34, 70),          // ends below 100 hPa... at 70 hPa
-        Flight(2, 1, -15, -25),              // a month with one flight
-        DatedEntry(2010, 1, 9),              // a January flight without levels
+        Flight(1, 6, -22, std::nullopt), // a surface value missing in one flight
+        Flight(1, 7, -24, -34, 70),      // ends below 100 hPa... at 70 hPa
+        Flight(2, 1, -15, -25),          // a month with one flight
+        DatedEntry(2010, 1, 9),          // a January flight without levels
     };
     entries[0].figures.tropopausePressure = 220;
     entries[1].figures.tropopausePressure = 240;
@@ -99,14 +99,13 @@ TEST(FlightAnomaly, IsTheValueMinusTheMonthsMeanWithTheDeviationBeside) {
     EXPECT_FALSE(anomaly[At500].quantity[Td].anomaly) << "the flight has no dew point there";
     EXPECT_TRUE(anomaly[At500].quantity[Td].sd);
     EXPECT_FALSE(anomaly[At50].quantity[T].anomaly) << "the flight ended at 100 hPa";
-    const FlightAnomaly none = AnomalyOf(Flight(3, 1, -20, -30).climate.surfaces,
-                                         Month(climatology, 3));
+    const FlightAnomaly none =
+        AnomalyOf(Flight(3, 1, -20, -30).climate.surfaces, Month(climatology, 3));
     EXPECT_FALSE(none[At500].quantity[T].anomaly) << "a month without flights has no mean";
 }
 
-ArchiveEntry Reported(int year, int month, std::optional<double> lowest,
-                      std::optional<double> top, std::string error = {},
-                      std::optional<int> tempMismatches = {}) {
+ArchiveEntry Reported(int year, int month, std::optional<double> lowest, std::optional<double> top,
+                      std::string error = {}, std::optional<int> tempMismatches = {}) {
     ArchiveEntry entry = DatedEntry(year, month, 1);
     entry.lowestPressure = lowest;
     entry.highestHeight = top;

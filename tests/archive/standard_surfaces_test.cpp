@@ -75,8 +75,7 @@ TEST(StandardSurfaces, NoneOutsideTheFlightsPressures) {
 }
 
 TEST(StandardSurfaces, RoundToTheResolutionOfTheProcessedLevels) {
-    const Sounding sounding{{Level(1000, 100.4, 15.04, 10.06, 90, 7.26), Level(900, 990, 8)},
-                            {}};
+    const Sounding sounding{{Level(1000, 100.4, 15.04, 10.06, 90, 7.26), Level(900, 990, 8)}, {}};
     const StandardSurfaceValues values = StandardSurfaceValuesOf(sounding);
     const auto& at1000 = values[SurfaceIndex(1000)];
     ASSERT_TRUE(at1000);

@@ -41,8 +41,8 @@ TEST_F(ClimateAnomalyColumn, StandsAtTheStandardSurfacesOfThePrimaryFlight) {
     for (std::size_t r = 0; r < table.rows.size(); ++r)
         if (!table.anomalies[r].empty())
             filled.emplace_back(table.rows[r][0], table.anomalies[r]);
-    EXPECT_EQ(filled, (std::vector<std::pair<std::string, std::string>>{
-                          {"1000.0", "+1.0"}, {"500.0", "-3.0 ± 2.0"}}))
+    EXPECT_EQ(filled, (std::vector<std::pair<std::string, std::string>>{{"1000.0", "+1.0"},
+                                                                        {"500.0", "-3.0 ± 2.0"}}))
         << "the month has no mean at the other surfaces";
 }
 

@@ -92,14 +92,16 @@ TEST_F(ClimatePages, StandBesideTheTableAndFollowItsFilter) {
     ASSERT_NE(january, nullptr) << "the month's bands are drawn";
     EXPECT_DOUBLE_EQ(*january->levels[At500].t.mean, -22);
     ASSERT_FALSE(climate.Diagram().Content().primary->levels.empty());
-    EXPECT_TRUE(climate.Summary().text().contains("выпусков 3")) << climate.Summary().text().toStdString();
+    EXPECT_TRUE(climate.Summary().text().contains("выпусков 3"))
+        << climate.Summary().text().toStdString();
     climate.ChooseMonth(3);
     EXPECT_EQ(climate.Diagram().Climate(), nullptr) << "March has no flight";
     EXPECT_TRUE(climate.Summary().text().contains("выпусков нет"));
 
     Panel().TextFilter().setText("20090111");
-    ASSERT_TRUE(WaitFor([this] { return Panel().Climate().Months().item(0)->text() == "Январь (1)"; }))
-        << "the pages show the rows the filter keeps";
+    ASSERT_TRUE(WaitFor([this] {
+        return Panel().Climate().Months().item(0)->text() == "Январь (1)";
+    })) << "the pages show the rows the filter keeps";
     EXPECT_EQ(Panel().Report().Table().rowCount(), 1);
     EXPECT_EQ(Panel().Section().Section().Flights(), 1u);
 }
@@ -114,7 +116,8 @@ TEST_F(ClimatePages, TheSectionLeavesMissingFlightsBlank) {
         return plot.left() + static_cast<int>((day - 10) / (51.5 - 10) * plot.width());
     };
     const int at500 = plot.top() + static_cast<int>(std::log(1050.0 / 500) / std::log(105.0) *
-                                                    plot.height() * -1 + plot.height());
+                                                        plot.height() * -1 +
+                                                    plot.height());
     EXPECT_TRUE(section.Filled({xOf(10.5), at500})) << "between two flights a day apart";
     EXPECT_FALSE(section.Filled({xOf(30), at500})) << "the five weeks without flights";
     EXPECT_FALSE(section.Filled({xOf(11.7), plot.top() + 3}))

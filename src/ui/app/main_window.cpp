@@ -12,7 +12,6 @@
 #include "ui/app/primary_flight_opener.h"
 #include "ui/app/warning_banner.h"
 #include "ui/app/window_geometry.h"
-#include "ui/diagram/diagram_page.h"
 #include "ui/archive/archive_panel.h"
 #include "ui/archive/archive_window.h"
 #include "ui/charts/chart_interactions.h"

@@ -27,8 +27,8 @@ QString Mean(const Statistic& statistic, int decimals, const char* unit) {
 } // namespace
 
 QString MonthName(int month) {
-    static const char* const names[] = {"Январь", "Февраль", "Март",     "Апрель",
-                                        "Май",    "Июнь",    "Июль",     "Август",
+    static const char* const names[] = {"Январь",   "Февраль", "Март",   "Апрель",
+                                        "Май",      "Июнь",    "Июль",   "Август",
                                         "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
     return month >= 1 && month <= 12 ? QString::fromUtf8(names[month - 1]) : QString();
 }

@@ -25,22 +25,32 @@ namespace vkt {
 
 namespace {
 
-const QStringList kHeadings = {
-    QStringLiteral("Год"),        QStringLiteral("Месяц"),          QStringLiteral("Выпусков"),
-    QStringLiteral("До 100 гПа"), QStringLiteral("До 50 гПа"),      QStringLiteral("До 10 гПа"),
-    QStringLiteral("Средняя высота, м"), QStringLiteral("Наибольшая высота, м"),
-    QStringLiteral("С ошибкой"),  QStringLiteral("КН-04 расходится")};
+const QStringList kHeadings = {QStringLiteral("Год"),
+                               QStringLiteral("Месяц"),
+                               QStringLiteral("Выпусков"),
+                               QStringLiteral("До 100 гПа"),
+                               QStringLiteral("До 50 гПа"),
+                               QStringLiteral("До 10 гПа"),
+                               QStringLiteral("Средняя высота, м"),
+                               QStringLiteral("Наибольшая высота, м"),
+                               QStringLiteral("С ошибкой"),
+                               QStringLiteral("КН-04 расходится")};
 
 QString Height(const std::optional<double>& value) {
     return value ? QString::number(*value, 'f', 0) : QStringLiteral("—");
 }
 
 QStringList Cells(const ReportMonth& row) {
-    return {QString::number(row.year),      QString::number(row.month),
-            QString::number(row.flights),   QString::number(row.reached100),
-            QString::number(row.reached50), QString::number(row.reached10),
-            Height(row.meanTop),            Height(row.maxTop),
-            QString::number(row.errors),    QString::number(row.tempMismatches)};
+    return {QString::number(row.year),
+            QString::number(row.month),
+            QString::number(row.flights),
+            QString::number(row.reached100),
+            QString::number(row.reached50),
+            QString::number(row.reached10),
+            Height(row.meanTop),
+            Height(row.maxTop),
+            QString::number(row.errors),
+            QString::number(row.tempMismatches)};
 }
 
 // Why a document could not be written, in the operator's words.
@@ -150,7 +160,8 @@ QString StationReportPage::SavePdf(const std::filesystem::path& file) const {
     if (bytes.isEmpty())
         return QStringLiteral("PDF не сформирован");
     try {
-        WriteDocument(file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        WriteDocument(file,
+                      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const DocumentWriteError& error) {
         return ReasonOf(error);
     }
@@ -167,9 +178,9 @@ QString StationReportPage::SaveCsv(const std::filesystem::path& file) const {
 }
 
 void StationReportPage::AskPdf() {
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Отчёт станции в PDF"),
-                                                      QStringLiteral("report.pdf"),
-                                                      QStringLiteral("PDF (*.pdf)"));
+    const QString file =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Отчёт станции в PDF"),
+                                     QStringLiteral("report.pdf"), QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty())
         return;
     if (const QString reason = SavePdf(file.toStdString()); !reason.isEmpty())
@@ -178,9 +189,9 @@ void StationReportPage::AskPdf() {
 }
 
 void StationReportPage::AskCsv() {
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Отчёт станции в CSV"),
-                                                      QStringLiteral("report.csv"),
-                                                      QStringLiteral("CSV (*.csv)"));
+    const QString file =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Отчёт станции в CSV"),
+                                     QStringLiteral("report.csv"), QStringLiteral("CSV (*.csv)"));
     if (file.isEmpty())
         return;
     if (const QString reason = SaveCsv(file.toStdString()); !reason.isEmpty())

@@ -19,13 +19,13 @@ namespace vkt {
 namespace {
 
 constexpr int kLeft = 64, kRight = 16, kTop = 12, kBottom = 36;
-constexpr int kSampleStep = 2;            // pixels per sample of the fill
-constexpr double kBottomPressure = 1050;  // hPa
-constexpr double kTopPressure = 10;       // hPa
-constexpr double kTopHeight = 32000;      // gpm
+constexpr int kSampleStep = 2;           // pixels per sample of the fill
+constexpr double kBottomPressure = 1050; // hPa
+constexpr double kTopPressure = 10;      // hPa
+constexpr double kTopHeight = 32000;     // gpm
 constexpr double kBarbSpacing = BarbLength + 16;
-constexpr double kGapIntervals = 2;       // flights further apart than this many intervals
-constexpr double kLabelSpacing = 180;     // pixels between two labels of one line
+constexpr double kGapIntervals = 2;   // flights further apart than this many intervals
+constexpr double kLabelSpacing = 180; // pixels between two labels of one line
 
 QColor TemperatureColour(double t) {
     const double share = std::clamp((t + 70) / 100, 0.0, 1.0);
@@ -38,7 +38,8 @@ QColor HumidityColour(double rh) {
 }
 
 double DayOf(const LaunchTime& launch) {
-    return launch.DayNumber() + launch.hour.value_or(12) / 24.0 + launch.minute.value_or(0) / 1440.0;
+    return launch.DayNumber() + launch.hour.value_or(12) / 24.0 +
+           launch.minute.value_or(0) / 1440.0;
 }
 
 double Lerp(double a, double b, double share) {
@@ -71,9 +72,9 @@ TimeSectionView::TimeSectionView(QWidget* parent) : QWidget(parent) {
 void TimeSectionView::SetEntries(const std::vector<ArchiveEntry>& entries) {
     entries_.clear();
     for (const ArchiveEntry& entry : entries)
-        if (entry.launch && std::any_of(entry.climate.surfaces.begin(),
-                                        entry.climate.surfaces.end(),
-                                        [](const auto& surface) { return surface.has_value(); }))
+        if (entry.launch &&
+            std::any_of(entry.climate.surfaces.begin(), entry.climate.surfaces.end(),
+                        [](const auto& surface) { return surface.has_value(); }))
             entries_.push_back(entry);
     std::sort(entries_.begin(), entries_.end(), ArchiveOrder);
     Rebuild();
@@ -95,10 +96,10 @@ QRect TimeSectionView::PlotRect() const {
 
 double TimeSectionView::YOf(double vertical) const {
     const QRect plot = PlotRect();
-    const double share = axis_ == SectionAxis::Pressure
-                             ? std::log(kBottomPressure / vertical) /
-                                   std::log(kBottomPressure / kTopPressure)
-                             : vertical / kTopHeight;
+    const double share =
+        axis_ == SectionAxis::Pressure
+            ? std::log(kBottomPressure / vertical) / std::log(kBottomPressure / kTopPressure)
+            : vertical / kTopHeight;
     return plot.bottom() - share * plot.height();
 }
 
@@ -163,9 +164,8 @@ void TimeSectionView::Rebuild() {
             const auto& surface = entry.climate.surfaces[s];
             if (!surface)
                 continue;
-            column.value[s] = quantity_ == SectionQuantity::Temperature
-                                  ? std::optional(surface->t)
-                                  : surface->rh;
+            column.value[s] =
+                quantity_ == SectionQuantity::Temperature ? std::optional(surface->t) : surface->rh;
             column.z[s] = surface->z;
             column.u[s] = surface->u;
             column.v[s] = surface->v;
@@ -207,7 +207,8 @@ void TimeSectionView::Rebuild() {
                                       : HumidityColour(*samples_[i][j]);
             for (int dx = 0; dx < kSampleStep; ++dx)
                 for (int dy = 0; dy < kSampleStep; ++dy) {
-                    const int px = static_cast<int>(x) + dx, py = static_cast<int>(j) * kSampleStep + dy;
+                    const int px = static_cast<int>(x) + dx,
+                              py = static_cast<int>(j) * kSampleStep + dy;
                     if (px < fill_.width() && py < fill_.height())
                         fill_.setPixelColor(px, py, colour);
                 }
@@ -221,9 +222,9 @@ bool TimeSectionView::Filled(QPoint pixel) const {
     if (!plot.contains(pixel) || columns_.empty())
         return false;
     const double first = columns_.front().day, last = columns_.back().day;
-    const double day = columns_.size() < 2
-                           ? first
-                           : first + (pixel.x() - plot.left()) / double(plot.width()) * (last - first);
+    const double day = columns_.size() < 2 ? first
+                                           : first + (pixel.x() - plot.left()) /
+                                                         double(plot.width()) * (last - first);
     return ValueAt(day, VerticalAt(pixel.y())).has_value();
 }
 
@@ -264,9 +265,8 @@ void TimeSectionView::PaintContours(QPainter& painter) const {
         double lastLabel = -kLabelSpacing;
         for (std::size_t i = 0; i + 1 < samples_.size(); ++i) {
             for (std::size_t j = 0; j + 1 < samples_[i].size(); ++j) {
-                const std::optional<double> corners[4] = {samples_[i][j], samples_[i + 1][j],
-                                                          samples_[i + 1][j + 1],
-                                                          samples_[i][j + 1]};
+                const std::optional<double> corners[4] = {
+                    samples_[i][j], samples_[i + 1][j], samples_[i + 1][j + 1], samples_[i][j + 1]};
                 if (!corners[0] || !corners[1] || !corners[2] || !corners[3])
                     continue;
                 const QPointF points[4] = {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1)};
@@ -277,7 +277,8 @@ void TimeSectionView::PaintContours(QPainter& painter) const {
                     if ((a < level) == (b < level))
                         continue;
                     const double share = (level - a) / (b - a);
-                    crossings[found++] = points[edge] + share * (points[(edge + 1) % 4] - points[edge]);
+                    crossings[found++] =
+                        points[edge] + share * (points[(edge + 1) % 4] - points[edge]);
                 }
                 for (int k = 0; k + 1 < found; k += 2)
                     painter.drawLine(crossings[k], crossings[k + 1]);
@@ -325,7 +326,8 @@ void TimeSectionView::PaintBarbs(QPainter& painter) const {
         for (std::size_t s = 0; s < StandardSurfaceCount; ++s) {
             if (!column.u[s] || !column.v[s] || !column.z[s])
                 continue;
-            const double y = YOf(axis_ == SectionAxis::Pressure ? StandardPressures[s] : *column.z[s]);
+            const double y =
+                YOf(axis_ == SectionAxis::Pressure ? StandardPressures[s] : *column.z[s]);
             if (lastY - y < kBarbSpacing)
                 continue;
             lastY = y;
@@ -366,9 +368,9 @@ void TimeSectionView::PaintAxes(QPainter& painter) const {
         if (x < plot.left() - 1)
             continue;
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
-        const QString text = byDay ? day.toString(QStringLiteral("dd.MM"))
-                                   : ShortMonth(day.month()) + QStringLiteral(" ") +
-                                         QString::number(day.year());
+        const QString text =
+            byDay ? day.toString(QStringLiteral("dd.MM"))
+                  : ShortMonth(day.month()) + QStringLiteral(" ") + QString::number(day.year());
         if (x - lastText < painter.fontMetrics().horizontalAdvance(text) + 8)
             continue;
         lastText = x;
@@ -391,7 +393,8 @@ TimeSectionPage::TimeSectionPage(QWidget* parent)
     layout->addLayout(choices);
     layout->addWidget(section_, 1);
     connect(quantity_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        section_->SetQuantity(index == 0 ? SectionQuantity::Temperature : SectionQuantity::Humidity);
+        section_->SetQuantity(index == 0 ? SectionQuantity::Temperature
+                                         : SectionQuantity::Humidity);
     });
     connect(axis_, &QComboBox::currentIndexChanged, this, [this](int index) {
         section_->SetAxis(index == 0 ? SectionAxis::Pressure : SectionAxis::Height);

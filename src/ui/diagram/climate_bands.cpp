@@ -18,8 +18,8 @@ struct Profile {
     QPolygonF mean, low, high;
 };
 
-Profile ProfileOf(DiagramProjection projection, const DiagramView& view,
-                  const MonthClimate& month, Statistic SurfaceClimate::*quantity) {
+Profile ProfileOf(DiagramProjection projection, const DiagramView& view, const MonthClimate& month,
+                  Statistic SurfaceClimate::*quantity) {
     Profile profile;
     for (const SurfaceClimate& surface : month.levels) {
         const Statistic& statistic = surface.*quantity;

@@ -9,8 +9,8 @@
 #include "diagram/diagram_projection.h"
 
 #include <QPointer>
-#include <memory>
 #include <QWidget>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
