@@ -266,9 +266,12 @@ std::string FlightBase(std::size_t flight) {
     return base;
 }
 
-std::string Numbered(const char* format, std::size_t number) {
+// The prefix and the launch day as the АВК-М and АВК-ЛОТ names carry it: yymmdd.
+std::string DatedName(const char* prefix, std::size_t flight) {
+    const auto date = LaunchDay(flight);
     char name[32];
-    std::snprintf(name, sizeof name, format, number);
+    std::snprintf(name, sizeof name, "%s%02d%02u%02u", prefix, static_cast<int>(date.year()) % 100,
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
     return name;
 }
 
@@ -286,15 +289,15 @@ void GenerateArchive(const fs::path& folder, std::size_t flights, std::size_t fi
         const std::string base = FlightBase(i);
         const std::size_t samples = SamplesPerFlight + i % 8 * 100;
         switch (i % 20) {
-        case 18:
-            Write(folder / Numbered("KN%zu.001", 100000 + i), KnLevels(levels));
-            shared.Link(ReaderFormat::KnTelemetry, samples * 3,
-                        folder / Numbered("KN%zu", 100000 + i));
+        case 18: // "KNyymmdd.001", the telemetry without the extension
+            Write(folder / (DatedName("KN", i) + ".001"), KnLevels(levels));
+            shared.Link(ReaderFormat::KnTelemetry, samples * 3, folder / DatedName("KN", i));
             break;
-        case 19:
-            Write(folder / "RESULT" / Numbered("A%zu.EDT", 1000000 + i), EdtLevels(levels));
+        case 19: // "Ayymmddn.EDT", n the release of the day
+            Write(folder / "RESULT" / (DatedName("A", i) + std::to_string(i % 2) + ".EDT"),
+                  EdtLevels(levels));
             shared.Link(ReaderFormat::Coordinates, samples,
-                        folder / "DATA" / Numbered("A%zu.CR1", 1000000 + i));
+                        folder / "DATA" / (DatedName("A", i) + std::to_string(i % 2) + ".CR1"));
             break;
         default: {
             const bool avkAp = i % 10 >= 7;

@@ -106,6 +106,23 @@ TEST_F(ClimatePages, StandBesideTheTableAndFollowItsFilter) {
     EXPECT_EQ(Panel().Section().Section().Flights(), 1u);
 }
 
+TEST_F(ClimatePages, TheLaunchHoursSelectTheFlightsOfTheTableAndThePages) {
+    const auto rowsFor = [this](const char* hours) {
+        Panel().LaunchHours().setText(QString::fromUtf8(hours));
+        Panel().ShowSelection();
+        return Panel().Rows().rowCount();
+    };
+    EXPECT_EQ(rowsFor("12"), 1) << "20090220-1200 alone";
+    EXPECT_EQ(Panel().Climate().Months().item(0)->text(), "Январь (0)");
+    EXPECT_EQ(Panel().Climate().Months().item(1)->text(), "Февраль (1)");
+    EXPECT_EQ(rowsFor("0, 12"), 4) << "the blanks of the operator's typing are not the fault";
+    EXPECT_TRUE(Panel().LaunchHours().styleSheet().isEmpty());
+    EXPECT_EQ(rowsFor("0"), 3);
+    EXPECT_EQ(rowsFor("25"), 4) << "hours that are not hours filter nothing";
+    EXPECT_FALSE(Panel().LaunchHours().styleSheet().isEmpty()) << "and the field says so";
+    EXPECT_EQ(rowsFor(""), 4);
+}
+
 TEST_F(ClimatePages, TheSectionLeavesMissingFlightsBlank) {
     TimeSectionView& section = Panel().Section().Section();
     section.resize(800, 400);

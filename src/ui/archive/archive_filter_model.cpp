@@ -1,5 +1,6 @@
 #include "ui/archive/archive_filter_model.h"
 
+#include "archive/climate_selection.h"
 #include "archive/entry_columns.h"
 #include "ui/archive/archive_table_model.h"
 
@@ -30,8 +31,15 @@ void ArchiveFilterModel::SetDateRange(std::optional<QDate> from, std::optional<Q
     invalidateFilter();
 }
 
+void ArchiveFilterModel::SetLaunchHours(std::set<int> hours) {
+    hours_ = std::move(hours);
+    invalidateFilter();
+}
+
 bool ArchiveFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
     const ArchiveEntry& entry = entries_.Entry(sourceRow);
+    if (!hours_.empty() && !Selected(entry, ClimateSelection{{}, {}, hours_}))
+        return false;
     if (from_ || to_) {
         if (!entry.launch)
             return false;

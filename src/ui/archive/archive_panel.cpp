@@ -1,5 +1,6 @@
 #include "ui/archive/archive_panel.h"
 
+#include "archive/climate_selection.h"
 #include "archive/climatology.h"
 #include "archive/flight_discovery.h"
 #include "archive/station_report.h"
@@ -181,12 +182,19 @@ QWidget* ArchivePanel::BuildFilterRow() {
         edit->setEnabled(false);
         connect(edit, &QDateEdit::dateChanged, this, &ArchivePanel::ApplyDateRange);
     }
+    hours_ = new QLineEdit(row);
+    hours_->setPlaceholderText(QStringLiteral("все"));
+    hours_->setToolTip(QStringLiteral("Часы запуска через запятую, например 0,12"));
+    hours_->setMaximumWidth(90);
     layout->addWidget(text_, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Сроки:"), row));
+    layout->addWidget(hours_);
     layout->addWidget(dated_);
     layout->addWidget(from_);
     layout->addWidget(new QLabel(QStringLiteral("по"), row));
     layout->addWidget(to_);
     connect(text_, &QLineEdit::textChanged, rows_, &ArchiveFilterModel::SetText);
+    connect(hours_, &QLineEdit::textChanged, this, &ArchivePanel::ApplyLaunchHours);
     connect(dated_, &QCheckBox::toggled, this, [this](bool on) {
         from_->setEnabled(on);
         to_->setEnabled(on);
@@ -307,6 +315,19 @@ void ArchivePanel::ApplyDateRange() {
         return;
     }
     rows_->SetDateRange(from_->date(), to_->date());
+}
+
+// "HH,HH" with any blanks; hours that are not hours filter nothing, and the field says so.
+void ArchivePanel::ApplyLaunchHours(const QString& text) {
+    QString compact = text;
+    compact.remove(QLatin1Char(' '));
+    const auto hours = compact.isEmpty() ? std::optional<std::set<int>>(std::set<int>{})
+                                         : LaunchHoursOfText(compact.toStdString());
+    hours_->setStyleSheet(hours ? QString() : QStringLiteral("background: #ffd0d0"));
+    hours_->setToolTip(hours
+                           ? QStringLiteral("Часы запуска через запятую, например 0,12")
+                           : QStringLiteral("Сроки: часы от 0 до 23 через запятую, например 0,12"));
+    rows_->SetLaunchHours(hours.value_or(std::set<int>{}));
 }
 
 void ArchivePanel::DayChosen(const QDate& day) {

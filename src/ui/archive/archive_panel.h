@@ -1,15 +1,15 @@
 // The dockable panel "Архив": every flight of an archive folder with its key figures. A
 // folder chooser (the folder and the sub-folder choice are kept in the configuration
-// file), a table sortable by every column, a text filter and a date range, a calendar
-// that marks the days with flights (a click shows that day's flights), and the scan in
-// the background with a progress bar and a cancel button. While the panel is shown the
-// table follows the archive: a new, removed or renamed file in a scanned folder, or a
-// change of the main file of one of the latest flights, scans again (through the scan
-// cache, which reads only what changed). A double click opens the flight as the primary
-// flight with its own file kind; the context menu opens it as the secondary flight.
-// Beside the table, the pages «Климат», «Разрез», «Ряды» and «Отчёт станции» show the
-// flights the table shows (docs/cli-climatology.md): a click on a point of «Ряды» opens
-// that flight as the primary flight.
+// file), a table sortable by every column, a text filter, the launch hours («Сроки») and
+// a date range, a calendar that marks the days with flights (a click shows that day's
+// flights), and the scan in the background with a progress bar and a cancel button.
+// While the panel is shown the table follows the archive: a new, removed or renamed file
+// in a scanned folder, or a change of the main file of one of the latest flights, scans
+// again (through the scan cache, which reads only what changed). A double click opens the
+// flight as the primary flight with its own file kind; the context menu opens it as the
+// secondary flight. Beside the table, the pages «Климат», «Разрез», «Ряды» and «Отчёт
+// станции» show the flights the table shows (docs/cli-climatology.md): a click on a point
+// of «Ряды» opens that flight as the primary flight.
 #pragma once
 
 #ifndef Q_MOC_RUN // moc does not parse the standard library headers these include
@@ -60,6 +60,7 @@ public:
     QTableView& Table() const { return *table_; }
     ArchiveFilterModel& Rows() const { return *rows_; }
     QLineEdit& TextFilter() const { return *text_; }
+    QLineEdit& LaunchHours() const { return *hours_; }
     // The folder's field: a path typed into it is scanned on Enter.
     QLineEdit& FolderField() const { return *folderText_; }
     QLabel& Status() const { return *status_; }
@@ -95,6 +96,7 @@ private:
     void ChooseFolder();
     void FolderTyped();
     void ApplyDateRange();
+    void ApplyLaunchHours(const QString& text);
     void DayChosen(const QDate& day);
     void ShowEntries(const std::vector<ArchiveEntry>& entries, bool cancelled);
     void ShowStatus();
@@ -122,6 +124,7 @@ private:
     QLineEdit* folderText_ = nullptr;
     QCheckBox* recursiveBox_ = nullptr;
     QLineEdit* text_ = nullptr;
+    QLineEdit* hours_ = nullptr;
     QCheckBox* dated_ = nullptr;
     QDateEdit* from_ = nullptr;
     QDateEdit* to_ = nullptr;
