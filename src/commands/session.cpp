@@ -6,6 +6,7 @@
 #include "commands/flight_dialogs.h"
 #include "commands/flight_files.h"
 #include "commands/neighbour_pattern.h"
+#include "commands/text_page.h"
 #include "export/kml_document.h"
 #include "export/static_map_page.h"
 #include "export/station_info.h"
@@ -68,13 +69,15 @@ std::string BareUpperName(const fs::path& file) {
     return UpperAscii(file.filename().string());
 }
 
-// The lines of a file decoded with one conversion for the whole file.
-std::vector<std::string> DecodedLines(const std::vector<std::string>& lines,
-                                      TextConversion decode) {
+// The page of a text file decoded with one conversion for the whole file, and the line
+// that counts the lines left out.
+std::vector<std::string> DecodedPage(const TextPage& page, TextConversion decode) {
     std::vector<std::string> decoded;
-    decoded.reserve(lines.size());
-    for (const std::string& line : lines)
+    decoded.reserve(page.lines.size() + 1);
+    for (const std::string& line : page.lines)
         decoded.push_back(decode(line));
+    if (page.linesLeftOut > 0)
+        decoded.push_back(MoreLinesLine(page.linesLeftOut));
     return decoded;
 }
 
@@ -328,12 +331,11 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
         store_, *series_,
         FindFlightFile(choice.folder, specialPoints).value_or(choice.folder / specialPoints));
     readError.Rethrow();
-    primaryLines_ = DecodedLines(ReadTextLines(choice.file), TextConversion::Cp1251ToUtf8());
+    primaryLines_ = DecodedPage(ReadTextPage(choice.file), TextConversion::Cp1251ToUtf8());
     const std::string knName = KnTextName(choice.name);
     if (const auto knFile = FindFlightFile(choice.folder, knName)) {
         const std::size_t firstKnLine = primaryLines_.size();
-        for (std::string& line :
-             DecodedLines(ReadTextLines(*knFile), TextConversion::Cp1251ToUtf8()))
+        for (std::string& line : DecodedPage(ReadTextPage(*knFile), TextConversion::Cp1251ToUtf8()))
             primaryLines_.push_back(std::move(line));
         primaryTemp_ = DecodeFlightTemp(primaryLines_, firstKnLine);
     } else {
@@ -440,12 +442,12 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
         analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
         ShowSecondaryLevels(store_, *series_);
         readError.Rethrow();
-        secondaryLines_ = DecodedLines(ReadTextLines(file), TextConversion::Cp1251ToUtf8());
+        secondaryLines_ = DecodedPage(ReadTextPage(file), TextConversion::Cp1251ToUtf8());
         current = KnTextName(name);
         if (const auto knFile = FindFlightFile(folder, current)) {
             const std::size_t firstKnLine = secondaryLines_.size();
             for (std::string& line :
-                 DecodedLines(ReadTextLines(*knFile), TextConversion::Cp1251ToUtf8()))
+                 DecodedPage(ReadTextPage(*knFile), TextConversion::Cp1251ToUtf8()))
                 secondaryLines_.push_back(std::move(line));
             secondaryTemp_ = DecodeFlightTemp(secondaryLines_, firstKnLine);
         } else {
@@ -511,7 +513,7 @@ void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
     ShowSecondaryLevels(store_, *series_);
     readError.Rethrow();
     // The АВК-М text is written in the DOS code page 866.
-    secondaryLines_ = DecodedLines(ReadTextLines(file), TextConversion::Cp866ToUtf8());
+    secondaryLines_ = DecodedPage(ReadTextPage(file), TextConversion::Cp866ToUtf8());
     store_.SecondaryTu.Clear();
     store_.SecondaryCrd.Clear();
     // The telemetry file is the level file's name without its extension (KN123456.789
@@ -544,7 +546,7 @@ void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
     if (!resFile)
         throw InOutError("Cannot open file \"" + (FolderOf(file) / resName).string() +
                          "\". No such file or directory");
-    secondaryLines_ = DecodedLines(ReadTextLines(*resFile), TextConversion::Cp1251ToUtf8());
+    secondaryLines_ = DecodedPage(ReadTextPage(*resFile), TextConversion::Cp1251ToUtf8());
     store_.SecondaryTu.Clear();
     store_.SecondaryCrd.Clear();
     const auto coordinates = ChosenFile(ChooseFile(CoordinateDialog(file)));

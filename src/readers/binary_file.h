@@ -10,7 +10,7 @@ namespace vkt {
 class BinaryFile {
 public:
     // Check IsOpen: a binary reader reports an unopenable file by its result, not by
-    // an error.
+    // an error. A file that is not a regular file (OpenRegularFile) is not opened either.
     explicit BinaryFile(const std::filesystem::path& file);
     ~BinaryFile();
     BinaryFile(const BinaryFile&) = delete;

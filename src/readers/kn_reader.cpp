@@ -1,6 +1,7 @@
 #include "readers/kn_reader.h"
 
 #include "readers/fixed_columns.h"
+#include "readers/format_sizes.h"
 #include "readers/record_room.h"
 #include "store/misc_lib.h"
 #include "store/text_stream.h"
@@ -49,7 +50,7 @@ float KnAngle(double counts) {
 
 bool ReadKnLevels(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file) {
     store.SecondaryLevels.Clear();
-    TextStream text(file);
+    TextStream text(file, MaxLevelFileBytes);
     RecordRoom room(file, text);
     int count = 0;
     int lastWind = 0;

@@ -35,8 +35,15 @@ private:
             return; // the list's own growth
         const double perRecord = consumed / list.Count();
         const double expected = list.Count() + (fileSize_ - consumed) / perRecord * 1.1 + 64;
-        list.Reserve(static_cast<int>(std::min(expected, static_cast<double>(INT_MAX))));
+        // A file whose head holds records and whose rest is something else (zeros of a
+        // damaged copy) must not reserve room for records it never holds.
+        const double mostReserved =
+            std::max(static_cast<double>(MaxReservedBytes / sizeof(Record)), 2.0 * list.Count());
+        list.Reserve(
+            static_cast<int>(std::min({expected, mostReserved, static_cast<double>(INT_MAX)})));
     }
+
+    static constexpr std::size_t MaxReservedBytes = std::size_t{64} << 20;
 
     const TextStream& text_;
     double fileSize_ = 0;

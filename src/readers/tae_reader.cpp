@@ -1,6 +1,7 @@
 #include "readers/tae_reader.h"
 
 #include "readers/fixed_columns.h"
+#include "readers/format_sizes.h"
 #include "readers/line_search.h"
 #include "readers/record_room.h"
 #include "store/errors.h"
@@ -232,7 +233,7 @@ private:
 bool ReadTaeAvkAp(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
                   LevelTarget target) {
     Levels(store, target).Clear();
-    TextStream text(file);
+    TextStream text(file, MaxLevelFileBytes);
     LevelSink sink(store, target, RecordRoom(file, text));
     if (!FindHeader(text, AvkApHeader)) {
         port.message(TaeNoHeaderMessage); // the last-wind-level index keeps its value
@@ -244,7 +245,7 @@ bool ReadTaeAvkAp(SoundingStore& store, OperatorPort& port, const std::filesyste
 bool ReadTaeMarlVektor(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
                        LevelTarget target) {
     Levels(store, target).Clear();
-    TextStream text(file);
+    TextStream text(file, MaxLevelFileBytes);
     LevelSink sink(store, target, RecordRoom(file, text));
     if (!FindHeader(text, MarlVektorHeader)) {
         port.message(TaeNoHeaderMessage);

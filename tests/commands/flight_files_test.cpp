@@ -1,4 +1,5 @@
 #include "commands/flight_files.h"
+#include "commands/text_page.h"
 
 #include "store/errors.h"
 #include "temp_folder.h"
@@ -83,11 +84,11 @@ TEST(FlightTextLines, LinesOfAnyLineEnd) {
     folder.Write("empty.TAE3", "");
     folder.Write("blank.TAE3", "\r\n");
     const std::vector<std::string> two{"one", "two"};
-    EXPECT_EQ(ReadTextLines(folder.Path() / "crlf.TAE3"), two);
-    EXPECT_EQ(ReadTextLines(folder.Path() / "lf.TAE3"), two);
-    EXPECT_TRUE(ReadTextLines(folder.Path() / "empty.TAE3").empty());
-    EXPECT_EQ(ReadTextLines(folder.Path() / "blank.TAE3"), std::vector<std::string>{""});
-    EXPECT_THROW(ReadTextLines(folder.Path() / "missing.TAE3"), InOutError);
+    EXPECT_EQ(ReadTextPage(folder.Path() / "crlf.TAE3").lines, two);
+    EXPECT_EQ(ReadTextPage(folder.Path() / "lf.TAE3").lines, two);
+    EXPECT_TRUE(ReadTextPage(folder.Path() / "empty.TAE3").lines.empty());
+    EXPECT_EQ(ReadTextPage(folder.Path() / "blank.TAE3").lines, std::vector<std::string>{""});
+    EXPECT_THROW(ReadTextPage(folder.Path() / "missing.TAE3"), InOutError);
 }
 
 TEST(FlightFileNames, CharactersAreCodePoints) {
