@@ -4,11 +4,11 @@
 #include "archive/entry_columns.h"
 #include "archive/scan_cache.h"
 #include "cli/csv_fields.h"
+#include "cli/output_file.h"
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#include <fstream>
 #include <iostream>
 
 namespace vkt {
@@ -28,21 +28,6 @@ nlohmann::ordered_json JsonValue(const EntryValue& value) {
     if (const auto* text = std::get_if<std::string>(&value))
         return *text;
     return nullptr;
-}
-
-// Writes to the file, or to standard output for "-"; false when it cannot be written.
-template <class Write> bool WriteTo(const std::string& target, Write&& write) {
-    if (target == "-") {
-        write(std::cout);
-        std::cout.flush();
-        return static_cast<bool>(std::cout);
-    }
-    std::ofstream out(target, std::ios::binary);
-    write(out);
-    out.close();
-    if (!out)
-        std::cerr << "vktarchive-cli: cannot write " << target << "\n";
-    return static_cast<bool>(out);
 }
 
 ScanProgress TerminalProgress() {
@@ -101,10 +86,12 @@ int RunArchiveScan(const CliScan& scan, const std::optional<std::string>& json,
     const ArchiveScan result = ScanArchive(options, TerminalProgress());
     bool written = true;
     if (json)
-        written = WriteTo(*json, [&](std::ostream& out) { WriteArchiveJson(out, result.entries); });
+        written =
+            WriteOutput(*json, [&](std::ostream& out) { WriteArchiveJson(out, result.entries); });
     if (csv)
-        written = WriteTo(*csv, [&](std::ostream& out) { WriteArchiveCsv(out, result.entries); }) &&
-                  written;
+        written =
+            WriteOutput(*csv, [&](std::ostream& out) { WriteArchiveCsv(out, result.entries); }) &&
+            written;
     return written ? 0 : 2;
 }
 

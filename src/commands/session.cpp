@@ -7,6 +7,7 @@
 #include "commands/flight_files.h"
 #include "commands/neighbour_pattern.h"
 #include "commands/text_page.h"
+#include "export/document_file.h"
 #include "export/kml_document.h"
 #include "export/static_map_page.h"
 #include "export/station_info.h"
@@ -130,11 +131,16 @@ Session::Session(OperatorPort& port, const SessionSettings& settings)
 Session::~Session() = default;
 
 // Shows an error that the steps raise through the application's error box and reports
-// whether the steps ran to their end; what follows the call runs on every way out.
+// whether the steps ran to their end; what follows the call runs on every way out. A
+// document that could not be written is shown in the operator's words and kept among
+// the failed writes.
 template <class Steps> bool Session::RunGuarded(Steps&& steps) {
     try {
         steps();
         return true;
+    } catch (const DocumentWriteError& error) {
+        failedWrites_.emplace_back(error.what());
+        port_.error(RussianWriteFailure(error));
     } catch (const std::exception& error) {
         port_.error(error.what());
     } catch (...) {
