@@ -3,6 +3,7 @@
 // session's analyses, and the report's PDF holds its text as text.
 #include "diagram/hodograph.h"
 #include "diagram/index_rows.h"
+#include "full_disk.h"
 #include "temp_folder.h"
 #include "ui/app/analysis_pages.h"
 #include "ui/app/main_window.h"
@@ -304,6 +305,23 @@ TEST_F(AnalysisPagesTest, ReportFromTheCommandLineWithoutAWindow) {
     const std::string unusable =
         "QT_QPA_PLATFORM=offscreen '" VKT_BIN_DIR "/vktarchive' --report >/dev/null 2>&1";
     EXPECT_EQ(WEXITSTATUS(std::system(unusable.c_str())), 2);
+}
+
+// A report that cannot be written ends the run with status 3 and the reason, and the
+// earlier report of that name is kept.
+TEST_F(AnalysisPagesTest, AReportOnAFullDiskKeepsTheEarlierOne) {
+    FullDisk full;
+    if (full.Unavailable())
+        GTEST_SKIP() << *full.Unavailable();
+    const std::filesystem::path pdf = full.WriteBeforeFull("report.pdf", "earlier");
+    const SaveOutcome saved = SaveReportPdf(pdf, *window);
+    EXPECT_EQ(saved.Failure().toStdString(),
+              "Не удалось сохранить " + pdf.string() + ": нет места на диске");
+    const std::string command =
+        "QT_QPA_PLATFORM=offscreen '" VKT_BIN_DIR "/vktarchive' --report '" + pdf.string() +
+        "' --kind 2 '" + (archive.Path() / kPrimary).string() + "' >/dev/null 2>&1";
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 3);
+    EXPECT_EQ(ReadFileBytes(pdf), "earlier");
 }
 
 } // namespace

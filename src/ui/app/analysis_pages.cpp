@@ -37,6 +37,16 @@ const ExtraPageEntry kExtraPages[] = {
     {ExtraPage::tsCompare, "Сравнение", "Вторичный выпуск против первичного"},
 };
 
+// A print into a PDF file ("Печать в файл"): the report is composed in memory and the
+// file written whole or not at all, as "Отчёт в PDF..." writes it.
+bool PrintsToFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
+std::filesystem::path PdfFileOf(const QPrinter& printer) {
+    return printer.outputFileName().toStdString();
+}
+
 } // namespace
 
 AnalysisPages::AnalysisPages(MainWindow& window, QTabWidget& pages)
@@ -109,8 +119,13 @@ void AnalysisPages::PrintReport() {
     printer.setResolution(96); // the report's page coordinates
     QPrintPreviewDialog preview(&printer, &window_);
     preview.setWindowTitle(QStringLiteral("Печать отчёта"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { PaintReport(*target, window_); });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        if (!PrintsToFile(*target)) {
+            PaintReport(*target, window_);
+        } else if (const SaveOutcome saved = SaveReportPdf(PdfFileOf(*target), window_); !saved) {
+            window_.Port().message(saved.Failure().toStdString());
+        }
+    });
     preview.exec();
 }
 
@@ -121,8 +136,8 @@ void AnalysisPages::SaveReport() {
                                                       suggested, QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty())
         return;
-    if (!SaveReportPdf(file.toStdString(), window_))
-        window_.Port().message(("Не удалось сохранить " + file).toStdString());
+    if (const SaveOutcome saved = SaveReportPdf(file.toStdString(), window_); !saved)
+        window_.Port().message(saved.Failure().toStdString());
 }
 
 QMenu* AnalysisPages::BuildDiagramMenu() {
@@ -135,8 +150,10 @@ QMenu* AnalysisPages::BuildDiagramMenu() {
             QStringLiteral("Diagram_%1.png")
                 .arg(QString::fromUtf8(ProjectionKey(diagram.Projection()).data())),
             ImageFileFilter());
-        if (!file.isEmpty() && !diagram.SaveImage(file.toStdString()))
-            window_.Port().message(("Не удалось сохранить " + file).toStdString());
+        if (file.isEmpty())
+            return;
+        if (const SaveOutcome saved = diagram.SaveImage(file.toStdString()); !saved)
+            window_.Port().message(saved.Failure().toStdString());
     });
     menu->addAction(QStringLiteral("Копировать данные"), &diagram, [&diagram] {
         QGuiApplication::clipboard()->setText(diagram.VisibleLevelsText());
@@ -148,34 +165,50 @@ QMenu* AnalysisPages::BuildDiagramMenu() {
     return menu;
 }
 
-QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& folder) {
+std::vector<AnalysisPicture> AnalysisPictures(MainWindow& window,
+                                              const std::filesystem::path& folder) {
     const int width = ExportWidth;
     const int height = ExportHeight;
-    QStringList written;
+    std::vector<AnalysisPicture> pictures;
     AnalysisPages& pages = window.Analysis();
     const FlightAnalyses& analyses = window.CommandSession().Analyses();
     if (!ExtraPageShown(ExtraPage::tsDiagram, analyses))
-        return written;
-    const auto save = [&](const std::filesystem::path& file, bool saved) {
-        if (saved)
-            written << PathText(file);
-    };
+        return pictures;
     AerologicalDiagramView& diagram = pages.Diagram().Diagram();
     for (DiagramProjection projection : AllDiagramProjections) {
         const auto file = folder / ("Diagram_" + std::string(ProjectionKey(projection)) + ".png");
-        save(file, diagram.SaveImage(file, width, height, projection));
+        pictures.push_back({file, [&diagram, file, width, height, projection] {
+                                return diagram.SaveImage(file, width, height, projection);
+                            }});
     }
     const HodographView& hodograph = pages.Diagram().Hodograph();
     const int side = std::min(width, height);
-    save(folder / "Hodograph.png", hodograph.SaveImage(folder / "Hodograph.png", side, side));
+    const auto hodographFile = folder / "Hodograph.png";
+    pictures.push_back({hodographFile, [&hodograph, hodographFile, side] {
+                            return hodograph.SaveImage(hodographFile, side, side);
+                        }});
     if (ExtraPageShown(ExtraPage::tsCompare, analyses)) {
         const auto file = folder / "ChrtCompare.png";
         QCustomPlot& chart = pages.Comparison().Chart();
-        save(file, SaveChartPicture(
-                       [&chart](QCPPainter& painter, QSize size) {
-                           chart.toPainter(&painter, size.width(), size.height());
-                       },
-                       file, QSize(width, height), QStringLiteral("Сравнение")));
+        pictures.push_back({file, [&chart, file, width, height] {
+                                return SaveChartPicture(
+                                    [&chart](QCPPainter& painter, QSize size) {
+                                        chart.toPainter(&painter, size.width(), size.height());
+                                    },
+                                    file, QSize(width, height), QStringLiteral("Сравнение"));
+                            }});
+    }
+    return pictures;
+}
+
+QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& folder,
+                               QStringList* failures) {
+    QStringList written;
+    for (const AnalysisPicture& picture : AnalysisPictures(window, folder)) {
+        if (const SaveOutcome saved = picture.save())
+            written << PathText(picture.file);
+        else if (failures)
+            *failures << saved.Failure();
     }
     return written;
 }

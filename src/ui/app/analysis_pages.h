@@ -5,10 +5,14 @@
 // pages for the export of all charts.
 #pragma once
 
+#include "ui/shared/saved_file.h"
+
 #include <QObject>
 #include <QStringList>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 class QTabWidget;
 class QMenu;
@@ -47,9 +51,21 @@ private:
     ComparisonPage* comparison_ = nullptr;
 };
 
+// A picture of the analysis pages for the export of all charts: its file and how it is
+// saved.
+struct AnalysisPicture {
+    std::filesystem::path file;
+    std::function<SaveOutcome()> save;
+};
+
 // The diagram in each projection ("Diagram_emagram.png" ...), the hodograph and the
-// comparison chart, those that have data, into the folder at the common export size;
-// returns the files written.
-QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& folder);
+// comparison chart, those that have data, into the folder at the common export size.
+std::vector<AnalysisPicture> AnalysisPictures(MainWindow& window,
+                                              const std::filesystem::path& folder);
+
+// Saves the AnalysisPictures; returns the files written and adds the failure of each file
+// that could not be written to failures.
+QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& folder,
+                               QStringList* failures = nullptr);
 
 } // namespace vkt

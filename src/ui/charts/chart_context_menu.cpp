@@ -25,8 +25,10 @@ QMenu* NewChartContextMenu(MainWindow& window, ChartId chart, QWidget* parent) {
         const QString file =
             QFileDialog::getSaveFileName(&window, QStringLiteral("Сохранить диаграмму"),
                                          QString::fromStdString(name) + ".png", ImageFileFilter());
-        if (!file.isEmpty() && !SaveChartView(window, chart, file.toStdString()))
-            window.Port().message(("Не удалось сохранить " + file).toStdString());
+        if (file.isEmpty())
+            return;
+        if (const SaveOutcome saved = SaveChartView(window, chart, file.toStdString()); !saved)
+            window.Port().message(saved.Failure().toStdString());
     });
     menu->addAction(QStringLiteral("Сохранить все диаграммы..."), parent,
                     [&window] { SaveAllChartsAsked(window); });

@@ -7,7 +7,9 @@
 #include "ui/charts/chart_widget.h"
 #include "ui/charts/track_view_3d.h"
 #include "ui/shared/path_text.h"
+#include "ui/shared/saved_file.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QPdfWriter>
 #include <QSvgGenerator>
@@ -20,10 +22,11 @@ QString ImageFileFilter() {
     return QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg);;PDF (*.pdf);;SVG (*.svg)");
 }
 
-bool SaveChartPicture(const ChartDrawing& drawing, const std::filesystem::path& file, QSize size,
-                      const QString& title) {
-    const QString name = PathText(file);
-    const QString extension = QString::fromStdString(file.extension().string()).toLower();
+namespace {
+
+// The picture in the file's format, composed in memory; false when it could not be drawn.
+bool ComposePicture(const ChartDrawing& drawing, const QString& extension, QSize size,
+                    const QString& title, QBuffer& bytes) {
     QCPPainter painter;
     if (extension == QLatin1String(".png") || extension == QLatin1String(".jpg") ||
         extension == QLatin1String(".jpeg")) {
@@ -33,10 +36,10 @@ bool SaveChartPicture(const ChartDrawing& drawing, const std::filesystem::path& 
             return false;
         drawing(painter, size);
         painter.end();
-        return image.save(name, extension == QLatin1String(".png") ? "PNG" : "JPG");
+        return image.save(&bytes, extension == QLatin1String(".png") ? "PNG" : "JPG");
     }
     if (extension == QLatin1String(".pdf")) {
-        QPdfWriter pdf(name);
+        QPdfWriter pdf(&bytes);
         pdf.setResolution(72); // one point of the page for one pixel of the chart
         pdf.setTitle(title);
         pdf.setPageLayout(
@@ -48,30 +51,43 @@ bool SaveChartPicture(const ChartDrawing& drawing, const std::filesystem::path& 
         drawing(painter, size);
         return painter.end();
     }
-    if (extension == QLatin1String(".svg")) {
-        QSvgGenerator svg;
-        svg.setFileName(name);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(), size));
-        svg.setTitle(title);
-        if (!painter.begin(&svg))
-            return false;
-        painter.setMode(QCPPainter::pmVectorized);
-        drawing(painter, size);
-        return painter.end();
-    }
-    return false;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&bytes);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(), size));
+    svg.setTitle(title);
+    if (!painter.begin(&svg))
+        return false;
+    painter.setMode(QCPPainter::pmVectorized);
+    drawing(painter, size);
+    return painter.end();
 }
 
-bool SaveChartImage(ChartWidget& chart, const std::filesystem::path& file, QSize size,
-                    const QString& footer) {
+} // namespace
+
+SaveOutcome SaveChartPicture(const ChartDrawing& drawing, const std::filesystem::path& file,
+                             QSize size, const QString& title) {
+    const QString extension = QString::fromStdString(file.extension().string()).toLower();
+    if (!QStringList{".png", ".jpg", ".jpeg", ".pdf", ".svg"}.contains(extension))
+        return NotComposed(file,
+                           QStringLiteral("рисунок сохраняется только в PNG, JPEG, PDF или SVG"));
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    if (!ComposePicture(drawing, extension, size, title, bytes))
+        return NotComposed(file, QStringLiteral("рисунок не удалось нарисовать"));
+    bytes.close();
+    return SaveFileBytes(file, bytes.data());
+}
+
+SaveOutcome SaveChartImage(ChartWidget& chart, const std::filesystem::path& file, QSize size,
+                           const QString& footer) {
     return SaveChartPicture(
         [&](QCPPainter& painter, QSize at) { chart.Render(painter, at, footer); }, file,
         size.isEmpty() ? chart.size() : size, chart.objectName());
 }
 
-bool SaveChartImage(TrackView3D& view, const std::filesystem::path& file, QSize size,
-                    const QString& footer) {
+SaveOutcome SaveChartImage(TrackView3D& view, const std::filesystem::path& file, QSize size,
+                           const QString& footer) {
     return SaveChartPicture(
         [&](QCPPainter& painter, QSize at) { view.Render(painter, at, footer); }, file,
         size.isEmpty() ? view.size() : size, view.objectName());
@@ -83,8 +99,8 @@ QString FlightFooter(MainWindow& window) {
         ChartFooter(session.Store(), session.Enabled(MenuItem::idClearSecondary)));
 }
 
-bool SaveChartView(MainWindow& window, ChartId chart, const std::filesystem::path& file,
-                   QSize size) {
+SaveOutcome SaveChartView(MainWindow& window, ChartId chart, const std::filesystem::path& file,
+                          QSize size) {
     if (ChartWidget* plot = window.Chart(chart))
         return SaveChartImage(*plot, file, size, FlightFooter(window));
     return SaveChartImage(window.View3D(), file, size, FlightFooter(window));
@@ -117,15 +133,20 @@ std::vector<ChartPictureFile> ChartPictureFiles(const SeriesCatalogue& catalogue
     return files;
 }
 
-QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folder) {
+QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folder,
+                          QStringList* failures) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     QStringList written;
     const SeriesCatalogue& catalogue = window.CommandSession().Series();
-    for (const auto& [chart, file] : ChartPictureFiles(catalogue, folder))
-        if (SaveChartView(window, chart, file, ExportSize(catalogue, chart)))
+    for (const auto& [chart, file] : ChartPictureFiles(catalogue, folder)) {
+        if (const SaveOutcome saved =
+                SaveChartView(window, chart, file, ExportSize(catalogue, chart)))
             written << PathText(file);
-    written << SaveAnalysisCharts(window, folder);
+        else if (failures)
+            *failures << saved.Failure();
+    }
+    written << SaveAnalysisCharts(window, folder, failures);
     return written;
 }
 
@@ -152,10 +173,15 @@ int RunChartExport(const QStringList& arguments, const std::filesystem::path& co
         return 2;
     }
     BatchWindow batch(configFile, parser, kind);
-    const QStringList written =
-        SaveAllCharts(batch.Window(), std::filesystem::path(parser.value(folder).toStdString()));
+    QStringList failures;
+    const QStringList written = SaveAllCharts(
+        batch.Window(), std::filesystem::path(parser.value(folder).toStdString()), &failures);
     for (const QString& file : written)
         std::cout << file.toStdString() << '\n';
+    for (const QString& failure : failures)
+        std::cerr << failure.toStdString() << '\n';
+    if (!failures.isEmpty())
+        return ExportNotWrittenStatus;
     return written.isEmpty() ? 1 : 0;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/charts/save_all_charts_command.h"
 
 #include "charts/series_catalogue.h"
+#include "ui/app/analysis_pages.h"
 #include "ui/app/main_window.h"
 #include "ui/charts/chart_image_export.h"
 #include "ui/shared/path_text.h"
@@ -56,6 +57,11 @@ std::vector<std::filesystem::path> ChartFilesReplacedIn(MainWindow& window,
         if (std::filesystem::exists(picture.file, error))
             replaced.push_back(picture.file);
     }
+    for (const AnalysisPicture& picture : AnalysisPictures(window, folder)) {
+        std::error_code error;
+        if (std::filesystem::exists(picture.file, error))
+            replaced.push_back(picture.file);
+    }
     return replaced;
 }
 
@@ -71,8 +77,11 @@ void SaveAllChartsAsked(MainWindow& window) {
     }
     if (!ReplacingAgreed(&window, ChartFilesReplacedIn(window, folder)))
         return;
-    const QStringList written = SaveAllCharts(window, folder);
+    QStringList failures;
+    const QStringList written = SaveAllCharts(window, folder, &failures);
     window.statusBar()->showMessage(QStringLiteral("Сохранено диаграмм: %1").arg(written.size()));
+    if (!failures.isEmpty())
+        window.Port().message(failures.join(QLatin1Char('\n')).toStdString());
 }
 
 } // namespace vkt

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "ui/diagram/diagram_painter.h"
+#include "ui/shared/saved_file.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -50,9 +51,10 @@ public:
     // default view.
     void Render(QPainter& painter, QRectF bounds,
                 std::optional<DiagramProjection> projection = std::nullopt);
-    // PNG, JPG, PDF or SVG by the extension at width x height (0: the widget's size).
-    bool SaveImage(const std::filesystem::path& file, int width = 0, int height = 0,
-                   std::optional<DiagramProjection> projection = std::nullopt);
+    // PNG, JPG, PDF or SVG by the extension at width x height (0: the widget's size),
+    // whole or not at all.
+    SaveOutcome SaveImage(const std::filesystem::path& file, int width = 0, int height = 0,
+                          std::optional<DiagramProjection> projection = std::nullopt);
 
     // Whether the last paint took the background from its cache (for the tests).
     bool BackgroundWasCached() const { return backgroundCached_; }

@@ -137,7 +137,8 @@ void HodographView::Render(QPainter& painter, QRectF bounds) const {
     painter.restore();
 }
 
-bool HodographView::SaveImage(const std::filesystem::path& file, int width, int height) const {
+SaveOutcome HodographView::SaveImage(const std::filesystem::path& file, int width,
+                                     int height) const {
     return SaveChartPicture(
         [this](QCPPainter& painter, QSize size) { Render(painter, QRectF(QPointF(), size)); }, file,
         QSize(width, height), QStringLiteral("Годограф ветра"));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "analysis/sounding.h"
+#include "ui/shared/saved_file.h"
 
 #include <QWidget>
 
@@ -23,7 +24,7 @@ public:
 
     // The hodograph into a rectangle of any paint device.
     void Render(QPainter& painter, QRectF bounds) const;
-    bool SaveImage(const std::filesystem::path& file, int width, int height) const;
+    SaveOutcome SaveImage(const std::filesystem::path& file, int width, int height) const;
 
     // Where the primary flight's level is drawn in bounds (for the tests); the null
     // point when the level has no wind.

@@ -15,6 +15,7 @@
 #include "ui/diagram/diagram_painter.h"
 #include "ui/diagram/hodograph_view.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QPageLayout>
 #include <QPageSize>
@@ -407,15 +408,20 @@ bool PaintReport(QPagedPaintDevice& device, MainWindow& window) {
     return painter.end();
 }
 
-bool SaveReportPdf(const std::filesystem::path& file, MainWindow& window) {
-    QPdfWriter pdf(QString::fromStdString(file.string()));
+SaveOutcome SaveReportPdf(const std::filesystem::path& file, MainWindow& window) {
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&bytes);
     pdf.setResolution(kResolution);
     pdf.setTitle(QStringLiteral("Отчёт о выпуске ") +
                  FromUtf8(window.CommandSession().Store().PrimaryFileName));
     pdf.setCreator(QStringLiteral("vktarchive"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
-    return PaintReport(pdf, window);
+    if (!PaintReport(pdf, window))
+        return NotComposed(file, QStringLiteral("отчёт не удалось нарисовать"));
+    bytes.close();
+    return SaveFileBytes(file, bytes.data());
 }
 
 bool IsReportRun(int argc, char** argv) {
@@ -470,9 +476,9 @@ int RunReport(const QStringList& arguments, const std::filesystem::path& configF
         window.RunMenuCommand(Command::SecondaryLot);
     }
     const std::filesystem::path file(parser.value(report).toStdString());
-    if (!SaveReportPdf(file, window)) {
-        std::cerr << "Не удалось записать " << file.string() << '\n';
-        return 1;
+    if (const SaveOutcome saved = SaveReportPdf(file, window); !saved) {
+        std::cerr << saved.Failure().toStdString() << '\n';
+        return ExportNotWrittenStatus;
     }
     std::cout << file.string() << '\n';
     return 0;

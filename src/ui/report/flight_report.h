@@ -6,6 +6,8 @@
 // copied from the PDF).
 #pragma once
 
+#include "ui/shared/saved_file.h"
+
 #include <QStringList>
 
 #include <filesystem>
@@ -22,13 +24,15 @@ QStringList ReportHeader(MainWindow& window);
 // Paints every page on the device (a printer or a PDF writer set to 96 dots per inch);
 // false when the device cannot be painted on.
 bool PaintReport(QPagedPaintDevice& device, MainWindow& window);
-bool SaveReportPdf(const std::filesystem::path& file, MainWindow& window);
+// The report as a PDF file, written whole or not at all.
+SaveOutcome SaveReportPdf(const std::filesystem::path& file, MainWindow& window);
 
 // vktarchive --report FILE.pdf [--kind N] FLIGHT [--secondary PATH [--entry N] |
 // --secondary-m PATH | --secondary-lot PATH [--cr PATH]]: true when asked for.
 bool IsReportRun(int argc, char** argv);
 // Opens the flights without a window and writes the report; returns the exit code (0
-// written, 1 not written, 2 unusable arguments).
+// written, 2 unusable arguments, ExportNotWrittenStatus when it could not be written or
+// drawn, the reason on standard error).
 int RunReport(const QStringList& arguments, const std::filesystem::path& configFile);
 
 } // namespace vkt
