@@ -8,7 +8,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QMouseEvent>
+#include <qcustomplot.h>
 
 #include <cmath>
 #include <memory>

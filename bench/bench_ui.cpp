@@ -8,9 +8,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QTabWidget>
 #include <QTimer>
+#include <qcustomplot.h>
 
 #include <cmath>
 #include <cstdio>

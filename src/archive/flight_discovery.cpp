@@ -1,7 +1,7 @@
 #include "archive/flight_discovery.h"
 
-#include "commands/flight_dialogs.h"
-#include "commands/flight_files.h"
+#include "flights/coordinate_files.h"
+#include "flights/flight_files.h"
 #include "store/misc_lib.h"
 
 #include <dirent.h>
@@ -108,10 +108,6 @@ const FolderFile* WithExtension(const std::vector<FolderFile>& files, std::strin
     return nullptr;
 }
 
-bool IsKnLevelFile(const FolderFile& file) {
-    return MatchesMask(file.name, "KN*.*") || MatchesMask(file.name, "*.KN");
-}
-
 struct MainFile {
     const FolderFile* file;
     FlightKind kind;
@@ -171,7 +167,7 @@ private:
         }
         const FolderFile* telemetry = WithExtension(files, "");
         for (const FolderFile& file : files) {
-            if (&file == telemetry || !IsKnLevelFile(file))
+            if (&file == telemetry || !IsKnLevelFileName(file.name))
                 continue;
             FlightFiles flight{prefix + file.name, FlightKind::AvkMKn, {}};
             if (telemetry)
@@ -180,16 +176,16 @@ private:
         }
     }
 
-    // The CR? coordinate files of an EDT flight, where its coordinate dialog opens.
+    // The CR? coordinate files of an EDT flight; each folder of them is listed once.
     void AddCoordinateFiles(FlightFiles& flight) {
-        const FileDialogRequest dialog = CoordinateDialog(flight.main);
-        auto listed = coordinateFolders_.find(dialog.folder.native());
+        const CoordinateFilePattern pattern = CoordinateFilesOf(flight.main);
+        auto listed = coordinateFolders_.find(pattern.folder.native());
         if (listed == coordinateFolders_.end())
-            listed =
-                coordinateFolders_.emplace(dialog.folder.native(), List(dialog.folder).files).first;
-        const std::string prefix = FolderWithSeparator(dialog.folder);
+            listed = coordinateFolders_.emplace(pattern.folder.native(), List(pattern.folder).files)
+                         .first;
+        const std::string prefix = FolderWithSeparator(pattern.folder);
         for (const std::string& name : listed->second)
-            if (MatchesMask(name, dialog.fileName))
+            if (MatchesMask(name, pattern.mask))
                 flight.companions.push_back(prefix + name);
     }
 

@@ -1,7 +1,7 @@
 #include "archive/flight_summary.h"
 
 #include "archive/key_figures.h"
-#include "commands/flight_files.h"
+#include "flights/flight_files.h"
 #include "export/station_info.h"
 #include "readers/edt_res_reader.h"
 #include "readers/kn_reader.h"

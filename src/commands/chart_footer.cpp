@@ -1,6 +1,6 @@
 #include "commands/chart_footer.h"
 
-#include "commands/flight_files.h"
+#include "flights/flight_files.h"
 #include "export/station_info.h"
 #include "store/misc_lib.h"
 

@@ -1,7 +1,7 @@
 #include "commands/data_export.h"
 
 #include "analysis/flight_analyses.h"
-#include "commands/flight_files.h"
+#include "flights/flight_files.h"
 #include "export/cf_netcdf_document.h"
 #include "export/gpx_document.h"
 #include "export/level_table.h"

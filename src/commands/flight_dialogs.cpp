@@ -1,6 +1,7 @@
 #include "commands/flight_dialogs.h"
 
-#include "commands/flight_files.h"
+#include "flights/coordinate_files.h"
+#include "flights/flight_files.h"
 #include "store/misc_lib.h"
 
 namespace vkt {
@@ -30,16 +31,6 @@ FileDialogRequest Dialog(std::string_view title, std::string_view filters, int f
     request.defaultExt = std::move(defaultExt);
     request.folder = std::move(folder);
     return request;
-}
-
-// The folder of the coordinate files: DATA beside RESULT, spelled as the disk has it.
-std::filesystem::path CoordinateFolder(const std::filesystem::path& edtFolder) {
-    std::string folder = edtFolder.string();
-    const auto result = UpperAscii(folder).rfind("RESULT");
-    if (result == std::string::npos)
-        return edtFolder;
-    folder.replace(result, std::string_view("RESULT").size(), "DATA");
-    return ResolveFolderCase(folder);
 }
 
 } // namespace
@@ -84,10 +75,9 @@ FileDialogRequest EdtFlightDialog(const std::string& secondaryDataFolder) {
 }
 
 FileDialogRequest CoordinateDialog(const std::filesystem::path& edtFile) {
-    const std::string base = UpperAscii(FileNameNoExt(edtFile.filename().string()));
-    const std::string name = WithLastCharacterReplaced(base, "?") + ".CR?";
-    return Dialog("Найдите данные координат", CoordinateFilters, 1, name, "",
-                  FolderWithSeparator(CoordinateFolder(edtFile.parent_path())));
+    CoordinateFilePattern files = CoordinateFilesOf(edtFile);
+    return Dialog("Найдите данные координат", CoordinateFilters, 1, std::move(files.mask), "",
+                  FolderWithSeparator(files.folder));
 }
 
 } // namespace vkt

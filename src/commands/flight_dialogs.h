@@ -34,11 +34,8 @@ FileDialogRequest KnFlightDialog(const std::string& secondaryDataFolder);
 // "Вторичный(АВК-ЛОТ)": the EDT level files.
 FileDialogRequest EdtFlightDialog(const std::string& secondaryDataFolder);
 
-// The coordinate dialog of an EDT flight, preset with the pattern of its CR? files: the
-// EDT name upper-cased with the extension ".CR?" and the last character of its base name
-// replaced by "?", in the folder DATA beside the folder RESULT of the EDT files (the last
-// "RESULT" of the folder, in any letter case, becomes "DATA"; otherwise the EDT's folder).
-// /arch/RESULT/A0011231.EDT gives /arch/DATA/ and A001123?.CR?.
+// The coordinate dialog of an EDT flight, preset with where its CR? files lie
+// (CoordinateFilesOf).
 FileDialogRequest CoordinateDialog(const std::filesystem::path& edtFile);
 
 } // namespace vkt

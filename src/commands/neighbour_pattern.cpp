@@ -1,6 +1,6 @@
 #include "commands/neighbour_pattern.h"
 
-#include "commands/flight_files.h"
+#include "flights/flight_files.h"
 #include "store/launch_time.h"
 #include "store/misc_lib.h"
 

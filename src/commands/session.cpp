@@ -4,7 +4,7 @@
 #include "charts/secondary_charts.h"
 #include "charts/series_catalogue.h"
 #include "commands/flight_dialogs.h"
-#include "commands/flight_files.h"
+#include "flights/flight_files.h"
 #include "commands/neighbour_pattern.h"
 #include "commands/text_page.h"
 #include "export/document_file.h"

@@ -4,6 +4,7 @@
 // a key that occurs again replaces the earlier value.
 #pragma once
 
+#include "flights/flight_files.h"
 #include "store/file_kind.h"
 
 #include <filesystem>
@@ -11,8 +12,6 @@
 #include <string_view>
 
 namespace vkt {
-
-inline constexpr std::string_view StationInfoExtension = ".info";
 
 struct StationInfo {
     double HeightKm = 0.0; // above sea level

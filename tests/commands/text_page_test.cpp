@@ -1,4 +1,5 @@
 #include "commands/text_page.h"
+#include "store/errors.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,20 @@
 
 namespace vkt {
 namespace {
+
+TEST(TextPage, LinesOfAnyLineEnd) {
+    TempFolder folder;
+    folder.Write("crlf.TAE3", "one\r\ntwo\r\n");
+    folder.Write("lf.TAE3", "one\ntwo");
+    folder.Write("empty.TAE3", "");
+    folder.Write("blank.TAE3", "\r\n");
+    const std::vector<std::string> two{"one", "two"};
+    EXPECT_EQ(ReadTextPage(folder.Path() / "crlf.TAE3").lines, two);
+    EXPECT_EQ(ReadTextPage(folder.Path() / "lf.TAE3").lines, two);
+    EXPECT_TRUE(ReadTextPage(folder.Path() / "empty.TAE3").lines.empty());
+    EXPECT_EQ(ReadTextPage(folder.Path() / "blank.TAE3").lines, std::vector<std::string>{""});
+    EXPECT_THROW(ReadTextPage(folder.Path() / "missing.TAE3"), InOutError);
+}
 
 // A page keeps the file's head and says how many lines it left out; an endless line is
 // cut to what a list box can show.

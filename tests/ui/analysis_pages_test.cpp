@@ -255,7 +255,7 @@ TEST_F(AnalysisPagesTest, ExportOfAllChartsWritesTheDiagramInEachProjection) {
     LoadPrimary();
     LoadSecondary();
     TempFolder out;
-    const QStringList written = SaveAllCharts(*window, out.Path());
+    const QStringList written = SaveAllCharts(window->ChartCommands(), out.Path());
     for (const char* name : {"Diagram_emagram.png", "Diagram_skewt.png", "Diagram_tephigram.png",
                              "Hodograph.png", "ChrtCompare.png"}) {
         EXPECT_TRUE(written.contains(QString::fromStdString((out.Path() / name).string()))) << name;

@@ -91,14 +91,14 @@ TEST_F(ArchivePanelTest, ADoubleClickOpensTheFlightAsPrimaryWithItsKind) {
     emit Panel().Table().doubleClicked(Panel().Rows().index(row, 0));
     EXPECT_EQ(window->CommandSession().Caption(), "Архив ЛОТ Vavazida(АП-версия)-20090105-1130");
     EXPECT_EQ(window->CommandSession().FileKind(), FileKind::AvkAp);
-    OpenSecondaryFlight(*window, Panel().EntryAt(0));
+    OpenSecondaryFlight(window->ArchiveParts(), Panel().EntryAt(0));
     EXPECT_EQ(window->CommandSession().Caption(),
               "Архив ЛОТ Vavazida(АП-версия)-20090105-1130/20081231-0630");
 }
 
 TEST_F(ArchivePanelTest, ASecondaryFlightNeedsAPrimaryOne) {
     ShowArchive();
-    OpenSecondaryFlight(*window, Panel().EntryAt(0));
+    OpenSecondaryFlight(window->ArchiveParts(), Panel().EntryAt(0));
     EXPECT_EQ(window->CommandSession().Caption(), InitialCaption);
 }
 

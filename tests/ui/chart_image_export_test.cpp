@@ -1,6 +1,7 @@
 #include "charts/series_catalogue.h"
 #include "full_disk.h"
 #include "settings/configuration_file.h"
+#include "ui/app/chart_export_run.h"
 #include "ui/app/main_window.h"
 #include "ui/charts/chart_data_text.h"
 #include "ui/charts/chart_image_export.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QTabWidget>
+#include <qcustomplot.h>
 
 #include <fstream>
 #include <string>
@@ -157,7 +159,7 @@ protected:
 };
 
 TEST_F(WindowChartsExport, ChartsOfHiddenPagesAreSavedAsTheirShownPagesShowThem) {
-    const QStringList hidden = SaveAllCharts(*window, out.Path() / "hidden");
+    const QStringList hidden = SaveAllCharts(window->ChartCommands(), out.Path() / "hidden");
     ASSERT_GE(hidden.size(), 8);
     const SeriesCatalogue& catalogue = window->CommandSession().Series();
     for (const ChartDefinition& chart : catalogue.Charts()) {
@@ -170,7 +172,7 @@ TEST_F(WindowChartsExport, ChartsOfHiddenPagesAreSavedAsTheirShownPagesShowThem)
                 window->Pages().setCurrentIndex(page);
         QApplication::processEvents();
         const auto shownFolder = out.Path() / ("shown_" + chart.name);
-        SaveAllCharts(*window, shownFolder);
+        SaveAllCharts(window->ChartCommands(), shownFolder);
         const QImage shown = Saved(shownFolder, chart.name);
         ASSERT_FALSE(shown.isNull());
         // The same points; a label or a tick may fall a pixel apart.
@@ -184,7 +186,7 @@ TEST_F(WindowChartsExport, ChartsOfHiddenPagesAreSavedAsTheirShownPagesShowThem)
 TEST_F(WindowChartsExport, AHiddenChartKeepsNoPointsAfterItIsSaved) {
     ChartWidget& xy = *window->Chart(ChartId::ChrtXY);
     const QSize shownSize = window->View3D().size();
-    SaveAllCharts(*window, out.Path());
+    SaveAllCharts(window->ChartCommands(), out.Path());
     EXPECT_EQ(xy.PlottedPoints("rXY1"), 0) << "a hidden page costs no memory";
     EXPECT_EQ(window->View3D().size(), shownSize) << "the 3D view on screen is not resized";
 }
@@ -194,7 +196,7 @@ TEST_F(WindowChartsExport, EverySavedChartNamesItsFlightBelowThePlotButNotOnScre
     window->Pages().setCurrentIndex(MainWindow::PageIndex(TabPage::tsTemp));
     QApplication::processEvents();
     const auto svg = out.Path() / "ChrtTemp.svg";
-    ASSERT_TRUE(SaveChartView(*window, ChartId::ChrtTemp, svg));
+    ASSERT_TRUE(SaveChartView(window->ChartCommands(), ChartId::ChrtTemp, svg));
     std::ifstream in(svg);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("20081231-0630.TAE03"), std::string::npos);
@@ -207,7 +209,7 @@ TEST_F(WindowChartsExport, EverySavedChartNamesItsFlightBelowThePlotButNotOnScre
         SCOPED_TRACE(static_cast<int>(id));
         const auto with = out.Path() / "with.png";
         const auto without = out.Path() / "without.png";
-        ASSERT_TRUE(SaveChartView(*window, id, with, QSize(600, 400)));
+        ASSERT_TRUE(SaveChartView(window->ChartCommands(), id, with, QSize(600, 400)));
         if (id == ChartId::Chrt3D)
             ASSERT_TRUE(SaveChartImage(window->View3D(), without, QSize(600, 400)));
         else

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QWheelEvent>
+#include <qcustomplot.h>
 
 #include <functional>
 #include <map>

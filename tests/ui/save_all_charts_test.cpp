@@ -33,8 +33,8 @@ protected:
     QStringList SaveTyping(const QString& typed, bool confirm = true) {
         ChartWidget& chart = *window->Chart(ChartId::ChrtTemp);
         auto* tools = window->findChild<ChartInteractions*>();
-        std::unique_ptr<QMenu> menu(
-            BuildChartContextMenu(*window, chart, *tools->Interaction(ChartId::ChrtTemp), &chart));
+        std::unique_ptr<QMenu> menu(BuildChartContextMenu(
+            window->ChartCommands(), chart, *tools->Interaction(ChartId::ChrtTemp), &chart));
         test::OperatorTyping operatorTyping({typed}, confirm);
         for (QAction* action : menu->actions())
             if (action->text() == QStringLiteral("Сохранить все диаграммы..."))

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <qcustomplot.h>
 
 #include <cstdlib>
 #include <memory>

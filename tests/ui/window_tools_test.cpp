@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
+#include <qcustomplot.h>
 
 namespace vkt {
 namespace {
@@ -158,8 +159,8 @@ TEST_F(WindowToolsTest, CopyDataPutsTheVisiblePointsOnTheClipboard) {
     window->Pages().setCurrentIndex(MainWindow::PageIndex(TabPage::tsZ));
     QApplication::processEvents();
     ChartWidget& chart = *window->Chart(ChartId::ChrtZ);
-    QMenu* menu =
-        BuildChartContextMenu(*window, chart, *Charts(*window).Interaction(ChartId::ChrtZ), &chart);
+    QMenu* menu = BuildChartContextMenu(window->ChartCommands(), chart,
+                                        *Charts(*window).Interaction(ChartId::ChrtZ), &chart);
     for (QAction* action : menu->actions())
         if (action->text() == QStringLiteral("Копировать данные"))
             action->trigger();

@@ -1,14 +1,13 @@
 #include "ui/app/analysis_pages.h"
 
+#include "commands/session.h"
 #include "ui/app/main_menu.h"
-#include "ui/app/main_window.h"
 #include "ui/app/page_order.h"
 #include "ui/charts/chart_image_export.h"
 #include "ui/compare/comparison_page.h"
 #include "ui/diagram/aerological_diagram_view.h"
 #include "ui/diagram/diagram_page.h"
 #include "ui/diagram/hodograph_view.h"
-#include "ui/report/flight_report.h"
 #include "ui/shared/path_text.h"
 
 #include <QAction>
@@ -49,8 +48,8 @@ std::filesystem::path PdfFileOf(const QPrinter& printer) {
 
 } // namespace
 
-AnalysisPages::AnalysisPages(MainWindow& window, QTabWidget& pages)
-    : QObject(&window), window_(window), pages_(pages) {
+AnalysisPages::AnalysisPages(AnalysisWindow window, QObject* parent)
+    : QObject(parent), window_(std::move(window)), pages_(window_.pages) {
     diagram_ = new DiagramPage;
     comparison_ = new ComparisonPage;
     for (const ExtraPageEntry& entry : kExtraPages) {
@@ -64,7 +63,7 @@ AnalysisPages::AnalysisPages(MainWindow& window, QTabWidget& pages)
     }
     AerologicalDiagramView& diagram = diagram_->Diagram();
     connect(&diagram, &AerologicalDiagramView::ValuesChanged, this,
-            [this](const QString& text) { window_.statusBar()->showMessage(text); });
+            [this](const QString& text) { window_.status.showMessage(text); });
     connect(&diagram, &AerologicalDiagramView::ContextMenuRequested, this, [this](QPoint at) {
         QMenu* menu = BuildDiagramMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -74,7 +73,7 @@ AnalysisPages::AnalysisPages(MainWindow& window, QTabWidget& pages)
 }
 
 void AnalysisPages::ShowSessionState() {
-    const Session& session = window_.CommandSession();
+    const Session& session = window_.session;
     const FlightAnalyses& analyses = session.Analyses();
     diagram_->ShowAnalyses(analyses);
     const bool comparable = analyses.comparison && analyses.primarySounding &&
@@ -84,7 +83,7 @@ void AnalysisPages::ShowSessionState() {
     for (ExtraPage page : AllExtraPages)
         pages_.setTabVisible(TabIndexOf(page), ExtraPageShown(page, analyses));
     const bool report = ExtraPageShown(ExtraPage::tsDiagram, analyses);
-    for (QAction* action : window_.findChildren<QAction*>(QStringLiteral("idReport")))
+    for (QAction* action : reportItems_)
         action->setEnabled(report);
 }
 
@@ -93,8 +92,8 @@ bool AnalysisPages::ShownAnalysisTab(int index) const {
 }
 
 void AnalysisPages::AddReportItems() {
-    QMenu* flights = window_.Menu().Item("idAscnt1").menu();
-    QAction* before = &window_.Menu().Item("idExit1");
+    QMenu* flights = window_.menu.Item("idAscnt1").menu();
+    QAction* before = &window_.menu.Item("idExit1");
     // Above the separator that stands before "Выход".
     const QList<QAction*> actions = flights->actions();
     const qsizetype exit = actions.indexOf(before);
@@ -112,18 +111,19 @@ void AnalysisPages::AddReportItems() {
     flights->insertAction(before, pdf);
     print->setEnabled(false);
     pdf->setEnabled(false);
+    reportItems_ = {print, pdf};
 }
 
 void AnalysisPages::PrintReport() {
     QPrinter printer;
     printer.setResolution(96); // the report's page coordinates
-    QPrintPreviewDialog preview(&printer, &window_);
+    QPrintPreviewDialog preview(&printer, &window_.frame);
     preview.setWindowTitle(QStringLiteral("Печать отчёта"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
         if (!PrintsToFile(*target)) {
-            PaintReport(*target, window_);
-        } else if (const SaveOutcome saved = SaveReportPdf(PdfFileOf(*target), window_); !saved) {
-            window_.Port().message(saved.Failure().toStdString());
+            window_.paintReport(*target);
+        } else if (const SaveOutcome saved = window_.saveReportPdf(PdfFileOf(*target)); !saved) {
+            window_.port.message(saved.Failure().toStdString());
         }
     });
     preview.exec();
@@ -131,13 +131,13 @@ void AnalysisPages::PrintReport() {
 
 void AnalysisPages::SaveReport() {
     const QString suggested =
-        QString::fromStdString(window_.CommandSession().Store().PrimaryFileName) + ".pdf";
-    const QString file = QFileDialog::getSaveFileName(&window_, QStringLiteral("Отчёт в PDF"),
+        QString::fromStdString(window_.session.Store().PrimaryFileName) + ".pdf";
+    const QString file = QFileDialog::getSaveFileName(&window_.frame, QStringLiteral("Отчёт в PDF"),
                                                       suggested, QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty())
         return;
-    if (const SaveOutcome saved = SaveReportPdf(file.toStdString(), window_); !saved)
-        window_.Port().message(saved.Failure().toStdString());
+    if (const SaveOutcome saved = window_.saveReportPdf(file.toStdString()); !saved)
+        window_.port.message(saved.Failure().toStdString());
 }
 
 QMenu* AnalysisPages::BuildDiagramMenu() {
@@ -146,14 +146,14 @@ QMenu* AnalysisPages::BuildDiagramMenu() {
     menu->setObjectName(QStringLiteral("DiagramContextMenu"));
     menu->addAction(QStringLiteral("Сохранить как рисунок..."), &diagram, [this, &diagram] {
         const QString file = QFileDialog::getSaveFileName(
-            &window_, QStringLiteral("Сохранить диаграмму"),
+            &window_.frame, QStringLiteral("Сохранить диаграмму"),
             QStringLiteral("Diagram_%1.png")
                 .arg(QString::fromUtf8(ProjectionKey(diagram.Projection()).data())),
             ImageFileFilter());
         if (file.isEmpty())
             return;
         if (const SaveOutcome saved = diagram.SaveImage(file.toStdString()); !saved)
-            window_.Port().message(saved.Failure().toStdString());
+            window_.port.message(saved.Failure().toStdString());
     });
     menu->addAction(QStringLiteral("Копировать данные"), &diagram, [&diagram] {
         QGuiApplication::clipboard()->setText(diagram.VisibleLevelsText());
@@ -165,23 +165,21 @@ QMenu* AnalysisPages::BuildDiagramMenu() {
     return menu;
 }
 
-std::vector<AnalysisPicture> AnalysisPictures(MainWindow& window,
-                                              const std::filesystem::path& folder) {
+std::vector<PagePicture> AnalysisPages::Pictures(const std::filesystem::path& folder) const {
     const int width = ExportWidth;
     const int height = ExportHeight;
-    std::vector<AnalysisPicture> pictures;
-    AnalysisPages& pages = window.Analysis();
-    const FlightAnalyses& analyses = window.CommandSession().Analyses();
+    std::vector<PagePicture> pictures;
+    const FlightAnalyses& analyses = window_.session.Analyses();
     if (!ExtraPageShown(ExtraPage::tsDiagram, analyses))
         return pictures;
-    AerologicalDiagramView& diagram = pages.Diagram().Diagram();
+    AerologicalDiagramView& diagram = Diagram().Diagram();
     for (DiagramProjection projection : AllDiagramProjections) {
         const auto file = folder / ("Diagram_" + std::string(ProjectionKey(projection)) + ".png");
         pictures.push_back({file, [&diagram, file, width, height, projection] {
                                 return diagram.SaveImage(file, width, height, projection);
                             }});
     }
-    const HodographView& hodograph = pages.Diagram().Hodograph();
+    const HodographView& hodograph = Diagram().Hodograph();
     const int side = std::min(width, height);
     const auto hodographFile = folder / "Hodograph.png";
     pictures.push_back({hodographFile, [&hodograph, hodographFile, side] {
@@ -189,7 +187,7 @@ std::vector<AnalysisPicture> AnalysisPictures(MainWindow& window,
                         }});
     if (ExtraPageShown(ExtraPage::tsCompare, analyses)) {
         const auto file = folder / "ChrtCompare.png";
-        QCustomPlot& chart = pages.Comparison().Chart();
+        QCustomPlot& chart = Comparison().Chart();
         pictures.push_back({file, [&chart, file, width, height] {
                                 return SaveChartPicture(
                                     [&chart](QCPPainter& painter, QSize size) {
@@ -199,18 +197,6 @@ std::vector<AnalysisPicture> AnalysisPictures(MainWindow& window,
                             }});
     }
     return pictures;
-}
-
-QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& folder,
-                               QStringList* failures) {
-    QStringList written;
-    for (const AnalysisPicture& picture : AnalysisPictures(window, folder)) {
-        if (const SaveOutcome saved = picture.save())
-            written << PathText(picture.file);
-        else if (failures)
-            *failures << saved.Failure();
-    }
-    return written;
 }
 
 } // namespace vkt

@@ -5,29 +5,52 @@
 // pages for the export of all charts.
 #pragma once
 
+#include "ui/charts/chart_window.h"
 #include "ui/shared/saved_file.h"
 
 #include <QObject>
 #include <QStringList>
 
-#include <filesystem>
-#include <functional>
 #include <vector>
 
-class QTabWidget;
+#include <filesystem>
+#include <functional>
+
+class QAction;
 class QMenu;
+class QPagedPaintDevice;
+class QStatusBar;
+class QTabWidget;
+class QWidget;
 
 namespace vkt {
 
 class ComparisonPage;
 class DiagramPage;
-class MainWindow;
+class MainMenu;
+class OperatorPort;
+class Session;
+
+// The parts of the main window the analysis pages use: the session's analyses, the
+// menu that gets the report items, the port for messages, the status line for the
+// diagram's readout, the window as the dialogs' parent, its page control, and the
+// window's report (painted on a printer, saved as PDF).
+struct AnalysisWindow {
+    const Session& session;
+    MainMenu& menu;
+    OperatorPort& port;
+    QStatusBar& status;
+    QWidget& frame;
+    QTabWidget& pages;
+    std::function<bool(QPagedPaintDevice&)> paintReport;
+    std::function<SaveOutcome(const std::filesystem::path&)> saveReportPdf;
+};
 
 class AnalysisPages : public QObject {
     Q_OBJECT
 public:
     // Inserts the two pages into the window's page control.
-    AnalysisPages(MainWindow& window, QTabWidget& pages);
+    AnalysisPages(AnalysisWindow window, QObject* parent);
 
     DiagramPage& Diagram() const { return *diagram_; }
     ComparisonPage& Comparison() const { return *comparison_; }
@@ -41,31 +64,19 @@ public:
     void PrintReport();
     void SaveReport();
 
+    // The diagram in each projection ("Diagram_emagram.png" ...), the hodograph and the
+    // comparison chart, those that have data, into the folder at the common export size.
+    std::vector<PagePicture> Pictures(const std::filesystem::path& folder) const;
+
 private:
     void AddReportItems();
     QMenu* BuildDiagramMenu();
 
-    MainWindow& window_;
+    AnalysisWindow window_;
     QTabWidget& pages_;
+    std::vector<QAction*> reportItems_;
     DiagramPage* diagram_ = nullptr;
     ComparisonPage* comparison_ = nullptr;
 };
-
-// A picture of the analysis pages for the export of all charts: its file and how it is
-// saved.
-struct AnalysisPicture {
-    std::filesystem::path file;
-    std::function<SaveOutcome()> save;
-};
-
-// The diagram in each projection ("Diagram_emagram.png" ...), the hodograph and the
-// comparison chart, those that have data, into the folder at the common export size.
-std::vector<AnalysisPicture> AnalysisPictures(MainWindow& window,
-                                              const std::filesystem::path& folder);
-
-// Saves the AnalysisPictures; returns the files written and adds the failure of each file
-// that could not be written to failures.
-QStringList SaveAnalysisCharts(MainWindow& window, const std::filesystem::path& folder,
-                               QStringList* failures = nullptr);
 
 } // namespace vkt

@@ -1,11 +1,12 @@
 #include "ui/app/flight_drop.h"
 
-#include "ui/app/main_window.h"
+#include "commands/session.h"
 #include "ui/app/primary_flight_opener.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QWidget>
 
 #include <filesystem>
 #include <optional>
@@ -24,8 +25,9 @@ std::optional<std::filesystem::path> DroppedFlight(const QMimeData* data) {
 
 } // namespace
 
-FlightDropTarget::FlightDropTarget(MainWindow& window, PrimaryFlightOpener& opener)
-    : QObject(&window), window_(window), opener_(opener) {
+FlightDropTarget::FlightDropTarget(QWidget& window, const Session& session,
+                                   PrimaryFlightOpener& opener)
+    : QObject(&window), window_(window), session_(session), opener_(opener) {
     window_.setAcceptDrops(true);
     window_.installEventFilter(this);
 }
@@ -43,7 +45,7 @@ bool FlightDropTarget::eventFilter(QObject* watched, QEvent* event) {
         auto* drop = static_cast<QDropEvent*>(event);
         if (const auto flight = DroppedFlight(drop->mimeData())) {
             drop->acceptProposedAction();
-            opener_.OpenPrimary(*flight, window_.CommandSession().FileKind());
+            opener_.OpenPrimary(*flight, session_.FileKind());
         }
         return true;
     }

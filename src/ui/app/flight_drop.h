@@ -4,21 +4,24 @@
 
 #include <QObject>
 
+class QWidget;
+
 namespace vkt {
 
-class MainWindow;
 class PrimaryFlightOpener;
+class Session;
 
 class FlightDropTarget : public QObject {
     Q_OBJECT
 public:
-    FlightDropTarget(MainWindow& window, PrimaryFlightOpener& opener);
+    FlightDropTarget(QWidget& window, const Session& session, PrimaryFlightOpener& opener);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    MainWindow& window_;
+    QWidget& window_;
+    const Session& session_;
     PrimaryFlightOpener& opener_;
 };
 

@@ -7,9 +7,9 @@
 // vktarchive --help | --version: prints the options or the version and exits; this needs
 // no display, so the manual page can be made from it on a build machine.
 #include "settings/configuration_file.h"
+#include "ui/app/chart_export_run.h"
 #include "ui/app/main_window.h"
 #include "ui/app/viewer_application.h"
-#include "ui/charts/chart_image_export.h"
 #include "ui/report/flight_report.h"
 #include "version/vkt_version.h"
 

@@ -1,18 +1,24 @@
 #include "ui/app/main_window.h"
 
 #include "charts/series_catalogue.h"
-#include "commands/flight_files.h"
+#include "flights/flight_files.h"
 #include "settings/configuration_file.h"
+#include "ui/app/about_box.h"
 #include "ui/app/analysis_pages.h"
+#include "ui/app/flight_drop.h"
 #include "ui/app/main_menu.h"
 #include "ui/app/page_control.h"
-#include "ui/app/window_tools.h"
+#include "ui/app/primary_flight_opener.h"
+#include "ui/app/window_geometry.h"
 #include "ui/archive/archive_window.h"
+#include "ui/charts/chart_interactions.h"
 #include "ui/charts/chart_widget.h"
 #include "ui/charts/temp_level_mark.h"
+#include "ui/charts/temperature_tolerance_clicks.h"
 #include "ui/charts/track_view_3d.h"
 #include "ui/primary/level_list_box.h"
 #include "ui/primary/primary_page.h"
+#include "ui/report/flight_report.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -84,9 +90,53 @@ MainWindow::MainWindow(std::filesystem::path configFile, std::optional<int> file
     BuildPages();
     zoomResets_.assign(ChartCount, 0);
     ShowSessionState();
-    PrimaryFlightOpener& opener = InstallWindowTools(*this, configFile_);
-    // The panel's folder and visibility are the viewer's own, kept with the user's settings.
-    InstallArchivePanel(*this, opener, UserSettingsFile());
+    InstallTools();
+}
+
+// What the window offers beyond its menu and pages, each in a unit of its own: the mouse
+// on the charts (with the context menu and the editor), the right click on raw
+// temperatures, the recent flights, dropped flight files, the window's place and size,
+// the about box and the archive panel. The recent flights, the geometry and the panel
+// are kept in the user's settings, not in the configuration file that other programs
+// read; the sections that earlier versions kept there move to the user's settings first.
+void MainWindow::InstallTools() {
+    const std::filesystem::path userSettings = UserSettingsFile();
+    MoveViewerSectionsToUserSettings(configFile_, userSettings);
+
+    chartInteractions_ = new ChartInteractions(ChartCommands(), this);
+    auto* temperature =
+        new TemperatureToleranceClicks(*session_, charts_, *chartInteractions_, this);
+    auto* opener = new PrimaryFlightOpener(
+        *menu_, *session_,
+        [this](const std::filesystem::path& flight, FileKind kind) { OpenPrimary(flight, kind); },
+        userSettings, this);
+    new FlightDropTarget(*this, *session_, *opener);
+    new WindowGeometryKeeper(*this, userSettings);
+    InstallArchivePanel(ArchiveParts(), *opener, userSettings);
+
+    connect(menu_, &MainMenu::CommandChosen, opener, &PrimaryFlightOpener::RememberPrimaryFlight);
+    connect(menu_, &MainMenu::CommandChosen, temperature,
+            &TemperatureToleranceClicks::AfterCommand);
+    connect(opener, &PrimaryFlightOpener::FlightOpened, temperature,
+            &TemperatureToleranceClicks::AfterCommand);
+    connect(this, &MainWindow::ChartDoubleClicked, chartInteractions_,
+            &ChartInteractions::EditChart);
+    connect(this, &MainWindow::AboutRequested, this, [this] { About1Click(this); });
+}
+
+ChartWindow MainWindow::ChartCommands() {
+    return {
+        *session_,
+        charts_,
+        port_,
+        *statusBar(),
+        *this,
+        *pages_,
+        [this](const std::filesystem::path& folder) { return analysisPages_->Pictures(folder); }};
+}
+
+ArchiveWindow MainWindow::ArchiveParts() {
+    return {*this, *session_, port_, *menu_, [this](Command command) { RunMenuCommand(command); }};
 }
 
 MainWindow::~MainWindow() {
@@ -98,7 +148,6 @@ void MainWindow::BuildPages() {
     pages_->setObjectName(QStringLiteral("PageControlTU"));
     pages_->tabBar()->setToolTip(QStringLiteral(
         "Выбирайте мышкой закладки по левой стороне или используйте клавиши Ctrl-Tab"));
-    charts_.assign(static_cast<std::size_t>(ChartId::ChrtTD) + 1, nullptr);
     for (const PageEntry& entry : kPages) {
         QWidget* content = nullptr;
         if (entry.page == TabPage::tsPrimary) {
@@ -114,7 +163,11 @@ void MainWindow::BuildPages() {
         pages_->setTabToolTip(index, QString::fromUtf8(entry.hint));
         pages_->setTabVisible(index, false);
     }
-    analysisPages_ = new AnalysisPages(*this, *pages_);
+    analysisPages_ = new AnalysisPages(
+        {*session_, *menu_, port_, *statusBar(), *this, *pages_,
+         [this](QPagedPaintDevice& device) { return PaintReport(device, *this); },
+         [this](const std::filesystem::path& file) { return SaveReportPdf(file, *this); }},
+        this);
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::PageChosen);
     setCentralWidget(pages_);
     for (const ChartDefinition& definition : session_->Series().Charts())
@@ -139,11 +192,12 @@ QWidget* MainWindow::BuildChartPage(const std::string& caption) {
     for (const ChartDefinition* definition : onPage) {
         QWidget* view = nullptr;
         if (definition->id == ChartId::Chrt3D) {
-            view3D_ = new TrackView3D(session_->Series());
-            view = view3D_;
+            auto* view3D = new TrackView3D(session_->Series());
+            charts_.SetView3D(*view3D);
+            view = view3D;
         } else {
             auto* chart = new ChartWidget(session_->Series(), definition->id);
-            charts_[static_cast<std::size_t>(definition->id)] = chart;
+            charts_.Add(*chart);
             view = chart;
         }
         ConnectChart(view);
@@ -163,17 +217,6 @@ void MainWindow::ConnectChart(QObject* chart) {
         connect(plot, &ChartWidget::DoubleClicked, this, &MainWindow::ChartDoubleClicked);
     else if (auto* view = qobject_cast<TrackView3D*>(chart))
         connect(view, &TrackView3D::DoubleClicked, this, &MainWindow::ChartDoubleClicked);
-}
-
-ChartWidget* MainWindow::Chart(ChartId id) const {
-    const auto index = static_cast<std::size_t>(id);
-    return index < charts_.size() ? charts_[index] : nullptr;
-}
-
-QWidget* MainWindow::ChartView(ChartId id) const {
-    if (id == ChartId::Chrt3D)
-        return view3D_;
-    return Chart(id);
 }
 
 void MainWindow::OpenPrimary(const std::filesystem::path& flight) {
@@ -264,9 +307,9 @@ void MainWindow::ShowCharts() {
             chart->SetTimeOfDayLabels(session_->PeriodTimesAreTimeOfDay());
             chart->Sync(undoZoom);
         } else if (definition.id == ChartId::Chrt3D) {
-            view3D_->Sync();
+            View3D().Sync();
             if (undoZoom)
-                view3D_->UndoZoom();
+                View3D().UndoZoom();
         }
     }
 }
@@ -297,9 +340,10 @@ void MainWindow::FormClose() {
     // A folder that cannot be written loses the settings changed since the start; the
     // program still closes.
     WriteConfiguration(configFile_, session_->Settings());
-    for (ChartWidget* chart : charts_)
-        chart->Detach();
-    view3D_->Detach();
+    for (ChartWidget* chart : charts_.Charts())
+        if (chart)
+            chart->Detach();
+    View3D().Detach();
     session_->Series().FreeChartSeries();
 }
 

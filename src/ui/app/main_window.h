@@ -13,6 +13,9 @@
 #include "ui/app/main_menu.h"
 #include "ui/app/page_control.h"
 #include "ui/app/page_order.h"
+#include "ui/archive/archive_window.h"
+#include "ui/charts/chart_set.h"
+#include "ui/charts/chart_window.h"
 #include "ui/dialogs/qt_operator_port.h"
 
 #include <QMainWindow>
@@ -28,6 +31,7 @@ class QTabWidget;
 namespace vkt {
 
 class AnalysisPages;
+class ChartInteractions;
 class ChartWidget;
 class LevelListBox;
 class PrimaryPage;
@@ -59,11 +63,17 @@ public:
     TempLevelMark& TemperatureLevelMark() { return *levelMark_; }
     LevelListBox& SecondaryList() { return *secondaryList_; }
     // The 2D charts in the order of ChartId (ChrtTemp ... ChrtTD), and the 3D view.
-    const std::vector<ChartWidget*>& Charts() const { return charts_; }
-    ChartWidget* Chart(ChartId id) const; // nullptr for Chrt3D
-    TrackView3D& View3D() { return *view3D_; }
-    // The chart widget of any chart, the 3D view included.
-    QWidget* ChartView(ChartId id) const;
+    const ChartSet& ChartViews() const { return charts_; }
+    const std::vector<ChartWidget*>& Charts() const { return charts_.Charts(); }
+    ChartWidget* Chart(ChartId id) const { return charts_.Chart(id); } // nullptr for Chrt3D
+    TrackView3D& View3D() { return charts_.View3D(); }
+    // The widget of any chart, the 3D view included.
+    QWidget* ChartView(ChartId id) const { return charts_.ChartView(id); }
+
+    // What the charts' own commands (context menu, editor, pictures) and the archive
+    // panel reach of the window.
+    ChartWindow ChartCommands();
+    ArchiveWindow ArchiveParts();
 
     // The pages of the sounding analysis (diagram, comparison) and the report.
     AnalysisPages& Analysis() const { return *analysisPages_; }
@@ -83,6 +93,7 @@ private:
     void BuildPages();
     QWidget* BuildChartPage(const std::string& caption);
     void ConnectChart(QObject* chart);
+    void InstallTools();
     void RunWindowAction(WindowAction action);
     void ShowStateAfterCommand();
     void ShowSessionState();
@@ -101,10 +112,10 @@ private:
     PrimaryPage* primaryPage_ = nullptr;
     LevelListBox* primaryList_ = nullptr;
     LevelListBox* secondaryList_ = nullptr;
-    std::vector<ChartWidget*> charts_;
-    TrackView3D* view3D_ = nullptr;
+    ChartSet charts_;
     std::unique_ptr<TempLevelMark> levelMark_;
     AnalysisPages* analysisPages_ = nullptr;
+    ChartInteractions* chartInteractions_ = nullptr;
     std::vector<std::uint64_t> zoomResets_;
     bool showingState_ = false;
     bool closed_ = false;

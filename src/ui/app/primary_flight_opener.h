@@ -8,18 +8,25 @@
 #include <QObject>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace vkt {
 
-class MainWindow;
+class MainMenu;
 class RecentFlightsMenu;
+class Session;
 
 class PrimaryFlightOpener : public QObject {
     Q_OBJECT
 public:
-    // settingsFile: the user's settings that keep the recent flights.
-    PrimaryFlightOpener(MainWindow& window, const std::filesystem::path& settingsFile);
+    // The window's load of a primary flight with a file kind (it shows the new state).
+    using PrimaryLoad = std::function<void(const std::filesystem::path&, FileKind)>;
+
+    // The recent flights go into the menu "&Выпуск" of the menu; settingsFile: the user's
+    // settings that keep them.
+    PrimaryFlightOpener(MainMenu& menu, const Session& session, PrimaryLoad load,
+                        const std::filesystem::path& settingsFile, QObject* parent);
 
     // Opens a flight as the primary flight with the given file kind, as the open dialog
     // would.
@@ -34,7 +41,8 @@ signals:
     void FlightOpened();
 
 private:
-    MainWindow& window_;
+    const Session& session_;
+    PrimaryLoad load_;
     RecentFlightsMenu* recent_ = nullptr;
     std::string lastPrimary_;
 };

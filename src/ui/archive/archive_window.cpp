@@ -2,14 +2,16 @@
 
 #include "archive/archive_entry.h"
 #include "archive/scan_cache.h"
-#include "commands/flight_dialogs.h"
-#include "commands/flight_files.h"
+#include "commands/session.h"
+#include "flights/coordinate_files.h"
+#include "flights/flight_files.h"
 #include "ui/app/main_menu.h"
-#include "ui/app/main_window.h"
 #include "ui/app/primary_flight_opener.h"
 #include "ui/archive/archive_panel.h"
+#include "ui/dialogs/qt_operator_port.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QSettings>
 #include <QStatusBar>
@@ -36,20 +38,8 @@ SecondaryLoad SecondaryLoadOf(FlightKind kind) {
     }
 }
 
-// The first CR? file of an EDT flight, in the folder its coordinate dialog opens.
-std::optional<std::filesystem::path> CoordinateFileOf(const std::filesystem::path& edt) {
-    const FileDialogRequest dialog = CoordinateDialog(edt);
-    std::error_code ec;
-    std::optional<std::filesystem::path> first;
-    for (std::filesystem::directory_iterator it(dialog.folder, ec), end; !ec && it != end;
-         it.increment(ec))
-        if (MatchesMask(it->path().filename().string(), dialog.fileName) &&
-            (!first || it->path() < *first))
-            first = it->path();
-    return first;
-}
-
-void OpenFlight(MainWindow& window, PrimaryFlightOpener& tools, const ArchiveEntry& entry) {
+void OpenFlight(const ArchiveWindow& window, PrimaryFlightOpener& tools,
+                const ArchiveEntry& entry) {
     if (const auto kind = PrimaryFileKind(entry.kind))
         tools.OpenPrimary(entry.mainFile, *kind);
     else
@@ -58,46 +48,47 @@ void OpenFlight(MainWindow& window, PrimaryFlightOpener& tools, const ArchiveEnt
 
 } // namespace
 
-void OpenSecondaryFlight(MainWindow& window, const ArchiveEntry& entry) {
+void OpenSecondaryFlight(const ArchiveWindow& window, const ArchiveEntry& entry) {
     const SecondaryLoad load = SecondaryLoadOf(entry.kind);
-    if (!window.CommandSession().CanRun(load.command)) {
-        window.statusBar()->showMessage(
+    if (!window.session.CanRun(load.command)) {
+        window.frame.statusBar()->showMessage(
             QStringLiteral("Вторичный выпуск открывается после первичного"), 5000);
         return;
     }
-    window.Port().AnswerNextDialog({{entry.mainFile}, load.entry});
+    window.port.AnswerNextDialog({{entry.mainFile}, load.entry});
     if (entry.kind == FlightKind::AvkLotEdt)
-        if (const auto coordinates = CoordinateFileOf(entry.mainFile))
-            window.Port().AnswerNextDialog({{*coordinates}, 1});
-    window.RunMenuCommand(load.command);
-    window.Port().ForgetPresetAnswers(); // a command that stopped early leaves none behind
+        if (const auto coordinates = FirstCoordinateFile(entry.mainFile))
+            window.port.AnswerNextDialog({{*coordinates}, 1});
+    window.runCommand(load.command);
+    window.port.ForgetPresetAnswers(); // a command that stopped early leaves none behind
 }
 
-ArchivePanel* InstallArchivePanel(MainWindow& window, PrimaryFlightOpener& tools,
+ArchivePanel* InstallArchivePanel(const ArchiveWindow& window, PrimaryFlightOpener& tools,
                                   const std::filesystem::path& configFile) {
-    auto* panel = new ArchivePanel(configFile, DefaultScanCacheFile(), &window);
-    window.addDockWidget(Qt::BottomDockWidgetArea, panel);
+    auto* panel = new ArchivePanel(configFile, DefaultScanCacheFile(), &window.frame);
+    window.frame.addDockWidget(Qt::BottomDockWidgetArea, panel);
     const QString ini = QString::fromStdString(configFile.string());
     panel->setVisible(QSettings(ini, QSettings::IniFormat).value(kShownKey, false).toBool());
 
     auto* show = new QAction(QStringLiteral("Архив..."), panel);
     show->setStatusTip(QStringLiteral("Все выпуски архива"));
-    QMenu* flights = window.Menu().Item("idAscnt1").menu();
-    flights->insertAction(&window.Menu().Item("idExportTraj"), show);
+    QMenu* flights = window.menu.Item("idAscnt1").menu();
+    flights->insertAction(&window.menu.Item("idExportTraj"), show);
     QObject::connect(show, &QAction::triggered, panel, [panel] {
         panel->show();
         panel->raise();
     });
     // Kept when the operator shows or closes it, not when the window closes.
-    QObject::connect(panel, &QDockWidget::visibilityChanged, panel, [&window, ini](bool shown) {
-        if (window.isVisible())
-            QSettings(ini, QSettings::IniFormat).setValue(kShownKey, shown);
-    });
+    QObject::connect(panel, &QDockWidget::visibilityChanged, panel,
+                     [&frame = window.frame, ini](bool shown) {
+                         if (frame.isVisible())
+                             QSettings(ini, QSettings::IniFormat).setValue(kShownKey, shown);
+                     });
     QObject::connect(
         panel, &ArchivePanel::OpenPrimaryRequested, panel,
-        [&window, &tools](const ArchiveEntry& entry) { OpenFlight(window, tools, entry); });
+        [window, &tools](const ArchiveEntry& entry) { OpenFlight(window, tools, entry); });
     QObject::connect(panel, &ArchivePanel::OpenSecondaryRequested, panel,
-                     [&window](const ArchiveEntry& entry) { OpenSecondaryFlight(window, entry); });
+                     [window](const ArchiveEntry& entry) { OpenSecondaryFlight(window, entry); });
     return panel;
 }
 

@@ -4,21 +4,40 @@
 // secondary command of its ground system.
 #pragma once
 
+#include "commands/command.h"
+
 #include <filesystem>
+#include <functional>
+
+class QMainWindow;
 
 namespace vkt {
 
 class ArchivePanel;
-class MainWindow;
+class MainMenu;
 class PrimaryFlightOpener;
+class QtOperatorPort;
+class Session;
 struct ArchiveEntry;
+
+// The parts of the main window the archive panel uses: the window it docks into, the
+// session that says whether a secondary load may run, the port whose dialogs a load's
+// files answer, the menu it adds "Архив..." to, and the window's run of a menu command
+// (which shows the new state).
+struct ArchiveWindow {
+    QMainWindow& frame;
+    const Session& session;
+    QtOperatorPort& port;
+    MainMenu& menu;
+    std::function<void(Command)> runCommand;
+};
 
 // Opens the flight as the secondary flight (the dialogs answered with its files); the
 // status bar says why not when no primary flight is loaded yet.
-void OpenSecondaryFlight(MainWindow& window, const ArchiveEntry& entry);
+void OpenSecondaryFlight(const ArchiveWindow& window, const ArchiveEntry& entry);
 
 // The panel lives as long as the window.
-ArchivePanel* InstallArchivePanel(MainWindow& window, PrimaryFlightOpener& tools,
+ArchivePanel* InstallArchivePanel(const ArchiveWindow& window, PrimaryFlightOpener& tools,
                                   const std::filesystem::path& configFile);
 
 } // namespace vkt

@@ -1,10 +1,11 @@
 #include "ui/charts/chart_context_menu.h"
 
-#include "ui/app/main_window.h"
+#include "commands/session.h"
 #include "ui/charts/chart_data_text.h"
 #include "ui/charts/chart_image_export.h"
 #include "ui/charts/chart_interaction.h"
 #include "ui/charts/chart_widget.h"
+#include "ui/charts/chart_window.h"
 #include "ui/charts/save_all_charts_command.h"
 #include "ui/charts/track_view_3d.h"
 
@@ -17,39 +18,40 @@ namespace vkt {
 namespace {
 
 // "Сохранить как рисунок..." and "Сохранить все диаграммы..." of every chart's menu.
-QMenu* NewChartContextMenu(MainWindow& window, ChartId chart, QWidget* parent) {
+QMenu* NewChartContextMenu(const ChartWindow& window, ChartId chart, QWidget* parent) {
     auto* menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("ChartContextMenu"));
-    menu->addAction(QStringLiteral("Сохранить как рисунок..."), parent, [&window, chart] {
-        const std::string& name = window.CommandSession().Series().Chart(chart).name;
+    menu->addAction(QStringLiteral("Сохранить как рисунок..."), parent, [window, chart] {
+        const std::string& name = window.session.Series().Chart(chart).name;
         const QString file =
-            QFileDialog::getSaveFileName(&window, QStringLiteral("Сохранить диаграмму"),
+            QFileDialog::getSaveFileName(&window.frame, QStringLiteral("Сохранить диаграмму"),
                                          QString::fromStdString(name) + ".png", ImageFileFilter());
         if (file.isEmpty())
             return;
         if (const SaveOutcome saved = SaveChartView(window, chart, file.toStdString()); !saved)
-            window.Port().message(saved.Failure().toStdString());
+            window.port.message(saved.Failure().toStdString());
     });
     menu->addAction(QStringLiteral("Сохранить все диаграммы..."), parent,
-                    [&window] { SaveAllChartsAsked(window); });
+                    [window] { SaveAllChartsAsked(window); });
     return menu;
 }
 
 } // namespace
 
-QMenu* BuildTrackViewContextMenu(MainWindow& window, TrackView3D& view) {
+QMenu* BuildTrackViewContextMenu(const ChartWindow& window, TrackView3D& view) {
     QMenu* menu = NewChartContextMenu(window, ChartId::Chrt3D, &view);
     menu->addSeparator();
     menu->addAction(QStringLiteral("Исходный вид"), &view, [&view] { view.UndoZoom(); });
     return menu;
 }
 
-QMenu* BuildChartContextMenu(MainWindow& window, ChartWidget& chart, ChartInteraction& interaction,
-                             QWidget* parent) {
+QMenu* BuildChartContextMenu(const ChartWindow& window, ChartWidget& chart,
+                             ChartInteraction& interaction, QWidget* parent) {
     QMenu* menu = NewChartContextMenu(window, chart.Chart(), parent);
-    menu->addAction(QStringLiteral("Копировать данные"), &chart, [&window, &chart] {
-        QGuiApplication::clipboard()->setText(VisibleData(chart, window.CommandSession().Series()));
-    });
+    menu->addAction(QStringLiteral("Копировать данные"), &chart,
+                    [&series = window.session.Series(), &chart] {
+                        QGuiApplication::clipboard()->setText(VisibleData(chart, series));
+                    });
     menu->addSeparator();
     menu->addAction(QStringLiteral("Отменить увеличение"), &interaction,
                     [&interaction] { interaction.UndoZoom(); });

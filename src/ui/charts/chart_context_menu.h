@@ -9,13 +9,13 @@ namespace vkt {
 
 class ChartInteraction;
 class ChartWidget;
-class MainWindow;
+struct ChartWindow;
 class TrackView3D;
 
 // A new menu owned by parent; the caller pops it up.
-QMenu* BuildChartContextMenu(MainWindow& window, ChartWidget& chart, ChartInteraction& interaction,
-                             QWidget* parent);
+QMenu* BuildChartContextMenu(const ChartWindow& window, ChartWidget& chart,
+                             ChartInteraction& interaction, QWidget* parent);
 // The 3D view's: its image, all charts, and the initial view again.
-QMenu* BuildTrackViewContextMenu(MainWindow& window, TrackView3D& view);
+QMenu* BuildTrackViewContextMenu(const ChartWindow& window, TrackView3D& view);
 
 } // namespace vkt

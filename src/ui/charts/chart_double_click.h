@@ -10,12 +10,12 @@
 namespace vkt {
 
 class ChartInteraction;
-class MainWindow;
+struct ChartWindow;
 
 // The caption of the chart editor: the window's caption, ":" and the active tab's.
-QString ChartEditorCaption(MainWindow& window);
+QString ChartEditorCaption(const ChartWindow& window);
 
 // Shows the editor modally; interaction is the chart's (none for the 3D view).
-void chtDblClick(MainWindow& window, ChartId chart, const ChartInteraction* interaction);
+void chtDblClick(const ChartWindow& window, ChartId chart, const ChartInteraction* interaction);
 
 } // namespace vkt

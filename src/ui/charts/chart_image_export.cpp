@@ -1,21 +1,18 @@
 #include "ui/charts/chart_image_export.h"
 
 #include "commands/chart_footer.h"
-#include "ui/app/analysis_pages.h"
-#include "ui/app/batch_run.h"
-#include "ui/app/main_window.h"
+#include "commands/session.h"
+#include "ui/charts/chart_set.h"
 #include "ui/charts/chart_widget.h"
+#include "ui/charts/chart_window.h"
 #include "ui/charts/track_view_3d.h"
 #include "ui/shared/path_text.h"
 #include "ui/shared/saved_file.h"
 
 #include <QBuffer>
-#include <QCommandLineParser>
 #include <QPdfWriter>
 #include <QSvgGenerator>
-#include <QTemporaryDir>
-
-#include <iostream>
+#include <qcustomplot.h>
 
 namespace vkt {
 QString ImageFileFilter() {
@@ -93,17 +90,17 @@ SaveOutcome SaveChartImage(TrackView3D& view, const std::filesystem::path& file,
         size.isEmpty() ? view.size() : size, view.objectName());
 }
 
-QString FlightFooter(MainWindow& window) {
-    const Session& session = window.CommandSession();
+QString FlightFooter(const Session& session) {
     return QString::fromStdString(
         ChartFooter(session.Store(), session.Enabled(MenuItem::idClearSecondary)));
 }
 
-SaveOutcome SaveChartView(MainWindow& window, ChartId chart, const std::filesystem::path& file,
-                          QSize size) {
-    if (ChartWidget* plot = window.Chart(chart))
-        return SaveChartImage(*plot, file, size, FlightFooter(window));
-    return SaveChartImage(window.View3D(), file, size, FlightFooter(window));
+SaveOutcome SaveChartView(const ChartWindow& window, ChartId chart,
+                          const std::filesystem::path& file, QSize size) {
+    const QString footer = FlightFooter(window.session);
+    if (ChartWidget* plot = window.charts.Chart(chart))
+        return SaveChartImage(*plot, file, size, footer);
+    return SaveChartImage(window.charts.View3D(), file, size, footer);
 }
 
 QSize ExportSize(const SeriesCatalogue& catalogue, ChartId chart) {
@@ -133,56 +130,28 @@ std::vector<ChartPictureFile> ChartPictureFiles(const SeriesCatalogue& catalogue
     return files;
 }
 
-QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folder,
+QStringList SaveAllCharts(const ChartWindow& window, const std::filesystem::path& folder,
                           QStringList* failures) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     QStringList written;
-    const SeriesCatalogue& catalogue = window.CommandSession().Series();
-    for (const auto& [chart, file] : ChartPictureFiles(catalogue, folder)) {
-        if (const SaveOutcome saved =
-                SaveChartView(window, chart, file, ExportSize(catalogue, chart)))
+    const auto keep = [&](const std::filesystem::path& file, const SaveOutcome& saved) {
+        if (saved)
             written << PathText(file);
         else if (failures)
             *failures << saved.Failure();
-    }
-    written << SaveAnalysisCharts(window, folder, failures);
+    };
+    const SeriesCatalogue& catalogue = window.session.Series();
+    for (const auto& [chart, file] : ChartPictureFiles(catalogue, folder))
+        keep(file, SaveChartView(window, chart, file, ExportSize(catalogue, chart)));
+    for (const PagePicture& picture : MorePictures(window, folder))
+        keep(picture.file, picture.save());
     return written;
 }
 
-bool IsChartExportRun(int argc, char** argv) {
-    return HasLongOption(argc, argv, "export-charts");
-}
-
-void PrepareChartExportRun() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
-int RunChartExport(const QStringList& arguments, const std::filesystem::path& configFile) {
-    QCommandLineParser parser;
-    const QCommandLineOption folder(QStringLiteral("export-charts"),
-                                    QStringLiteral("Папка для рисунков диаграмм."),
-                                    QStringLiteral("DIR"));
-    const QCommandLineOption kind = BatchKindOption();
-    parser.addOptions({folder, kind});
-    parser.addPositionalArgument(QStringLiteral("FLIGHT"), QStringLiteral("Первичный выпуск."));
-    if (!parser.parse(arguments) || parser.positionalArguments().size() != 1 ||
-        parser.value(folder).isEmpty()) {
-        std::cerr << "vktarchive --export-charts DIR [--kind N] FLIGHT\n";
-        return 2;
-    }
-    BatchWindow batch(configFile, parser, kind);
-    QStringList failures;
-    const QStringList written = SaveAllCharts(
-        batch.Window(), std::filesystem::path(parser.value(folder).toStdString()), &failures);
-    for (const QString& file : written)
-        std::cout << file.toStdString() << '\n';
-    for (const QString& failure : failures)
-        std::cerr << failure.toStdString() << '\n';
-    if (!failures.isEmpty())
-        return ExportNotWrittenStatus;
-    return written.isEmpty() ? 1 : 0;
+std::vector<PagePicture> MorePictures(const ChartWindow& window,
+                                      const std::filesystem::path& folder) {
+    return window.morePictures ? window.morePictures(folder) : std::vector<PagePicture>{};
 }
 
 } // namespace vkt

@@ -1,6 +1,5 @@
 // Charts as pictures: one chart saved as PNG, JPG, PDF or SVG (by the file's extension),
-// all charts with data saved into one folder, and the batch rendering of a flight's charts
-// without a window.
+// and all charts with data saved into one folder.
 #pragma once
 
 #include "charts/series_catalogue.h"
@@ -20,7 +19,9 @@ class QCPPainter;
 namespace vkt {
 
 class ChartWidget;
-class MainWindow;
+class Session;
+struct ChartWindow;
+struct PagePicture;
 class TrackView3D;
 
 // The exit status of a batch run whose file could not be written, as the command line's.
@@ -49,10 +50,10 @@ SaveOutcome SaveChartImage(TrackView3D& view, const std::filesystem::path& file,
                            const QString& footer = {});
 
 // The footer line of the window's flights (file, station, secondary flight).
-QString FlightFooter(MainWindow& window);
+QString FlightFooter(const Session& session);
 // A chart of the window, the 3D view included, with the flight's footer line.
-SaveOutcome SaveChartView(MainWindow& window, ChartId chart, const std::filesystem::path& file,
-                          QSize size = {});
+SaveOutcome SaveChartView(const ChartWindow& window, ChartId chart,
+                          const std::filesystem::path& file, QSize size = {});
 
 // The size a chart is exported at: the common size, the check strips at their width.
 QSize ExportSize(const SeriesCatalogue& catalogue, ChartId chart);
@@ -70,20 +71,14 @@ std::vector<ChartPictureFile> ChartPictureFiles(const SeriesCatalogue& catalogue
 
 // Saves every chart of the window that has data as "<chart name>.png" into the folder
 // (created when missing), each as its page shows it, at its export size and with the
-// flight's footer line; returns the files written, and adds the failure of each file
-// that could not be written to failures. vktarchive --export-charts and the charts'
-// "Сохранить все диаграммы..." both save through here.
-QStringList SaveAllCharts(MainWindow& window, const std::filesystem::path& folder,
+// flight's footer line, then the MorePictures; returns the files written, and adds the
+// failure of each file that could not be written to failures. vktarchive --export-charts
+// and the charts' "Сохранить все диаграммы..." both save through here.
+QStringList SaveAllCharts(const ChartWindow& window, const std::filesystem::path& folder,
                           QStringList* failures = nullptr);
 
-// vktarchive --export-charts DIR [--kind N] FLIGHT: true when the arguments ask for it.
-bool IsChartExportRun(int argc, char** argv);
-// Before the application object exists: renders off-screen unless a platform is set.
-void PrepareChartExportRun();
-// Opens the flight as the primary flight and writes its charts to DIR; message boxes
-// are answered and their texts written to standard error. Returns the exit code: 0,
-// 1 when no chart had data, ExportNotWrittenStatus when a picture could not be written
-// (each named with its reason on standard error).
-int RunChartExport(const QStringList& arguments, const std::filesystem::path& configFile);
+// The pictures of the window's pages beyond the charts that SaveAllCharts writes.
+std::vector<PagePicture> MorePictures(const ChartWindow& window,
+                                      const std::filesystem::path& folder);
 
 } // namespace vkt

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "charts/chart_definition.h"
+#include "ui/charts/chart_window.h"
 
 #include <QObject>
 
@@ -13,18 +14,21 @@
 namespace vkt {
 
 class ChartInteraction;
-class MainWindow;
+struct ChartWindow;
 
 class ChartInteractions : public QObject {
     Q_OBJECT
 public:
-    explicit ChartInteractions(MainWindow& window);
+    ChartInteractions(const ChartWindow& window, QObject* parent);
 
     // The interaction of a 2D chart; nullptr for Chrt3D.
     ChartInteraction* Interaction(ChartId chart) const;
 
+    // The chart editor of a chart, opened on the part under the last press of the mouse.
+    void EditChart(ChartId chart);
+
 private:
-    MainWindow& window_;
+    ChartWindow window_;
     std::vector<ChartInteraction*> interactions_; // by ChartId
 };
 

@@ -10,6 +10,7 @@
 
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <qcustomplot.h>
 
 #include <algorithm>
 #include <cmath>
@@ -158,9 +159,19 @@ private:
 
 } // namespace
 
+// The points of an axis: their range and the room their markers ask for, kept until the
+// points change (a zoom asks for the automatic range at every step).
+struct ChartWidget::AxisExtent {
+    bool current = false;
+    bool any = false;
+    QCPRange range;
+    int reach = 0;
+};
+
 ChartWidget::ChartWidget(const SeriesCatalogue& catalogue, ChartId chart, QWidget* parent)
     : QWidget(parent), catalogue_(catalogue), chart_(chart), plot_(new ChartPlot(this)),
-      axes_(AxisCount, nullptr) {
+      axes_(AxisCount, nullptr), labelPlaces_(std::make_unique<LabelPlaces>()),
+      ownRanges_(AxisCount), extents_(AxisCount) {
     setObjectName(QString::fromStdString(Definition().name));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -176,7 +187,7 @@ ChartWidget::ChartWidget(const SeriesCatalogue& catalogue, ChartId chart, QWidge
     axisSettings_.clear();
     crossHair_ = std::make_unique<CrossHair>(*plot_);
     connect(plot_, &QCustomPlot::mouseDoubleClick, this, [this] { emit DoubleClicked(chart_); });
-    connect(plot_, &QCustomPlot::beforeReplot, this, [this] { labelPlaces_.Clear(); });
+    connect(plot_, &QCustomPlot::beforeReplot, this, [this] { labelPlaces_->Clear(); });
     connect(plot_, &QCustomPlot::afterReplot, this, [this] { crossHair_->Drawn(); });
     connect(plot_, &ChartPlot::Resized, this, &ChartWidget::PlotResized);
     connect(plot_, &ChartPlot::ResizedWhileHidden, this, [this] {
@@ -427,7 +438,7 @@ void ChartWidget::CreatePlottable(BoundSeries& bound) {
     bound.plottable->setAntialiasedScatters(false);
     bound.plottable->setName(QString::fromStdString(bound.series->Title()));
     Style(bound);
-    bound.decorations = new PointDecorations(plot_, key, value, labelPlaces_);
+    bound.decorations = new PointDecorations(plot_, key, value, *labelPlaces_);
 }
 
 // The colour, line and markers of the series' look on the curve that draws it.
@@ -839,7 +850,7 @@ void ChartWidget::Render(QCPPainter& painter, QSize size, const QString& footer)
                                  footer);
         plot_->yAxis->setRange(heightLeader_->plot_->yAxis->range());
     }
-    labelPlaces_.Clear();
+    labelPlaces_->Clear();
     plot_->toPainter(&painter, size.width(), size.height());
 }
 

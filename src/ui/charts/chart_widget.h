@@ -16,11 +16,8 @@
 
 #include "charts/series_catalogue.h"
 #include "ui/charts/chart_part.h"
-#include "ui/charts/point_decorations.h"
 
 #include <QWidget>
-
-#include <qcustomplot.h>
 
 #include <cstdint>
 #include <memory>
@@ -28,10 +25,24 @@
 #include <string>
 #include <vector>
 
+// The chart draws on QCustomPlot; its types appear here by name only, so that the
+// window's units that use a chart do not compile the plot library's header.
+class QCPAbstractPlottable;
+class QCPAxis;
+class QCPAxisRect;
+class QCPGraph;
+class QCPLegend;
+class QCPPainter;
+class QCPRange;
+class QCPTextElement;
+class QCustomPlot;
+
 namespace vkt {
 
 class ChartPlot;
 class CrossHair;
+class LabelPlaces;
+class PointDecorations;
 struct PlotSpan;
 
 class ChartWidget : public QWidget {
@@ -174,14 +185,8 @@ private:
     void RescaleAxis(AxisId id, bool undoZoom);
     bool Zoomed(AxisId id) const;
     bool CarriesPoints(const QCPAxis* axis) const;
-    // The points of an axis: their range and the room their markers ask for, kept until
-    // the points change (a zoom asks for the automatic range at every step).
-    struct AxisExtent {
-        bool current = false;
-        bool any = false;
-        QCPRange range;
-        int reach = 0;
-    };
+    // The points of an axis and the room their markers ask for (chart_widget.cpp).
+    struct AxisExtent;
     const AxisExtent& ExtentOf(AxisId id) const;
     void ForgetExtents();
     std::optional<QCPRange> DataRange(AxisId id) const;
@@ -207,7 +212,7 @@ private:
     QCPTextElement* footer_ = nullptr;
     std::vector<QCPAxis*> axes_; // by AxisId; nullptr where the chart has none
     std::vector<BoundSeries> bound_;
-    LabelPlaces labelPlaces_; // the point labels of every series, apart
+    std::unique_ptr<LabelPlaces> labelPlaces_; // the point labels of every series, apart
     std::string axisSettings_;
     bool timeOfDay_ = false;
     bool redrawPending_ = false;
@@ -216,9 +221,8 @@ private:
     bool pointsReleased_ = false;
     ChartWidget* heightLeader_ = nullptr;
     // The range each axis was last given from the data; another range shown is a zoom.
-    std::vector<std::optional<QCPRange>> ownRanges_ =
-        std::vector<std::optional<QCPRange>>(AxisCount);
-    mutable std::vector<AxisExtent> extents_ = std::vector<AxisExtent>(AxisCount);
+    std::vector<std::optional<QCPRange>> ownRanges_;
+    mutable std::vector<AxisExtent> extents_;
 };
 
 } // namespace vkt

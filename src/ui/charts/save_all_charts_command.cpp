@@ -1,9 +1,9 @@
 #include "ui/charts/save_all_charts_command.h"
 
 #include "charts/series_catalogue.h"
-#include "ui/app/analysis_pages.h"
-#include "ui/app/main_window.h"
+#include "commands/session.h"
 #include "ui/charts/chart_image_export.h"
+#include "ui/charts/chart_window.h"
 #include "ui/shared/path_text.h"
 
 #include <QLineEdit>
@@ -48,40 +48,37 @@ std::filesystem::path ChartFolderDialog::NamedFolder() const {
         (chosen.isEmpty() ? directory().absolutePath() : chosen.first()).toStdString());
 }
 
-std::vector<std::filesystem::path> ChartFilesReplacedIn(MainWindow& window,
+std::vector<std::filesystem::path> ChartFilesReplacedIn(const ChartWindow& window,
                                                         const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> replaced;
-    for (const ChartPictureFile& picture :
-         ChartPictureFiles(window.CommandSession().Series(), folder)) {
+    std::vector<std::filesystem::path> files;
+    for (const ChartPictureFile& picture : ChartPictureFiles(window.session.Series(), folder))
+        files.push_back(picture.file);
+    for (const PagePicture& picture : MorePictures(window, folder))
+        files.push_back(picture.file);
+    std::erase_if(files, [](const std::filesystem::path& file) {
         std::error_code error;
-        if (std::filesystem::exists(picture.file, error))
-            replaced.push_back(picture.file);
-    }
-    for (const AnalysisPicture& picture : AnalysisPictures(window, folder)) {
-        std::error_code error;
-        if (std::filesystem::exists(picture.file, error))
-            replaced.push_back(picture.file);
-    }
-    return replaced;
+        return !std::filesystem::exists(file, error);
+    });
+    return files;
 }
 
-void SaveAllChartsAsked(MainWindow& window) {
-    ChartFolderDialog dialog(&window, window.CommandSession().Store().DataFolder);
+void SaveAllChartsAsked(const ChartWindow& window) {
+    ChartFolderDialog dialog(&window.frame, window.session.Store().DataFolder);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::filesystem::path folder = dialog.NamedFolder();
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        window.Port().message("Папка " + folder.string() + " не существует!");
+        window.port.message("Папка " + folder.string() + " не существует!");
         return;
     }
-    if (!ReplacingAgreed(&window, ChartFilesReplacedIn(window, folder)))
+    if (!ReplacingAgreed(&window.frame, ChartFilesReplacedIn(window, folder)))
         return;
     QStringList failures;
     const QStringList written = SaveAllCharts(window, folder, &failures);
-    window.statusBar()->showMessage(QStringLiteral("Сохранено диаграмм: %1").arg(written.size()));
+    window.status.showMessage(QStringLiteral("Сохранено диаграмм: %1").arg(written.size()));
     if (!failures.isEmpty())
-        window.Port().message(failures.join(QLatin1Char('\n')).toStdString());
+        window.port.message(failures.join(QLatin1Char('\n')).toStdString());
 }
 
 } // namespace vkt

@@ -16,7 +16,8 @@
 
 namespace vkt {
 
-class MainWindow;
+class SeriesCatalogue;
+struct ChartWindow;
 
 // The folder dialog, opened in the given folder; accept() is the operator's choice.
 class ChartFolderDialog : public QFileDialog {
@@ -27,11 +28,11 @@ public:
     std::filesystem::path NamedFolder() const;
 };
 
-// The chart files of the window that a save into the folder would replace.
-std::vector<std::filesystem::path> ChartFilesReplacedIn(MainWindow& window,
+// The files that a save into the folder would replace: the charts' and the other pages'.
+std::vector<std::filesystem::path> ChartFilesReplacedIn(const ChartWindow& window,
                                                         const std::filesystem::path& folder);
 
 // The whole command; the dialog opens in the primary flight's folder.
-void SaveAllChartsAsked(MainWindow& window);
+void SaveAllChartsAsked(const ChartWindow& window);
 
 } // namespace vkt

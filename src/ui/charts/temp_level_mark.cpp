@@ -1,6 +1,7 @@
 #include "ui/charts/temp_level_mark.h"
 
 #include "ui/charts/chart_widget.h"
+#include <qcustomplot.h>
 
 namespace vkt {
 

@@ -1,20 +1,24 @@
 #include "ui/charts/temperature_tolerance_clicks.h"
 
-#include "ui/app/main_window.h"
+#include "commands/session.h"
 #include "ui/charts/chart_interaction.h"
 #include "ui/charts/chart_interactions.h"
+#include "ui/charts/chart_set.h"
 #include "ui/charts/chart_widget.h"
+#include <qcustomplot.h>
 
 namespace vkt {
 
-TemperatureToleranceClicks::TemperatureToleranceClicks(MainWindow& window,
-                                                       const ChartInteractions& charts)
-    : QObject(&window), window_(window), temperature_(*charts.Interaction(ChartId::ChrtTemp)),
-      zoomResets_(window.CommandSession().ZoomResets(ChartId::ChrtTemp)) {
+TemperatureToleranceClicks::TemperatureToleranceClicks(Session& session, const ChartSet& charts,
+                                                       const ChartInteractions& interactions,
+                                                       QObject* parent)
+    : QObject(parent), session_(session), charts_(charts),
+      temperature_(*interactions.Interaction(ChartId::ChrtTemp)),
+      zoomResets_(session.ZoomResets(ChartId::ChrtTemp)) {
     // Only the series with a click action (rawTH, dTH) report a clicked point.
-    for (ChartWidget* chart : window_.Charts())
+    for (ChartWidget* chart : charts_.Charts())
         if (chart)
-            connect(charts.Interaction(chart->Chart()), &ChartInteraction::PointClicked, this,
+            connect(interactions.Interaction(chart->Chart()), &ChartInteraction::PointClicked, this,
                     &TemperatureToleranceClicks::PointClicked);
     connect(&temperature_, &ChartInteraction::ZoomUndone, this,
             &TemperatureToleranceClicks::ReleaseTemperatureAxis);
@@ -22,9 +26,9 @@ TemperatureToleranceClicks::TemperatureToleranceClicks(MainWindow& window,
 
 void TemperatureToleranceClicks::PointClicked(const std::string& series, int index,
                                               ClickModifiers modifiers) {
-    ChartWidget* temperature = window_.Chart(ChartId::ChrtTemp);
+    ChartWidget* temperature = charts_.Chart(ChartId::ChrtTemp);
     const QCPRange shown = temperature->AxisOf(AxisId::Bottom)->range();
-    SeriesCatalogue& catalogue = window_.CommandSession().Series();
+    SeriesCatalogue& catalogue = session_.Series();
     const AxisDefinition& axis = catalogue.Chart(ChartId::ChrtTemp).Axis(AxisId::Bottom);
     const bool wasAutomatic = axis.Automatic();
     if (!dTHClick(catalogue, {series, index, MouseButton::Right, modifiers},
@@ -38,7 +42,7 @@ void TemperatureToleranceClicks::PointClicked(const std::string& series, int ind
 }
 
 void TemperatureToleranceClicks::AfterCommand() {
-    const std::uint64_t resets = window_.CommandSession().ZoomResets(ChartId::ChrtTemp);
+    const std::uint64_t resets = session_.ZoomResets(ChartId::ChrtTemp);
     if (resets == zoomResets_)
         return;
     zoomResets_ = resets;
@@ -49,8 +53,8 @@ void TemperatureToleranceClicks::ReleaseTemperatureAxis() {
     if (!axisFixedByClick_)
         return;
     axisFixedByClick_ = false;
-    window_.CommandSession().Series().Chart(ChartId::ChrtTemp).Axis(AxisId::Bottom).SetAutomatic();
-    window_.Chart(ChartId::ChrtTemp)->UndoZoom();
+    session_.Series().Chart(ChartId::ChrtTemp).Axis(AxisId::Bottom).SetAutomatic();
+    charts_.Chart(ChartId::ChrtTemp)->UndoZoom();
 }
 
 } // namespace vkt

@@ -15,12 +15,14 @@ namespace vkt {
 
 class ChartInteraction;
 class ChartInteractions;
-class MainWindow;
+class ChartSet;
+class Session;
 
 class TemperatureToleranceClicks : public QObject {
     Q_OBJECT
 public:
-    TemperatureToleranceClicks(MainWindow& window, const ChartInteractions& charts);
+    TemperatureToleranceClicks(Session& session, const ChartSet& charts,
+                               const ChartInteractions& interactions, QObject* parent);
 
     // After every menu command: a load that undid the zoom releases the axis.
     void AfterCommand();
@@ -29,7 +31,8 @@ private:
     void PointClicked(const std::string& series, int index, ClickModifiers modifiers);
     void ReleaseTemperatureAxis();
 
-    MainWindow& window_;
+    Session& session_;
+    const ChartSet& charts_;
     ChartInteraction& temperature_;
     bool axisFixedByClick_ = false;
     std::uint64_t zoomResets_ = 0;

@@ -1,7 +1,7 @@
 #include "ui/report/flight_report.h"
 
 #include "charts/series_catalogue.h"
-#include "commands/flight_files.h"
+#include "flights/flight_files.h"
 #include "diagram/index_rows.h"
 #include "export/station_info.h"
 #include "ui/app/analysis_pages.h"

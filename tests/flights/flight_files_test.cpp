@@ -1,5 +1,4 @@
-#include "commands/flight_files.h"
-#include "commands/text_page.h"
+#include "flights/flight_files.h"
 
 #include "store/errors.h"
 #include "temp_folder.h"
@@ -75,20 +74,6 @@ TEST(FlightFileLookUp, FolderComponentsResolveWhateverTheirCase) {
     fs::create_directories(folder.Path() / "Arch" / "data");
     EXPECT_EQ(ResolveFolderCase(folder.Path() / "ARCH" / "DATA"), folder.Path() / "Arch" / "data");
     EXPECT_EQ(ResolveFolderCase(folder.Path() / "ARCH" / "NONE"), folder.Path() / "ARCH" / "NONE");
-}
-
-TEST(FlightTextLines, LinesOfAnyLineEnd) {
-    TempFolder folder;
-    folder.Write("crlf.TAE3", "one\r\ntwo\r\n");
-    folder.Write("lf.TAE3", "one\ntwo");
-    folder.Write("empty.TAE3", "");
-    folder.Write("blank.TAE3", "\r\n");
-    const std::vector<std::string> two{"one", "two"};
-    EXPECT_EQ(ReadTextPage(folder.Path() / "crlf.TAE3").lines, two);
-    EXPECT_EQ(ReadTextPage(folder.Path() / "lf.TAE3").lines, two);
-    EXPECT_TRUE(ReadTextPage(folder.Path() / "empty.TAE3").lines.empty());
-    EXPECT_EQ(ReadTextPage(folder.Path() / "blank.TAE3").lines, std::vector<std::string>{""});
-    EXPECT_THROW(ReadTextPage(folder.Path() / "missing.TAE3"), InOutError);
 }
 
 TEST(FlightFileNames, CharactersAreCodePoints) {

@@ -1,6 +1,5 @@
-#include "commands/flight_files.h"
+#include "flights/flight_files.h"
 
-#include "export/station_info.h"
 #include "store/code_page.h"
 #include "store/misc_lib.h"
 
@@ -109,6 +108,10 @@ std::string WithLastCharacterReplaced(std::string_view text, std::string_view by
 
 bool MatchesMask(std::string_view name, std::string_view mask) {
     return MatchFrom(name, mask);
+}
+
+bool IsKnLevelFileName(std::string_view name) {
+    return MatchesMask(name, "KN*.*") || MatchesMask(name, "*.KN");
 }
 
 FileKind FileKindOfFlight(const fs::path& flight, FileKind remembered) {

@@ -18,6 +18,9 @@
 
 namespace vkt {
 
+// The station file beside a flight: its main file name with this extension.
+inline constexpr std::string_view StationInfoExtension = ".info";
+
 // The extension of a bare name, from its last "." on (".TAE03"); empty without ".".
 std::string_view ExtensionOf(std::string_view name);
 
@@ -34,6 +37,9 @@ std::string WithLastCharacterReplaced(std::string_view text, std::string_view by
 // Whether a name matches a file mask with "*" (any run) and "?" (one character);
 // ASCII letters compare without regard to case.
 bool MatchesMask(std::string_view name, std::string_view mask);
+
+// Whether a file name is an АВК-М level file: "KN*.*" or "*.KN", as its dialog offers them.
+bool IsKnLevelFileName(std::string_view name);
 
 // The file kind a flight named on the viewer's command line is opened with: its
 // extension's kind (".TAE03" МАРЛ and Вектор, ".RAW" and ".RAWDATA" RAW, ".TU" and ".CRD"
