@@ -1,8 +1,10 @@
 #include "archive/flight_summary.h"
 
+#include "store/code_page.h"
+
 #include "archive/key_figures.h"
-#include "flights/flight_files.h"
 #include "export/station_info.h"
+#include "flights/flight_files.h"
 #include "readers/edt_res_reader.h"
 #include "readers/kn_reader.h"
 #include "readers/profile_reader.h"
@@ -37,7 +39,7 @@ public:
             return;
         if (!error_.empty())
             error_ += "; ";
-        error_ += text.substr(0, ErrorTextLimit - std::min(error_.size(), ErrorTextLimit));
+        error_ += CutAtCharacter(text, ErrorTextLimit - std::min(error_.size(), ErrorTextLimit));
     }
 
 private:

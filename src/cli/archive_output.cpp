@@ -3,12 +3,15 @@
 #include "archive/archive_scan.h"
 #include "archive/entry_columns.h"
 #include "archive/scan_cache.h"
+#include "cli/byte_text.h"
 #include "cli/csv_fields.h"
 #include "cli/output_file.h"
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstdint>
 #include <iostream>
 
 namespace vkt {
@@ -19,14 +22,22 @@ void AppendField(std::string& line, const EntryValue& value) {
     if (const auto* number = std::get_if<double>(&value))
         AppendNumber(line, *number);
     else if (const auto* text = std::get_if<std::string>(&value))
-        AppendLabel(line, *text);
+        AppendLabel(line, BytesAsText(*text));
+}
+
+// A whole number without a fraction ("levels": 56, not 56.0), as the CSV writes it.
+nlohmann::ordered_json JsonNumber(double number) {
+    constexpr double Exact = 9007199254740992.0; // 2^53: every whole double below is exact
+    if (std::trunc(number) == number && std::fabs(number) < Exact)
+        return static_cast<std::int64_t>(number);
+    return number;
 }
 
 nlohmann::ordered_json JsonValue(const EntryValue& value) {
     if (const auto* number = std::get_if<double>(&value))
-        return *number;
+        return JsonNumber(*number);
     if (const auto* text = std::get_if<std::string>(&value))
-        return *text;
+        return BytesAsText(*text);
     return nullptr;
 }
 
@@ -84,6 +95,8 @@ int RunArchiveScan(const CliScan& scan, const std::optional<std::string>& json,
     options.jobs = scan.jobs;
     options.cacheFile = DefaultScanCacheFile();
     const ArchiveScan result = ScanArchive(options, TerminalProgress());
+    for (const ScanProblem& problem : result.problems)
+        std::cerr << "vktarchive-cli: --scan: " << ScanProblemText(problem) << "\n";
     bool written = true;
     if (json)
         written =

@@ -1,5 +1,7 @@
 #include "export/document_file.h"
 
+#include "store/system_reason.h"
+
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -157,34 +159,6 @@ void WriteDocument(const std::filesystem::path& target, std::string_view bytes) 
     temporary.Flush();
     temporary.KeepPermissionsOfTarget();
     temporary.RenameOverTarget();
-}
-
-std::string RussianSystemReason(int systemError) {
-    switch (systemError) {
-    case ENOSPC:
-        return "нет места на диске";
-    case EDQUOT:
-        return "превышена дисковая квота";
-    case EFBIG:
-        return "файл слишком велик";
-    case EROFS:
-        return "диск только для чтения";
-    case EACCES:
-    case EPERM:
-        return "нет прав на запись";
-    case ENOENT:
-        return "папка не существует";
-    case ENOTDIR:
-        return "часть пути не папка";
-    case EISDIR:
-        return "на этом месте папка";
-    case ENAMETOOLONG:
-        return "слишком длинное имя";
-    case EIO:
-        return "ошибка ввода-вывода";
-    default:
-        return std::strerror(systemError);
-    }
 }
 
 std::string RussianWriteFailure(const DocumentWriteError& error) {

@@ -43,11 +43,8 @@ private:
 // files of this target left by a run that was killed are removed first.
 void WriteDocument(const std::filesystem::path& target, std::string_view bytes);
 
-// The reason of a failed call in the operator's words: "нет места на диске" for a full
-// disk; the system's own text for a reason without Russian words here.
-std::string RussianSystemReason(int systemError);
-
-// "Не удалось сохранить <target>: <reason>", the window's text of a failed write.
+// "Не удалось сохранить <target>: <reason>", the window's text of a failed write, the
+// reason in the operator's words (RussianSystemReason).
 std::string RussianWriteFailure(const DocumentWriteError& error);
 
 } // namespace vkt

@@ -137,7 +137,7 @@ TEST(WriteDocument, TheFailureInTheOperatorsWordsNamesTheFileAndTheReason) {
         const char* reason;
     } cases[] = {
         {ENOSPC, "нет места на диске"},    {EDQUOT, "превышена дисковая квота"},
-        {EROFS, "диск только для чтения"}, {EACCES, "нет прав на запись"},
+        {EROFS, "диск только для чтения"}, {EACCES, "нет доступа"},
         {EISDIR, "на этом месте папка"},   {ENOENT, "папка не существует"},
     };
     for (const auto& c : cases) {
