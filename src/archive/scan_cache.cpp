@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <set>
 #include <system_error>
@@ -93,6 +94,8 @@ bool MadeSound(sqlite3* db) {
 // The reason of the last failure on db: the system's errno, else SQLite's own text.
 ScanProblem ProblemOf(ScanProblem::Kind kind, const fs::path& file, sqlite3* db) {
     ScanProblem problem{kind, file.string(), db ? sqlite3_system_errno(db) : 0, {}};
+    if (problem.systemError == 0 && db && sqlite3_errcode(db) == SQLITE_FULL)
+        problem.systemError = ENOSPC; // SQLite's own test for room, without a failed call
     if (problem.systemError == 0)
         problem.detail = db ? sqlite3_errmsg(db) : "out of memory";
     return problem;
