@@ -30,6 +30,10 @@ ScanOptions::ScanOptions(CLI::App& app)
       jobs_(app.add_option("--jobs", "with --scan: threads to read flights on (default: cores)")) {
     for (CLI::Option* option : {folder_, from_, to_, jobs_})
         option->take_last();
+    folder_->type_name("DIR");
+    from_->type_name("YYYY-MM-DD");
+    to_->type_name("YYYY-MM-DD");
+    jobs_->type_name("N");
 }
 
 std::optional<CliScan> ScanOptions::Taken() const {

@@ -223,6 +223,17 @@ TEST_F(Cli, OutputsOnAFullDiskKeepTheEarlierFile) {
             ADD_FAILURE() << "left behind: " << entry.path();
 }
 
+// The help, which the manual page is made from, names each option's argument and the
+// exit statuses.
+TEST_F(Cli, HelpNamesTheArgumentsAndTheExitStatuses) {
+    const CliRun run = Run({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* text : {"--kind N", "--primary PATH", "--export-gpx FILE", "--json FILE",
+                             "--csv DIR", "--scan DIR", "--from YYYY-MM-DD", "--jobs N",
+                             "Exit status: 0", "3 when an export of a command"})
+        EXPECT_NE(run.out.find(text), std::string::npos) << text;
+}
+
 TEST_F(Cli, VersionOfTheProgram) {
     const CliRun run = Run({"--version"});
     EXPECT_EQ(run.exitCode, 0);

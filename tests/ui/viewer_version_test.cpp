@@ -22,6 +22,8 @@ TEST(ViewerInformation, HelpNamesEveryOption) {
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : {"--kind <N>", "--export-charts <DIR>", "--version", "FLIGHT"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    EXPECT_NE(run.out.find("[options] [FLIGHT]"), std::string::npos)
+        << "the window starts without a flight too";
 }
 
 } // namespace

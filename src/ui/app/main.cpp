@@ -47,7 +47,8 @@ StartOptions ParseArguments(const QStringList& arguments) {
                        "PATH [--cr PATH]."),
         QStringLiteral("FILE")));
     parser.addPositionalArgument(QStringLiteral("FLIGHT"),
-                                 QStringLiteral("Первичный выпуск, открываемый при запуске."));
+                                 QStringLiteral("Первичный выпуск, открываемый при запуске."),
+                                 QStringLiteral("[FLIGHT]"));
     parser.process(arguments);
     StartOptions options;
     bool isNumber = false;
