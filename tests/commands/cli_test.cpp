@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace vkt {
 namespace {
@@ -232,6 +233,29 @@ TEST_F(Cli, HelpNamesTheArgumentsAndTheExitStatuses) {
                              "--csv DIR", "--scan DIR", "--from YYYY-MM-DD", "--jobs N",
                              "Exit status: 0", "3 when an export of a command"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
+}
+
+// A FIFO and a link into /proc among a flight's files: the load and the scan end, and
+// each names the file instead of waiting on it for ever.
+TEST_F(Cli, SpecialFilesOfAFlightAreNamedNotWaitedOn) {
+    const fs::path kn = Flight("marl/20081231-0630.KN04");
+    const fs::path info = Flight("marl/20081231-0630.info");
+    fs::remove(kn);
+    fs::remove(info);
+    ASSERT_EQ(::mkfifo(kn.c_str(), 0600), 0);
+    fs::create_symlink("/proc/kmsg", info);
+    const std::string cli = "timeout 60 '" VKT_BIN_DIR "/vktarchive-cli' ";
+    const ToolRun load = RunTool(cli + "--kind 2 --primary '" + Flight("marl/20081231-0630.TAE03") +
+                                 "' --json - 2>/dev/null");
+    ASSERT_NE(load.exitCode, 124) << "the load waited on a special file";
+    EXPECT_EQ(Json::parse(load.out)["errors"], Json::array({kn.string() + " не обычный файл"}));
+    const ToolRun scan = RunTool("XDG_CACHE_HOME='" + output_.Path().string() + "' " + cli +
+                                 "--scan '" + Flight("marl") + "' --json - 2>/dev/null");
+    ASSERT_EQ(scan.exitCode, 0) << "the scan waited on a special file";
+    bool named = false;
+    for (const Json& entry : Json::parse(scan.out))
+        named = named || entry["error"] == info.string() + " не обычный файл";
+    EXPECT_TRUE(named) << scan.out.substr(0, 600);
 }
 
 TEST_F(Cli, VersionOfTheProgram) {
