@@ -16,6 +16,11 @@ BinaryFile::BinaryFile(const std::filesystem::path& file) {
     }
 }
 
+void BinaryFile::RefuseLargerThan(const std::filesystem::path& file,
+                                  std::uintmax_t maxBytes) const {
+    vkt::RefuseLargerThan(fd_, file, maxBytes);
+}
+
 BinaryFile::~BinaryFile() {
     if (fd_ >= 0)
         ::close(fd_);

@@ -1,6 +1,7 @@
 #include "readers/edt_res_reader.h"
 
 #include "readers/binary_file.h"
+#include "readers/format_sizes.h"
 #include "store/dat_file.h"
 
 #include <algorithm>
@@ -86,7 +87,10 @@ bool ReadEdtLevels(SoundingStore& store, OperatorPort&, const std::filesystem::p
     store.SecondaryLevels.Clear();
     BinaryFile edt(file);
     std::vector<unsigned char> buffer(EdtRecordsPerRead * sizeof(LevelRecord));
-    if (!edt.IsOpen() || edt.Read(buffer.data(), EdtHeaderSize) != std::ptrdiff_t{EdtHeaderSize})
+    if (!edt.IsOpen())
+        return false;
+    edt.RefuseLargerThan(file, MaxLevelFileBytes);
+    if (edt.Read(buffer.data(), EdtHeaderSize) != std::ptrdiff_t{EdtHeaderSize})
         return false;
     ReserveForFile(store.SecondaryLevels, file);
     int index = 0;

@@ -8,7 +8,7 @@
 
 namespace vkt {
 
-inline constexpr std::uintmax_t MaxLevelFileBytes = std::uintmax_t{16} << 20;  // TAE, KN levels
+inline constexpr std::uintmax_t MaxLevelFileBytes = std::uintmax_t{16} << 20;  // TAE, KN, EDT
 inline constexpr std::uintmax_t MaxStationFileBytes = std::uintmax_t{1} << 20; // ".info"
 
 } // namespace vkt

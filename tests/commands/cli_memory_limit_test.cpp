@@ -90,6 +90,17 @@ TEST_F(CliWithinMemory, EveryFileOfAFlightMayBeHugeOrEndlessLines) {
     }
 }
 
+TEST_F(CliWithinMemory, AHugeEdtFileIsRefusedBySize) {
+    fs::copy(VKT_FIXTURES "/lot", archive_.Path() / "lot", fs::copy_options::recursive);
+    const fs::path edt = File("lot/RESULT/A0011231.EDT");
+    MakeZeros(edt);
+    const ProgramRun run = Run({"--kind", "2", "--primary", File("20081231-0630.TAE03").string(),
+                                "--secondary-lot", edt.string(), "--json", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 300);
+    EXPECT_EQ(Json::parse(run.out)["errors"],
+              Json::array({edt.string() + " слишком велик: 4294967296 байт"}));
+}
+
 TEST_F(CliWithinMemory, TheScanOfHugeFilesWithManyThreads) {
     for (const char* name : {"20081231-0630.TAE03", "20081231-0630.prof.1", "20081231-0630.TU",
                              "20081231-0630.KN04", "20090101-0630.TAE03"})
