@@ -74,7 +74,8 @@ void BM_ReportOfRealisticFlight(benchmark::State& state) {
     window.OpenPrimary(flight);
     const std::filesystem::path pdf = root / "report.pdf";
     for (auto _ : state)
-        benchmark::DoNotOptimize(SaveReportPdf(pdf, window));
+        benchmark::DoNotOptimize(SaveReportPdf(pdf, window.Report(DiagramProjection::Emagram),
+                                               window.ReportChartPictures()));
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(pdf));
 }
 BENCHMARK(BM_ReportOfRealisticFlight)->Unit(benchmark::kMillisecond)->UseRealTime();

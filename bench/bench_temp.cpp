@@ -99,12 +99,12 @@ void DecodeAndCheck(benchmark::State& state) {
     for (auto _ : state) {
         const vkt::TempMessage message = vkt::DecodeTempMessage(text);
         const auto found =
-            vkt::CheckTempMessage(message, {&flight, &analysis, "20081231-0630.TAE03"});
-        mismatches = found.size();
+            vkt::CheckTempMessage(message, {&flight, &analysis, "20081231-0630.TAE03", {}});
+        mismatches = found.mismatches.size();
         groups = 0;
         for (const vkt::TempPart& part : message.parts)
             groups += static_cast<std::size_t>(part.groups);
-        benchmark::DoNotOptimize(found.data());
+        benchmark::DoNotOptimize(found.rows.data());
     }
     state.counters["groups"] = static_cast<double>(groups);
     state.counters["mismatches"] = static_cast<double>(mismatches);

@@ -39,9 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
     for (const vkt::TempProblem& problem : message.problems)
         vkt::fuzz::Require(InText(problem.place, lines) && text.find(problem.text) != text.npos);
-    const auto mismatches =
-        vkt::CheckTempMessage(message, {&flight, &analysis, "20081231-0630.TAE03"});
-    for (const vkt::TempMismatch& mismatch : mismatches)
+    const auto checked =
+        vkt::CheckTempMessage(message, {&flight, &analysis, "20081231-0630.TAE03", {}});
+    for (const vkt::TempMismatch& mismatch : checked.mismatches)
         vkt::fuzz::Require(InText(mismatch.place, lines));
+    for (const vkt::TempCheckRow& row : checked.rows)
+        vkt::fuzz::Require(InText(row.place, lines));
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "archive/archive_entry.h"
 
+#include "store/ground_system.h"
+
 #include <array>
 #include <tuple>
 
@@ -27,6 +29,14 @@ std::string_view FlightKindName(FlightKind kind) {
         if (each == kind)
             return name;
     return {};
+}
+
+std::string FlightKindTitle(FlightKind kind) {
+    if (const auto fileKind = PrimaryFileKind(kind))
+        return std::string(FileKindName(*fileKind));
+    const bool avkM = kind == FlightKind::AvkMKn;
+    return std::string(GroundSystemName(avkM ? GroundSystem::AvkM : GroundSystem::AvkLot)) +
+           (avkM ? " (KN)" : " (EDT)");
 }
 
 bool ArchiveOrder(const ArchiveEntry& a, const ArchiveEntry& b) {

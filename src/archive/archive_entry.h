@@ -29,6 +29,8 @@ enum class FlightKind : std::uint8_t {
 std::optional<FileKind> PrimaryFileKind(FlightKind kind);
 // "avk-ap-tae3", "marl-vektor-tae", "raw", "tu-crd", "avk-m-kn", "avk-lot-edt".
 std::string_view FlightKindName(FlightKind kind);
+// The kind as the flight dialogs name it: "АВК-АП (TAE3)" ... "АВК-М (KN)", "АВК-ЛОТ (EDT)".
+std::string FlightKindTitle(FlightKind kind);
 
 struct KeyFigures {
     std::optional<double> tropopausePressure;    // hPa, the first tropopause

@@ -1,6 +1,7 @@
 #include "archive/entry_columns.h"
 
 #include "archive/key_figures.h"
+#include "store/ground_system.h"
 
 #include <array>
 #include <filesystem>
@@ -15,6 +16,12 @@ EntryValue Number(const std::optional<double>& value) {
 
 EntryValue Text(const std::string& text) {
     return text.empty() ? EntryValue() : EntryValue(text);
+}
+
+// The ground system by the name the flight dialogs give it.
+EntryValue GroundSystemShown(const ArchiveEntry& entry) {
+    const auto system = GroundSystemOfCode(entry.groundSystem);
+    return system ? EntryValue(std::string(GroundSystemName(*system))) : Text(entry.groundSystem);
 }
 
 EntryValue LaunchDay(const ArchiveEntry& entry) {
@@ -48,9 +55,11 @@ const std::array<EntryColumn, 26> Columns{{
      }},
     {"date", "Дата", LaunchDay},
     {"time", "Срок", LaunchHour},
-    {"groundSystem", "Система", [](const ArchiveEntry& e) { return Text(e.groundSystem); }},
+    {"groundSystem", "Система", [](const ArchiveEntry& e) { return Text(e.groundSystem); },
+     GroundSystemShown},
     {"kind", "Вид файла",
-     [](const ArchiveEntry& e) { return EntryValue(std::string(FlightKindName(e.kind))); }},
+     [](const ArchiveEntry& e) { return EntryValue(std::string(FlightKindName(e.kind))); },
+     [](const ArchiveEntry& e) { return EntryValue(FlightKindTitle(e.kind)); }},
     {"levels", "Уровней",
      [](const ArchiveEntry& e) { return EntryValue(static_cast<double>(e.levels)); }},
     {"rawSamples", "Отсчётов",
@@ -85,6 +94,10 @@ const std::array<EntryColumn, 26> Columns{{
 
 std::span<const EntryColumn> EntryColumns() {
     return Columns;
+}
+
+EntryValue ShownValue(const EntryColumn& column, const ArchiveEntry& entry) {
+    return column.shown ? column.shown(entry) : column.value(entry);
 }
 
 } // namespace vkt

@@ -18,7 +18,13 @@ struct EntryColumn {
     std::string_view key;     // JSON key and CSV heading: "tropopauseHeight"
     std::string_view heading; // the window's heading: "Тропопауза, м"
     EntryValue (*value)(const ArchiveEntry& entry);
+    // The window's text where it differs from the value: a name for people instead of
+    // the command line's code ("МАРЛ и Вектор (TAE03, TAE3)" for "marl-vektor-tae").
+    EntryValue (*shown)(const ArchiveEntry& entry) = nullptr;
 };
+
+// What the window shows of the entry in the column.
+EntryValue ShownValue(const EntryColumn& column, const ArchiveEntry& entry);
 
 std::span<const EntryColumn> EntryColumns();
 

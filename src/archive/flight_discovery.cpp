@@ -2,6 +2,7 @@
 
 #include "flights/coordinate_files.h"
 #include "flights/flight_files.h"
+#include "store/ground_system.h"
 #include "store/misc_lib.h"
 
 #include <cerrno>
@@ -232,22 +233,12 @@ std::string_view FileNameOf(std::string_view path) {
 }
 
 std::string GroundSystemOf(const FlightFiles& flight) {
-    switch (flight.kind) {
-    case FlightKind::AvkApTae3:
-        return "АВК-АП";
-    case FlightKind::MarlVektorTae:
-        return "МАРЛ/Вектор";
-    case FlightKind::Raw:
-        return UpperAscii(flight.main.extension().string()) == ".RAWDATA" ? "АВК-АП"
-                                                                          : "МАРЛ/Вектор";
-    case FlightKind::TuCrd:
-        return {};
-    case FlightKind::AvkMKn:
-        return "АВК-М";
-    case FlightKind::AvkLotEdt:
-        return "АВК-ЛОТ";
-    }
-    return {};
+    std::optional<GroundSystem> system;
+    if (const auto kind = PrimaryFileKind(flight.kind))
+        system = GroundSystemOfFlight(*kind, flight.main.filename().string());
+    else
+        system = flight.kind == FlightKind::AvkMKn ? GroundSystem::AvkM : GroundSystem::AvkLot;
+    return system ? std::string(GroundSystemCode(*system)) : std::string();
 }
 
 } // namespace vkt

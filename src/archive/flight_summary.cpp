@@ -10,6 +10,7 @@
 #include "readers/profile_reader.h"
 #include "readers/tae_reader.h"
 #include "readers/tu_crd_reader.h"
+#include "store/ground_system.h"
 #include "store/misc_lib.h"
 
 #include <algorithm>
@@ -133,7 +134,7 @@ bool ReadAvkApLevels(ArchiveEntry& entry, const FlightFiles& flight, SoundingSto
     }
     if (store.PrimaryLevels.Count() == 0 && notes == TaeNoHeaderMessage) {
         entry.kind = FlightKind::MarlVektorTae;
-        entry.groundSystem = "МАРЛ/Вектор";
+        entry.groundSystem = GroundSystemCode(GroundSystem::MarlVektor);
     } else if (!notes.empty()) {
         port.Note(notes);
     }

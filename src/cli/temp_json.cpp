@@ -62,6 +62,38 @@ Json MaxWindJson(const TempMaxWind& wind) {
                 {"shearAbove", Value(wind.shearAbove)}};
 }
 
+Json ValuesJson(const TempLevelValues& v, Json (*value)(const std::optional<double>&)) {
+    return Json{{"z", value(v.z)},
+                {"t", value(v.t)},
+                {"dd", value(v.dd)},
+                {"dir", value(v.dir)},
+                {"speed", value(v.speed)}};
+}
+
+std::string_view VerdictKey(TempVerdict verdict) {
+    switch (verdict) {
+    case TempVerdict::Agrees:
+        return "agrees";
+    case TempVerdict::Disagrees:
+        return "disagrees";
+    case TempVerdict::Unchecked:
+        break;
+    }
+    return "unchecked";
+}
+
+Json CheckJson(const TempCheckRow& row) {
+    return Json{{"part", Text(std::string(1, row.place.part))},
+                {"position", row.place.position},
+                {"kind", row.kind},
+                {"p", row.p},
+                {"coded", ValuesJson(row.coded, Value)},
+                {"flight", ValuesJson(row.flight, Rounded)},
+                {"difference", ValuesJson(row.difference, Rounded)},
+                {"verdict", VerdictKey(row.verdict)},
+                {"reason", row.reason}};
+}
+
 template <class Item, class ToJson> Json ArrayOf(const std::vector<Item>& items, ToJson toJson) {
     Json array = Json::array();
     for (const Item& item : items)
@@ -92,15 +124,17 @@ Json FlightTempJson(const FlightTemp& temp) {
                                              {"text", p.text},
                                              {"reason", p.reason}};
                              })},
-        {"mismatches", ArrayOf(temp.mismatches, [](const TempMismatch& m) {
-             return Json{{"part", Text(std::string(1, m.place.part))},
-                         {"position", m.place.position},
-                         {"p", Value(m.p)},
-                         {"quantity", m.quantity},
-                         {"coded", Value(m.coded)},
-                         {"flight", Rounded(m.flight)},
-                         {"difference", Rounded(m.difference)}};
-         })}};
+        {"mismatches", ArrayOf(temp.mismatches,
+                               [](const TempMismatch& m) {
+                                   return Json{{"part", Text(std::string(1, m.place.part))},
+                                               {"position", m.place.position},
+                                               {"p", Value(m.p)},
+                                               {"quantity", m.quantity},
+                                               {"coded", Value(m.coded)},
+                                               {"flight", Rounded(m.flight)},
+                                               {"difference", Rounded(m.difference)}};
+                               })},
+        {"checks", ArrayOf(temp.rows, CheckJson)}};
 }
 
 std::string Member(std::string_view key, const std::optional<FlightTemp>& temp) {

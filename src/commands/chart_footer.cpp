@@ -1,7 +1,7 @@
 #include "commands/chart_footer.h"
 
-#include "flights/flight_files.h"
 #include "export/station_info.h"
+#include "flights/flight_files.h"
 #include "store/misc_lib.h"
 
 #include <exception>

@@ -1,12 +1,12 @@
 #include "commands/data_export.h"
 
 #include "analysis/flight_analyses.h"
-#include "flights/flight_files.h"
 #include "export/cf_netcdf_document.h"
 #include "export/gpx_document.h"
 #include "export/level_table.h"
 #include "export/station_info.h"
 #include "export/trajectory.h"
+#include "flights/flight_files.h"
 #include "store/launch_time.h"
 #include "store/misc_lib.h"
 
@@ -62,7 +62,7 @@ std::optional<StationInfo> PrimaryStation(const DataExportSources& sources) {
     const auto file = PrimaryStationFile(sources.store);
     if (!file)
         return std::nullopt;
-    return StationForExport(*file, sources.fileKind);
+    return StationForExport(*file, sources.primaryKind);
 }
 
 // The track needs its station: without it the operator is told why nothing is written.
@@ -72,24 +72,16 @@ std::optional<StationInfo> RequiredStation(const DataExportSources& sources, Ope
         port.message(StationFileName(sources) + " отсутствует!");
         return std::nullopt;
     }
-    auto station = StationForExport(*file, sources.fileKind);
+    auto station = StationForExport(*file, sources.primaryKind);
     if (!station)
         port.message(StationFileName(sources) + ": нет широты и долготы станции!");
     return station;
 }
 
-std::string GroundSystem(FileKind kind) {
-    switch (kind) {
-    case FileKind::AvkAp:
-        return "АВК-АП";
-    case FileKind::MarlVektor:
-        return "МАРЛ, Вектор";
-    case FileKind::Raw:
-        return "RAW";
-    case FileKind::TuCrd:
-        break;
-    }
-    return "TU/CRD";
+// The primary flight's ground system, or its file kind where its files do not tell.
+std::string GroundSystemText(const DataExportSources& sources) {
+    return std::string(sources.groundSystem ? GroundSystemName(*sources.groundSystem)
+                                            : FileKindName(sources.primaryKind));
 }
 
 void WriteLevels(const fs::path& target, const DataExportSources& sources) {
@@ -114,7 +106,7 @@ void WriteNetcdf(const fs::path& target, const DataExportSources& sources) {
                           station,
                           track,
                           LaunchTimeOfFlight(sources.store.PrimaryFileName),
-                          GroundSystem(sources.fileKind),
+                          GroundSystemText(sources),
                           sources.primaryFiles,
                           chr::floor<chr::seconds>(chr::system_clock::now())};
     WriteCfNetcdf(target, flight);

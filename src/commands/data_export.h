@@ -5,10 +5,12 @@
 #pragma once
 
 #include "store/file_kind.h"
+#include "store/ground_system.h"
 #include "store/operator_port.h"
 #include "store/sounding_store.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +32,8 @@ struct DataExportSources {
     const SoundingStore& store;
     const SeriesCatalogue& series;
     const FlightAnalyses& analyses;
-    FileKind fileKind;
+    FileKind primaryKind;                     // the kind with which the primary flight was read
+    std::optional<GroundSystem> groundSystem; // of the primary flight
     bool radarTrack; // the raw profile's radar series were filled (idExportTraj is enabled)
     const std::vector<std::string>& primaryFiles; // the primary flight's files that were read
 };

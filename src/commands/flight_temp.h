@@ -16,11 +16,16 @@ namespace vkt {
 
 struct FlightTemp {
     TempMessage message;
-    std::vector<TempMismatch> mismatches;
     std::size_t firstLine = 0; // the list-box line of the message's line 0
+    std::vector<TempMismatch> mismatches;
+    std::vector<TempCheckRow> rows;     // every decoded level as checked
+    bool flightLevels = false;          // the flight had processed levels to compare with
+    bool compared = false;              // any value was held against the flight
+    std::vector<FlightLevelMark> marks; // the level table's own marks
 };
 
-// The message in lines[firstLine...].
+// The message in lines[firstLine...]; the flight's level table, with its level marks,
+// in the lines before.
 FlightTemp DecodeFlightTemp(const std::vector<std::string>& lines, std::size_t firstLine);
 
 // Checks the message against the flight afresh; a flight without a sounding or an

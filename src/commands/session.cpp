@@ -4,7 +4,6 @@
 #include "charts/secondary_charts.h"
 #include "charts/series_catalogue.h"
 #include "commands/flight_dialogs.h"
-#include "flights/flight_files.h"
 #include "commands/neighbour_pattern.h"
 #include "commands/text_page.h"
 #include "export/document_file.h"
@@ -12,6 +11,7 @@
 #include "export/static_map_page.h"
 #include "export/station_info.h"
 #include "export/trajectory.h"
+#include "flights/flight_files.h"
 #include "processing/process_primary.h"
 #include "readers/edt_res_reader.h"
 #include "readers/kn_reader.h"
@@ -252,6 +252,7 @@ void Session::OpenChosenPrimary(const fs::path& flight, MenuItem item) {
 }
 
 bool Session::LoadPrimary(const PrimaryChoice& choice) {
+    primaryKind_ = choice.kind;
     menu_.Disable(MenuItem::idExportTraj);
     const std::optional<TabPage> remembered = activePage_;
     store_.DataFolder = FolderWithSeparator(choice.folder);
@@ -434,6 +435,7 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
                                   vkt::FileKind kind) {
     const fs::path folder = FolderOf(file);
     store_.SecondaryFileName = name;
+    secondarySystem_ = GroundSystemOfFlight(kind, name);
     HeldError readError;
     readError.Run([&] {
         if (kind == vkt::FileKind::AvkAp)
@@ -510,6 +512,7 @@ void Session::idSecondaryMClick() {
 
 void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
     store_.SecondaryFileName = name;
+    secondarySystem_ = GroundSystem::AvkM;
     HeldError readError;
     readError.Run([&] { ReadKnLevels(store_, port_, file); });
     caption_ = SecondaryCaption();
@@ -541,6 +544,7 @@ void Session::idSecondaryLOTClick() {
 
 void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
     store_.SecondaryFileName = name;
+    secondarySystem_ = GroundSystem::AvkLot;
     ReadEdtLevels(store_, port_, file);
     caption_ = SecondaryCaption();
     menu_.Enable(MenuItem::idClearSecondary);
@@ -572,6 +576,7 @@ void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
 void Session::idClearSecondaryClick() {
     RunGuarded([&] {
         caption_ = PrimaryCaption(store_.PrimaryFileName);
+        secondarySystem_.reset();
         ResetSecondaryViews();
         AnalyseSecondaryFlight(analyses_);
         CheckTempMessages();
@@ -604,7 +609,7 @@ void Session::ExportTrajectory(std::string_view extension, std::string_view done
         const auto stationFile = PrimaryStationFile(store_);
         if (!stationFile)
             return;
-        const auto station = StationForExport(*stationFile, FileKind());
+        const auto station = StationForExport(*stationFile, primaryKind_.value_or(FileKind()));
         if (!station)
             return;
         const std::vector<TrajectoryPoint> points =
@@ -641,8 +646,19 @@ void Session::idKMLClick() {
 // --- Data export ------------------------------------------------------------------
 
 DataExportSources Session::ExportSources() const {
-    return {store_,       *series_, analyses_, FileKind(), menu_.Enabled(MenuItem::idExportTraj),
+    return {store_,
+            *series_,
+            analyses_,
+            primaryKind_.value_or(FileKind()),
+            PrimaryGroundSystem(),
+            menu_.Enabled(MenuItem::idExportTraj),
             primaryFiles_};
+}
+
+std::optional<GroundSystem> Session::PrimaryGroundSystem() const {
+    if (!primaryKind_)
+        return std::nullopt;
+    return GroundSystemOfFlight(*primaryKind_, store_.PrimaryFileName);
 }
 
 bool Session::DataExportEnabled(DataExport what) const {

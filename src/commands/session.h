@@ -36,6 +36,7 @@
 #include "commands/menu_state.h"
 #include "commands/session_settings.h"
 #include "commands/tab_pages.h"
+#include "store/ground_system.h"
 #include "store/operator_port.h"
 #include "store/sounding_store.h"
 
@@ -93,7 +94,18 @@ public:
     const std::string& Caption() const { return caption_; }
     bool Enabled(MenuItem item) const { return menu_.Enabled(item); }
     bool TdRequest() const { return settings_.TdRequest; } // check mark of mniTDRequest
+    // The flight dialog's current entry (the configuration's "DEF"), which every primary
+    // and secondary dialog leaves at the entry chosen last.
     vkt::FileKind FileKind() const { return settings_.FileKind; }
+    // The kind with which the primary flight on view was read, whatever a later dialog
+    // chose; none before the first primary load.
+    std::optional<vkt::FileKind> PrimaryKind() const { return primaryKind_; }
+    // The ground systems that wrote the flights on view; none where their files do not
+    // tell (telemetry and coordinates only) or no such flight is loaded.
+    std::optional<GroundSystem> PrimaryGroundSystem() const;
+    std::optional<GroundSystem> SecondaryGroundSystem() const { return secondarySystem_; }
+    // Whether a secondary flight is on view (from its load to "Очистить вторичный").
+    bool SecondaryShown() const { return menu_.Enabled(MenuItem::idClearSecondary); }
     int SmoothVAscDelay() const { return settings_.SmoothVAscDelay; }
     // The settings to write to the configuration file at close.
     const SessionSettings& Settings() const { return settings_; }
@@ -181,6 +193,8 @@ private:
     std::array<std::uint64_t, ChartCount> zoomResets_{};
     bool periodTimesOfDay_ = false;
     FlightAnalyses analyses_;
+    std::optional<vkt::FileKind> primaryKind_;
+    std::optional<GroundSystem> secondarySystem_;
     std::vector<std::string> primaryFiles_; // the primary flight's files read, by name
     std::filesystem::path exportFolder_;    // where the last data export was written
     std::optional<FlightTemp> primaryTemp_;

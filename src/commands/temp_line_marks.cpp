@@ -2,6 +2,7 @@
 
 #include "store/misc_lib.h"
 #include "temp/flight_values.h"
+#include "temp/temp_quantity_names.h"
 
 #include <cmath>
 #include <map>
@@ -10,25 +11,6 @@
 namespace vkt {
 
 namespace {
-
-std::string_view QuantityName(std::string_view quantity) {
-    static const std::map<std::string_view, std::string_view> names{
-        {"z", "высота"},
-        {"t", "температура"},
-        {"dd", "дефицит точки росы"},
-        {"dir", "направление ветра"},
-        {"speed", "скорость ветра"},
-        {"p", "давление"},
-        {"surface", "стандартная поверхность"},
-        {"tropopause", "тропопауза"},
-        {"maxWind", "максимальный ветер"},
-        {"day", "день"},
-        {"hour", "срок"},
-        {"launchTime", "время выпуска"},
-    };
-    const auto found = names.find(quantity);
-    return found == names.end() ? quantity : found->second;
-}
 
 // To a tenth, without ".0" for whole values.
 std::string Number(double value) {
@@ -44,8 +26,8 @@ std::string Note(const TempMismatch& m) {
     std::string note;
     if (m.p)
         note = Number(*m.p) + " гПа, ";
-    note += std::string(QuantityName(m.quantity)) + ": в КН-04 " + Value(m.coded) + ", в выпуске " +
-            Value(m.flight);
+    note += std::string(TempQuantityName(m.quantity)) + ": в КН-04 " + Value(m.coded) +
+            ", в выпуске " + Value(m.flight);
     return note;
 }
 
@@ -97,9 +79,16 @@ std::string TempSummary(const FlightTemp& temp) {
     // A text without any part TTAA to TTDD checks nothing, so it cannot agree either.
     if (temp.message.parts.empty() && temp.message.problems.empty())
         return summary + "частей TTAA, TTBB, TTCC, TTDD нет";
-    summary += temp.mismatches.empty()
-                   ? std::string("совпадает с выпуском")
-                   : Counted(temp.mismatches.size(), "расхождение", "расхождения", "расхождений");
+    if (!temp.mismatches.empty())
+        summary += Counted(temp.mismatches.size(), "расхождение", "расхождения", "расхождений");
+    else if (!temp.flightLevels)
+        summary += "не с чем сравнить — уровни выпуска не прочитаны";
+    else if (temp.rows.empty())
+        summary += "не с чем сравнить — в сообщении нет уровней";
+    else if (!temp.compared)
+        summary += "не с чем сравнить — ни один уровень не сравнён";
+    else
+        summary += "совпадает с выпуском";
     if (!temp.message.problems.empty())
         summary += ", " + Counted(temp.message.problems.size(), "группа не разобрана",
                                   "группы не разобраны", "групп не разобрано");

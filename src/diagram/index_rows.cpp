@@ -250,6 +250,15 @@ std::vector<IndexRow> IndexRows(const SoundingAnalysis& primary,
     return rows;
 }
 
+std::vector<std::string> IndexValueHeads(bool primaryShown, bool secondaryShown) {
+    std::vector<std::string> heads;
+    if (primaryShown)
+        heads.push_back("Первичный");
+    if (secondaryShown)
+        heads.push_back("Вторичный");
+    return heads;
+}
+
 std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary) {
     std::string text = withSecondary ? "Величина\tЕдиницы\tПервичный\tВторичный\n"
                                      : "Величина\tЕдиницы\tПервичный\n";

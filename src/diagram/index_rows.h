@@ -29,6 +29,11 @@ struct IndexRow {
 // The rows for one or two analyses; secondary may be null.
 std::vector<IndexRow> IndexRows(const SoundingAnalysis& primary, const SoundingAnalysis* secondary);
 
+// The heads of the value columns for the flights whose analyses the rows show:
+// "Первичный", then "Вторичный"; a flight with only a secondary fills the first value
+// column, headed "Вторичный". Empty when neither flight is shown.
+std::vector<std::string> IndexValueHeads(bool primaryShown, bool secondaryShown);
+
 // Tab-separated text with units: a header line, then one line per row.
 std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary);
 

@@ -16,7 +16,7 @@ constexpr double SamePressure = 0.005;
 constexpr double HumidityRounding = 0.5;
 
 FlightValues ValuesOf(const SoundingLevel& level) {
-    return {level.p, level.z, level.t, level.rh, level.dir, level.speed};
+    return {level.p, level.z, level.t, level.td, level.rh, level.dir, level.speed};
 }
 
 template <class Value>
@@ -32,6 +32,7 @@ FlightValues Interpolated(const SoundingLevel& below, const SoundingLevel& above
     FlightValues values{p,
                         LinInterp(below.z, above.z, frac),
                         LinInterp(below.t, above.t, frac),
+                        Between(below.td, above.td, frac),
                         Between(below.rh, above.rh, frac),
                         {},
                         {}};
@@ -62,6 +63,32 @@ std::optional<FlightValues> FlightValuesAt(const Sounding& sounding, double p) {
     if (at == levels.begin() || at == levels.end())
         return std::nullopt;
     return Interpolated(*(at - 1), *at, p);
+}
+
+std::optional<FlightSpan> FlightSpanAt(const Sounding& sounding, double p, double halfStep) {
+    FlightSpan span;
+    const double reach = halfStep + SamePressure;
+    double nearest = reach;
+    for (const SoundingLevel& level : sounding.levels) {
+        const double distance = std::fabs(level.p - p);
+        if (distance > reach)
+            continue;
+        span.candidates.push_back(ValuesOf(level));
+        if (distance <= nearest) {
+            nearest = distance;
+            span.at = span.candidates.back();
+        }
+    }
+    if (!span.candidates.empty())
+        return span;
+    const auto at = FlightValuesAt(sounding, p);
+    if (!at)
+        return std::nullopt;
+    span.at = *at;
+    span.interpolated = true;
+    span.candidates = {FlightValuesAt(sounding, p + halfStep).value_or(*at),
+                       FlightValuesAt(sounding, p - halfStep).value_or(*at)};
+    return span;
 }
 
 DepressionRange DepressionRangeOf(double t, double rh) {

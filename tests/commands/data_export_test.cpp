@@ -69,7 +69,7 @@ TEST_F(DataExportCommand, NetcdfNamesTheFilesOfThePrimaryLoad) {
         RunTool("ncdump -h '" + (out_.Path() / "flight.nc").string() + "'").out;
     EXPECT_THAT(header, HasSubstr(":source_files = \"20081231-0630.TAE03, 20081231-0630.prof.1, "
                                   "20081231-0630.TU, 20081231-0630.crd\" ;"));
-    EXPECT_THAT(header, HasSubstr(":ground_system = \"МАРЛ, Вектор\" ;"));
+    EXPECT_THAT(header, HasSubstr(":ground_system = \"МАРЛ и Вектор\" ;"));
     EXPECT_THAT(header, HasSubstr(":station = \"27612\" ;"));
 }
 

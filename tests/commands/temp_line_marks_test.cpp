@@ -26,6 +26,9 @@ TEST(TempSummaryText, AgreementAndRussianPlurals) {
     FlightTemp temp;
     EXPECT_EQ(TempSummary(temp), "КН-04: частей TTAA, TTBB, TTCC, TTDD нет");
     temp.message.parts.push_back(TempPart{});
+    temp.flightLevels = true;
+    temp.rows.push_back({});
+    temp.compared = true;
     EXPECT_EQ(TempSummary(temp), "КН-04: совпадает с выпуском");
     const std::pair<std::size_t, const char*> cases[] = {
         {2, "КН-04: 2 расхождения"},   {5, "КН-04: 5 расхождений"},   {11, "КН-04: 11 расхождений"},
@@ -37,6 +40,31 @@ TEST(TempSummaryText, AgreementAndRussianPlurals) {
     }
     temp.message.problems.assign(1, TempProblem{});
     EXPECT_EQ(TempSummary(temp), "КН-04: 24 расхождения, 1 группа не разобрана");
+}
+
+// Agreement is said only when a level of the message was held against the flight.
+TEST(TempSummaryText, NothingComparedIsNeverAgreement) {
+    struct Case {
+        bool flightLevels;
+        bool rows;
+        bool compared;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {false, true, false, "КН-04: не с чем сравнить — уровни выпуска не прочитаны"},
+        {true, false, false, "КН-04: не с чем сравнить — в сообщении нет уровней"},
+        {true, true, false, "КН-04: не с чем сравнить — ни один уровень не сравнён"},
+        {true, true, true, "КН-04: совпадает с выпуском"},
+    };
+    for (const Case& c : cases) {
+        FlightTemp temp;
+        temp.message.parts.push_back(TempPart{});
+        temp.flightLevels = c.flightLevels;
+        if (c.rows)
+            temp.rows.push_back({});
+        temp.compared = c.compared;
+        EXPECT_EQ(TempSummary(temp), c.summary);
+    }
 }
 
 TEST(TempLineMarksOfProblems, UndecodableGroupMarksItsLineWithoutHeight) {

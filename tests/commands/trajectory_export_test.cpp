@@ -1,6 +1,7 @@
 #include "flight_session.h"
 
 #include "store/code_page.h"
+#include "tool_run.h"
 
 #include <gmock/gmock.h>
 
@@ -78,6 +79,40 @@ TEST_F(TrajectoryExport, AvkApLongitudeIsNegated) {
     session_->idGMStaticClick();
     EXPECT_THAT(archive_.Read("avkap/20090101-1200.htm"),
                 ::testing::HasSubstr("markers=label:0|55.75000,-37.61667&"));
+}
+
+// The station's longitude follows the kind that read the primary flight, not the dialog
+// entry a later secondary load chose: every document of an АВК-АП flight keeps the
+// negated longitude after a МАРЛ secondary under entry 2.
+TEST_F(TrajectoryExport, EveryDocumentKeepsThePrimaryKindAfterASecondaryOfAnother) {
+    archive_.Write("avkap/20090101-1200.info",
+                   "StationLongitude:\t37.61667\r\nStationLattitude:\t55.75\r\n");
+    LoadPrimary("avkap/20090101-1200.TAE3", 1);
+    port_.Answer(Flight("second/20081230-0630.TAE03"), 2);
+    session_->idSecondaryClick();
+    ASSERT_EQ(session_->FileKind(), FileKind::MarlVektor); // the dialog's entry moved on
+    TempFolder out;
+    session_->idKMLClick();
+    session_->idGMStaticClick();
+    port_.Answer(out.Path() / "track.gpx");
+    session_->ExportData(DataExport::Gpx);
+    port_.Answer(out.Path() / "flight.nc");
+    session_->ExportData(DataExport::Netcdf);
+    ASSERT_THAT(port_.errors, IsEmpty());
+
+    const struct {
+        std::string document;
+        std::string longitude;
+    } documents[] = {
+        {archive_.Read("avkap/20090101-1200.kml"), "<longitude>-37.616670</longitude>"},
+        {archive_.Read("avkap/20090101-1200.htm"), "markers=label:0|55.75000,-37.61667&"},
+        {out.Read("track.gpx"), "lon=\"-37.61667"},
+        {RunTool("ncdump -h '" + (out.Path() / "flight.nc").string() + "'").out,
+         ":station_longitude = -37.61667"},
+    };
+    for (const auto& [document, longitude] : documents)
+        EXPECT_THAT(document, ::testing::HasSubstr(longitude)) << document.substr(0, 300);
+    EXPECT_THAT(documents[3].document, ::testing::HasSubstr(":ground_system = \"АВК-АП\" ;"));
 }
 
 TEST_F(TrajectoryExport, MissingOrUnlocatedStationEndsSilently) {

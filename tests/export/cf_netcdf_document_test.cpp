@@ -53,7 +53,7 @@ protected:
                 station,
                 track,
                 Launch,
-                "МАРЛ, Вектор",
+                "МАРЛ и Вектор",
                 {"20240115-0600.TAE03", "20240115-0600.prof.1"},
                 Launch + chr::hours(2)};
     }
@@ -82,7 +82,7 @@ TEST_F(CfNetcdfDocumentTest, NcdumpShowsTheClassicModelTheGlobalAttributesAndEve
     for (const char* text :
          {"level = 3 ;", "track = 6 ;", ":Conventions = \"CF-1.8\" ;",
           ":featureType = \"profile\" ;", ":station = \"27612\" ;",
-          ":launch_time = \"2024-01-15T06:00:00Z\" ;", ":ground_system = \"МАРЛ, Вектор\" ;",
+          ":launch_time = \"2024-01-15T06:00:00Z\" ;", ":ground_system = \"МАРЛ и Вектор\" ;",
           ":source_files = \"20240115-0600.TAE03, 20240115-0600.prof.1\" ;",
           ":history = \"2024-01-15T08:00:00Z vktarchive ", "profile:cf_role = \"profile_id\" ;",
           "trajectory:cf_role = \"trajectory_id\" ;",

@@ -19,7 +19,8 @@ protected:
     std::vector<TempMismatch> Check(const TestMessage& message) {
         const TempMessage decoded = DecodeTempMessage(message.Text());
         EXPECT_TRUE(decoded.problems.empty());
-        return CheckTempMessage(decoded, {&flight_, &analysis_, test::TestFlightName});
+        return CheckTempMessage(decoded, {&flight_, &analysis_, test::TestFlightName, {}})
+            .mismatches;
     }
     static std::string Describe(const std::vector<TempMismatch>& mismatches) {
         std::string text;
@@ -160,16 +161,22 @@ TEST_F(TempCheck, WithoutAnalysisOrLevelsOnlyTheTimeIsChecked) {
     Replace(message, 'A', "88", 0, "88250");
     message.Part('A').groups[1] = "30061";
     const TempMessage decoded = DecodeTempMessage(message.Text());
-    EXPECT_EQ(CheckTempMessage(decoded, {&flight_, nullptr, test::TestFlightName}).size(), 1u);
-    EXPECT_EQ(CheckTempMessage(decoded, {nullptr, nullptr, test::TestFlightName}).size(), 1u);
-    EXPECT_TRUE(CheckTempMessage(decoded, {nullptr, nullptr, "NONAME.TAE03"}).empty());
+    EXPECT_EQ(
+        CheckTempMessage(decoded, {&flight_, nullptr, test::TestFlightName, {}}).mismatches.size(),
+        1u);
+    EXPECT_EQ(
+        CheckTempMessage(decoded, {nullptr, nullptr, test::TestFlightName, {}}).mismatches.size(),
+        1u);
+    EXPECT_TRUE(
+        CheckTempMessage(decoded, {nullptr, nullptr, "NONAME.TAE03", {}}).mismatches.empty());
 }
 
 TEST_F(TempCheck, LaunchJustBeforeMidnightBelongsToTheNextDay) {
     TestMessage message = test::BuildTestMessage(flight_);
     message.Part('A').groups[1] = "01001";
     const TempMessage decoded = DecodeTempMessage(message.Text());
-    const auto mismatches = CheckTempMessage(decoded, {nullptr, nullptr, "20081231-2320.TAE03"});
+    const auto mismatches =
+        CheckTempMessage(decoded, {nullptr, nullptr, "20081231-2320.TAE03", {}}).mismatches;
     // Parts B, C and D keep the day and hour of 06 UTC on the 31st, A and B their
     // launch at 06:15.
     const auto count = [&](const std::string& quantity) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace vkt {
 namespace {
@@ -189,6 +190,135 @@ TEST(TempDecoder, BuiltMessageOfTheTestFlightDecodesCleanly) {
     EXPECT_EQ(m.parts.size(), 4u);
     EXPECT_EQ(m.standard.size(), 1u + 11 + 5);
     EXPECT_EQ(LevelAt(m.standard, 'C', 10)->z, 31080);
+}
+
+// Forms of real bulletins: each decodes to what the message means, with a problem only
+// where the message is at fault, and never loses a part.
+TEST(TempDecoder, FormsOfRealBulletins) {
+    const auto reasons = [](const TempMessage& m) {
+        std::string text;
+        for (const TempProblem& p : m.problems)
+            text += p.text + ": " + p.reason + "\n";
+        return text;
+    };
+    const auto partsOf = [](const TempMessage& m) {
+        std::string parts;
+        for (const TempPart& p : m.parts)
+            parts += p.part;
+        return parts;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::function<void(const TempMessage&)> expect;
+    };
+    const Case cases[] = {
+        {"regional section 52525 ends the levels",
+         "TTBB 31068 27612 00005 10433 11960 07241 52525 10164 00094=",
+         [&](const TempMessage& m) {
+             EXPECT_EQ(reasons(m), "");
+             EXPECT_EQ(m.significant.size(), 2u);
+             EXPECT_EQ(m.parts[0].regionalGroups,
+                       (std::vector<std::string>{"52525", "10164", "00094"}));
+         }},
+        {"national section 62626 after 21212 invents no wind level",
+         "TTBB 31068 27612 00005 10433 21212 00005 18003 62626 11111 22222=",
+         [&](const TempMessage& m) {
+             EXPECT_EQ(reasons(m), "");
+             EXPECT_EQ(m.wind.size(), 1u);
+         }},
+        {"a part sent twice is decoded once",
+         "TTAA 31061 27612 99005 10433 18003=\nTTAA 31061 27612 99005 10433 18003=",
+         [&](const TempMessage& m) {
+             EXPECT_EQ(partsOf(m), "A");
+             EXPECT_EQ(m.standard.size(), 1u);
+             EXPECT_EQ(reasons(m), "TTAA: часть TTAA повторена\n");
+         }},
+        {"850 hPa thousands from the 925 hPa height",
+         "TTAA 31061 27612 99005 10433 18003 00105 10433 18003 92300 05250 20008 "
+         "85950 00657 22010 70560 08159 24015=",
+         [&](const TempMessage& m) {
+             EXPECT_EQ(reasons(m), "");
+             EXPECT_EQ(LevelAt(m.standard, 'A', 850)->z, 950);
+             EXPECT_EQ(LevelAt(m.standard, 'A', 700)->z, 2560);
+         }},
+        {"850 and 700 hPa in an ordinary sounding",
+         "TTAA 31061 27612 99005 10433 18003 00152 10037 18504 92800 05250 20008 "
+         "85470 00657 22010 70960 08159 24015=",
+         [&](const TempMessage& m) {
+             EXPECT_EQ(LevelAt(m.standard, 'A', 850)->z, 1470);
+             EXPECT_EQ(LevelAt(m.standard, 'A', 700)->z, 2960);
+         }},
+        {"tropopause and maximum wind below the surface",
+         "TTAA 31061 27612 99026 10433 18003 88095 10433 18003 77099 18003=",
+         [&](const TempMessage& m) {
+             EXPECT_TRUE(m.tropopauses.empty());
+             EXPECT_TRUE(m.maxWinds.empty());
+             EXPECT_EQ(reasons(m),
+                       "88095: тропопауза ниже земли: 1095 гПа, у земли 1026 гПа\n"
+                       "77099: максимальный ветер ниже земли: 1099 гПа, у земли 1026 гПа\n");
+         }},
+        {"wind beyond the Id of part C", "TTCC 31077 27612 70855 60358 28515 50071 58958 29010=",
+         [&](const TempMessage& m) {
+             EXPECT_EQ(reasons(m), "29010: ветер выше 70 гПа не передаётся: Id = 7\n");
+             EXPECT_EQ(m.standard.size(), 2u);
+         }},
+        {"identifiers in Cyrillic look-alikes, lower case and glued",
+         "ТТАА 31061 27612 99005 10433 18003=\nttbb 31068 27612 00005 10433=\n"
+         "TTCC31071 27612 70855 60358 28515=\nТТDD 3106/ 27612 11850 591//=",
+         [&](const TempMessage& m) {
+             EXPECT_EQ(partsOf(m), "ABCD");
+             EXPECT_EQ(m.parts[2].day, 31);
+             EXPECT_EQ(m.parts[0].identifier, "TTAA");
+             EXPECT_EQ(reasons(m),
+                       "ТТАА: идентификатор части прочитан как TTAA: русские буквы\n"
+                       "ttbb: идентификатор части прочитан как TTBB: строчные буквы\n"
+                       "TTCC31071: идентификатор части прочитан как TTCC: слит с группой 31071\n"
+                       "ТТDD: идентификатор части прочитан как TTDD: русские буквы\n");
+         }},
+        {"NIL keeps its station", "TTAA 72576 NIL=",
+         [&](const TempMessage& m) {
+             EXPECT_EQ(reasons(m), "");
+             ASSERT_EQ(partsOf(m), "A");
+             EXPECT_EQ(m.parts[0].station, "72576");
+             EXPECT_TRUE(m.parts[0].nil);
+         }},
+        {"reports of other stations are named once",
+         "TTAA 31061 27612 99005 10433 18003=\nTTAA 31061 27730 99005 10433 18003=\n"
+         "TTBB 31068 27731 00005 10433=\nTTBB 31068 27612 00005 10433=",
+         [&](const TempMessage& m) {
+             EXPECT_EQ(partsOf(m), "AB");
+             EXPECT_EQ(m.parts[1].station, "27612");
+             EXPECT_EQ(reasons(m), "27730: сводки других станций не разобраны: 27730, 27731\n");
+         }},
+        {"bulletin framing and missing layers",
+         "ZCZC 123\r\nUSRS01 RUMS 310600\r\nTTAA 31061 27612 99005 10433 18003=\r\n"
+         "USRS02 RUMS 310600 RRA\r\nTTBB 31068 27612 00005 10433 11960 07241 22/// ///// "
+         "33780 03558=\r\nNNNN\x03",
+         [&](const TempMessage& m) {
+             EXPECT_EQ(reasons(m), "");
+             EXPECT_EQ(partsOf(m), "AB");
+             EXPECT_EQ(m.significant.size(), 3u);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.expect(DecodeTempMessage(c.text));
+    }
+}
+
+TEST(TempDecoder, OnlyTheFirst256KiBAreDecoded) {
+    std::string text = "TTAA 31061 27612 99005 10433 18003=\n";
+    while (text.size() < 300 * 1024)
+        text += "11111 22222 33333 44444 55555 66666\n";
+    const TempMessage m = DecodeTempMessage(text);
+    ASSERT_EQ(m.parts.size(), 1u);
+    EXPECT_EQ(m.standard.size(), 1u);
+    ASSERT_FALSE(m.problems.empty());
+    const TempProblem& cut = m.problems.back();
+    EXPECT_EQ(cut.reason.rfind("файл КН-04 больше 256 КиБ: разобраны первые ", 0), 0u)
+        << cut.reason;
+    EXPECT_LE(cut.place.line, 256 * 1024 / 36 + 1);
 }
 
 } // namespace

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AboutBoxTest, ClickOnAnyPartButTheLinksClosesWithoutOpeningALink) {
     for (const char* name : {"LeftPanel", "Picture", "ReturnLabel", "RightPanel", "ProductLabel",
-                             "VersionLabel", "MakerLabel"}) {
+                             "VersionLabel", "SystemsLabel", "MakerLabel"}) {
         SCOPED_TRACE(name);
         box->open();
         Click(Part(name));
@@ -119,6 +119,11 @@ TEST_F(AboutBoxTest, ShowsTheCaptionPictureAndTheSameContentEveryTime) {
 TEST_F(AboutBoxTest, ShowsTheProgramVersion) {
     EXPECT_EQ(static_cast<QLabel&>(Part("VersionLabel")).text().toStdString(),
               "версия " + std::string(ProgramVersion));
+}
+
+TEST_F(AboutBoxTest, NamesTheGroundSystemsAsTheFlightDialogsDo) {
+    EXPECT_EQ(static_cast<QLabel&>(Part("SystemsLabel")).text().toStdString(),
+              "АВК-АП, МАРЛ и Вектор, АВК-М, АВК-ЛОТ");
 }
 
 } // namespace

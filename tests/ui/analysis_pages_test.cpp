@@ -5,6 +5,7 @@
 #include "diagram/index_rows.h"
 #include "full_disk.h"
 #include "temp_folder.h"
+#include "tool_run.h"
 #include "ui/app/analysis_pages.h"
 #include "ui/app/main_window.h"
 #include "ui/charts/chart_image_export.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <qcustomplot.h>
@@ -134,6 +136,18 @@ TEST_F(AnalysisPagesTest, IndexPanelShowsTheAnalysisWithNotesForMissingValues) {
     for (const std::string& note : window->CommandSession().Analyses().primary->notes)
         fromNotes = fromNotes || k->toolTip().contains(QString::fromStdString(note));
     EXPECT_TRUE(fromNotes) << k->toolTip().toStdString();
+}
+
+TEST_F(AnalysisPagesTest, IndexPanelHeadsAFlightWithOnlyASecondaryAsTheSecondary) {
+    const std::string levels = archive.Read(kPrimary);
+    // A primary flight that reads no level: its two header lines only.
+    archive.Write("20090702-1200.TAE03",
+                  levels.substr(0, levels.find('\n', levels.find('\n') + 1) + 1));
+    window->OpenPrimary(archive.Path() / "20090702-1200.TAE03", FileKind::MarlVektor);
+    LoadSecondary();
+    const IndexPanel& panel = window->Analysis().Diagram().Indices();
+    ASSERT_EQ(panel.Table().columnCount(), 3);
+    EXPECT_EQ(panel.Table().horizontalHeaderItem(2)->text(), QStringLiteral("Вторичный"));
 }
 
 TEST_F(AnalysisPagesTest, BackgroundIsDrawnOncePerSizeAndZoom) {
@@ -272,12 +286,13 @@ TEST_F(AnalysisPagesTest, ReportHoldsItsTextAsText) {
     LoadPrimary();
     LoadSecondary();
     const std::filesystem::path pdf = archive.Path() / "report.pdf";
-    ASSERT_TRUE(SaveReportPdf(pdf, *window));
+    ASSERT_TRUE(SaveReportPdf(pdf, window->Report(DiagramProjection::Emagram),
+                              window->ReportChartPictures()));
     const std::string text = PdfText(pdf);
     ASSERT_FALSE(text.empty()) << "pdftotext (poppler-utils) is needed";
     for (const char* expected :
          {"Отчёт о выпуске", "индекс 27612", "20090701-1200.TAE03", "01.07.2009 12:00",
-          "МАРЛ / Вектор", "CAPE", "Метод:", "Уровни выпуска", "1005.0",
+          "МАРЛ и Вектор", "CAPE", "Метод:", "Уровни выпуска", "1005.0",
           "Уровни вторичного выпуска", "Тропопауза", "Максимальный ветер",
           "Температура и Влажность", "Сравнение"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
@@ -290,6 +305,105 @@ TEST_F(AnalysisPagesTest, ReportHoldsItsTextAsText) {
     for (QAction* action : window->findChildren<QAction*>(QStringLiteral("idReport")))
         enabled += action->isEnabled();
     EXPECT_EQ(enabled, 2);
+}
+
+// Pages as pdftotext separates them.
+std::vector<std::string> PdfPages(const std::string& text) {
+    std::vector<std::string> pages;
+    std::size_t start = 0;
+    for (std::size_t feed; (feed = text.find('\f', start)) != std::string::npos; start = feed + 1)
+        pages.push_back(text.substr(start, feed - start));
+    return pages;
+}
+
+TEST_F(AnalysisPagesTest, EveryReportPageNamesTheFlightAndItsPlace) {
+    LoadPrimary();
+    LoadSecondary();
+    const std::filesystem::path pdf = archive.Path() / "report.pdf";
+    ASSERT_TRUE(SaveReportPdf(pdf, window->Report(DiagramProjection::Emagram),
+                              window->ReportChartPictures()));
+    const std::vector<std::string> pages = PdfPages(PdfText(pdf));
+    ASSERT_GE(pages.size(), 4u);
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_NE(pages[i].find("Станция 27612 · 20090701-1200.TAE03 · запуск 01.07.2009 12:00"),
+                  std::string::npos)
+            << "page " << i + 1;
+        const std::string place =
+            "стр. " + std::to_string(i + 1) + " из " + std::to_string(pages.size());
+        EXPECT_NE(pages[i].find(place), std::string::npos) << place;
+    }
+    // The levels table has its seven columns on its upright page.
+    for (const char* head : {"P, гПа", "Td, °C", "D, °", "V, м/с"})
+        EXPECT_NE(pages[2].find(head), std::string::npos) << head;
+    // Page 1 lies in landscape, the levels table's pages upright.
+    const std::string sizes = RunTool("pdfinfo -f 1 -l 3 '" + pdf.string() + "'").out;
+    EXPECT_NE(sizes.find("Page    1 size:  842 x 595 pts"), std::string::npos) << sizes;
+    EXPECT_NE(sizes.find("Page    3 size:  595 x 842 pts"), std::string::npos) << sizes;
+    // The diagram takes at least 60 % of page 1's sheet, the index panel beside it.
+    const FirstPageLayout layout = LayOutFirstPage();
+    EXPECT_GE(layout.diagram.width() * layout.diagram.height(),
+              0.6 * layout.sheet.width() * layout.sheet.height());
+    EXPECT_GE(layout.sideColumn.left(), layout.diagram.right());
+}
+
+TEST_F(AnalysisPagesTest, PrintedReportTurnsItsPagesAsThePdfDoes) {
+    LoadPrimary();
+    const std::filesystem::path file = archive.Path() / "printed.pdf";
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(file.string()));
+    printer.setResolution(96);
+    const FlightReport report = window->Report(DiagramProjection::Emagram);
+    ASSERT_TRUE(PaintReport(printer, report, window->ReportChartPictures()));
+    const std::string sizes = RunTool("pdfinfo -f 1 -l 3 '" + file.string() + "'").out;
+    EXPECT_NE(sizes.find("Pages:           " + std::to_string(ReportPageCount(report))),
+              std::string::npos)
+        << sizes;
+    EXPECT_NE(sizes.find("Page    1 size:  842 x 595 pts"), std::string::npos) << sizes;
+    EXPECT_NE(sizes.find("Page    3 size:  595 x 842 pts"), std::string::npos) << sizes;
+}
+
+// A run of vktarchive --report with the user's settings in the folder settings.
+ProgramRun RunReport(const TempFolder& settings, const std::vector<std::string>& arguments) {
+    std::vector<std::string> all{"--report"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return RunProgram(VKT_BIN_DIR "/vktarchive", all, settings,
+                      "QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME='" + settings.Path().string() +
+                          "'");
+}
+
+TEST_F(AnalysisPagesTest, ReportRunDrawsTheProjectionChosenLastOrAskedFor) {
+    TempFolder settings;
+    settings.Write("vktarchive/vktarchive.ini", "[diagram]\nprojection=tephigram\n");
+    const std::string flight = (archive.Path() / kPrimary).string();
+    const std::string pdf = (archive.Path() / "projection.pdf").string();
+    const struct {
+        std::vector<std::string> arguments;
+        const char* title;
+    } cases[] = {{{pdf, flight}, "Тефиграмма"},
+                 {{pdf, "--projection", "skewt", flight}, "Skew-T log-p"},
+                 {{pdf, "--projection", "emagram", flight}, "Эмаграмма"}};
+    for (const auto& [arguments, title] : cases) {
+        ASSERT_EQ(RunReport(settings, arguments).exitCode, 0) << title;
+        const std::vector<std::string> pages = PdfPages(PdfText(pdf));
+        ASSERT_FALSE(pages.empty());
+        EXPECT_NE(pages[0].find(title), std::string::npos) << title;
+    }
+    const std::string unknown = (archive.Path() / "unknown.pdf").string();
+    const ProgramRun stuve = RunReport(settings, {unknown, "--projection", "stuve", flight});
+    EXPECT_EQ(stuve.exitCode, 2);
+    EXPECT_NE(stuve.err.find("stuve"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(unknown));
+}
+
+TEST_F(AnalysisPagesTest, ReportRunOfAFlightWithoutLevelsFailsAndWritesNothing) {
+    TempFolder settings;
+    const std::string empty = archive.Write("20090702-1200.TAE03", "").string();
+    const std::string pdf = (archive.Path() / "empty.pdf").string();
+    const ProgramRun run = RunReport(settings, {pdf, "--kind", "2", empty});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_NE(run.err.find("Отчёт не записан"), std::string::npos) << run.err;
 }
 
 TEST_F(AnalysisPagesTest, ReportFromTheCommandLineWithoutAWindow) {
@@ -314,7 +428,8 @@ TEST_F(AnalysisPagesTest, AReportOnAFullDiskKeepsTheEarlierOne) {
     if (full.Unavailable())
         GTEST_SKIP() << *full.Unavailable();
     const std::filesystem::path pdf = full.WriteBeforeFull("report.pdf", "earlier");
-    const SaveOutcome saved = SaveReportPdf(pdf, *window);
+    const SaveOutcome saved = SaveReportPdf(pdf, window->Report(DiagramProjection::Emagram),
+                                            window->ReportChartPictures());
     EXPECT_EQ(saved.Failure().toStdString(),
               "Не удалось сохранить " + pdf.string() + ": нет места на диске");
     const std::string command =

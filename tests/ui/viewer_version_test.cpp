@@ -20,7 +20,8 @@ TEST(ViewerInformation, VersionIsTheProjectVersion) {
 TEST(ViewerInformation, HelpNamesEveryOption) {
     const ToolRun run = RunTool(Viewer + " --help");
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* option : {"--kind <N>", "--export-charts <DIR>", "--version", "FLIGHT"})
+    for (const char* option : {"--kind <N>", "--export-charts <DIR>", "--report <FILE>",
+                               "--projection <NAME>", "--version", "FLIGHT"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     EXPECT_NE(run.out.find("[options] [FLIGHT]"), std::string::npos)
         << "the window starts without a flight too";

@@ -1,5 +1,6 @@
 #include "ui/app/about_box.h"
 
+#include "store/ground_system.h"
 #include "version/vkt_version.h"
 
 #include <QDesktopServices>
@@ -57,6 +58,18 @@ void Paint(QWidget& widget, const QColor& background) {
     palette.setColor(QPalette::Window, background);
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
+}
+
+// The ground systems whose flights the viewer reads, as the flight dialogs name them.
+QString GroundSystemsLine() {
+    QString line;
+    for (GroundSystem system : AllGroundSystems) {
+        if (system != AllGroundSystems.front())
+            line += QStringLiteral(", ");
+        const std::string_view name = GroundSystemName(system);
+        line += QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    return line;
 }
 
 QLabel* TextLabel(const QString& text, const QFont& font, const QColor& colour) {
@@ -140,6 +153,9 @@ QWidget* TAboutBox::BuildRightPanel() {
             QString::fromUtf8(ProgramVersion.data(), static_cast<qsizetype>(ProgramVersion.size())),
         PixelFont(12, true), Qt::black);
     version->setObjectName(QStringLiteral("VersionLabel"));
+    auto* systems = TextLabel(GroundSystemsLine(), PixelFont(10, false), Qt::black);
+    systems->setObjectName(QStringLiteral("SystemsLabel"));
+    systems->setToolTip(QStringLiteral("Наземные системы, чьи выпуски читает программа"));
     auto* maker = TextLabel(QString::fromUtf8(VKT_ABOUT_MAKER), PixelFont(16, true), kDarkRed);
     maker->setObjectName(QStringLiteral("MakerLabel"));
     maker->setWordWrap(true);
@@ -147,6 +163,7 @@ QWidget* TAboutBox::BuildRightPanel() {
     layout->setContentsMargins(6, 8, 6, 8);
     layout->addWidget(product);
     layout->addWidget(version);
+    layout->addWidget(systems);
     layout->addStretch();
     layout->addWidget(maker);
     layout->addStretch();
@@ -154,7 +171,8 @@ QWidget* TAboutBox::BuildRightPanel() {
                                 QStringLiteral("Зеркало домашней страницы")));
     layout->addWidget(LinkLabel(QString::fromUtf8(VKT_ABOUT_EMAIL), 1, QStringLiteral("e-mail")));
     for (QWidget* part : {static_cast<QWidget*>(panel), static_cast<QWidget*>(product),
-                          static_cast<QWidget*>(version), static_cast<QWidget*>(maker)})
+                          static_cast<QWidget*>(version), static_cast<QWidget*>(systems),
+                          static_cast<QWidget*>(maker)})
         part->installEventFilter(this);
     return panel;
 }

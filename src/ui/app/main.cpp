@@ -2,15 +2,15 @@
 // flight at start, as "&Первичный" would open it.
 // vktarchive --export-charts DIR [--kind N] FLIGHT: renders the flight's charts to DIR as
 // PNG without a window and exits.
-// vktarchive --report FILE.pdf [--kind N] FLIGHT [--secondary PATH [--entry N] | ...]:
+// vktarchive --report FILE.pdf [--kind N] [--projection NAME] FLIGHT [--secondary PATH ...]:
 // writes the flight's report as PDF without a window and exits.
 // vktarchive --help | --version: prints the options or the version and exits; this needs
 // no display, so the manual page can be made from it on a build machine.
 #include "settings/configuration_file.h"
 #include "ui/app/chart_export_run.h"
 #include "ui/app/main_window.h"
+#include "ui/app/report_run.h"
 #include "ui/app/viewer_application.h"
-#include "ui/report/flight_report.h"
 #include "version/vkt_version.h"
 
 #include <QCommandLineParser>
@@ -46,6 +46,11 @@ StartOptions ParseArguments(const QStringList& arguments) {
                        "--secondary PATH [--entry N], --secondary-m PATH или --secondary-lot "
                        "PATH [--cr PATH]."),
         QStringLiteral("FILE")));
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("projection"),
+        QStringLiteral("Проекция диаграммы отчёта (--report): emagram, skewt или tephigram; "
+                       "без неё та, что выбрана в окне последней."),
+        QStringLiteral("NAME")));
     parser.addPositionalArgument(QStringLiteral("FLIGHT"),
                                  QStringLiteral("Первичный выпуск, открываемый при запуске."),
                                  QStringLiteral("[FLIGHT]"));

@@ -16,9 +16,11 @@
 #include "ui/charts/temp_level_mark.h"
 #include "ui/charts/temperature_tolerance_clicks.h"
 #include "ui/charts/track_view_3d.h"
+#include "ui/diagram/aerological_diagram_view.h"
+#include "ui/diagram/diagram_page.h"
 #include "ui/primary/level_list_box.h"
 #include "ui/primary/primary_page.h"
-#include "ui/report/flight_report.h"
+#include "ui/report/report_pictures.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -165,8 +167,12 @@ void MainWindow::BuildPages() {
     }
     analysisPages_ = new AnalysisPages(
         {*session_, *menu_, port_, *statusBar(), *this, *pages_,
-         [this](QPagedPaintDevice& device) { return PaintReport(device, *this); },
-         [this](const std::filesystem::path& file) { return SaveReportPdf(file, *this); }},
+         [this](QPagedPaintDevice& device) {
+             return PaintReport(device, Report(ShownProjection()), ReportChartPictures());
+         },
+         [this](const std::filesystem::path& file) {
+             return SaveReportPdf(file, Report(ShownProjection()), ReportChartPictures());
+         }},
         this);
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::PageChosen);
     setCentralWidget(pages_);
@@ -174,6 +180,18 @@ void MainWindow::BuildPages() {
         if (definition.heightFollows)
             Chart(definition.id)->FollowHeightOf(*Chart(*definition.heightFollows));
     levelMark_ = std::make_unique<TempLevelMark>(*Chart(ChartId::ChrtTemp));
+}
+
+FlightReport MainWindow::Report(DiagramProjection projection) const {
+    return BuildFlightReport(*session_, projection);
+}
+
+ReportPictures MainWindow::ReportChartPictures() const {
+    return ChartPictures(charts_, analysisPages_->Comparison());
+}
+
+DiagramProjection MainWindow::ShownProjection() const {
+    return analysisPages_->Diagram().Diagram().Projection();
 }
 
 QWidget* MainWindow::BuildChartPage(const std::string& caption) {

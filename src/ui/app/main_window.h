@@ -17,6 +17,7 @@
 #include "ui/charts/chart_set.h"
 #include "ui/charts/chart_window.h"
 #include "ui/dialogs/qt_operator_port.h"
+#include "ui/report/flight_report.h"
 
 #include <QMainWindow>
 
@@ -77,6 +78,10 @@ public:
 
     // The pages of the sounding analysis (diagram, comparison) and the report.
     AnalysisPages& Analysis() const { return *analysisPages_; }
+    // The report of the flights on view, its diagram in the projection; and the
+    // window's charts that draw its chart pages.
+    FlightReport Report(DiagramProjection projection) const;
+    ReportPictures ReportChartPictures() const;
 
     // Index of a page in the page control.
     static int PageIndex(TabPage page) { return TabIndexOf(page); }
@@ -91,6 +96,7 @@ protected:
 
 private:
     void BuildPages();
+    DiagramProjection ShownProjection() const; // on the diagram page
     QWidget* BuildChartPage(const std::string& caption);
     void ConnectChart(QObject* chart);
     void InstallTools();

@@ -44,7 +44,8 @@ bool ArchiveFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex&) con
     const std::string station = entry.station ? std::to_string(entry.station->synopticIndex) : "";
     return Holds(entry.mainFile.substr(entry.mainFile.rfind('/') + 1), text_) ||
            Holds(entry.groundSystem, text_) ||
-           Holds(std::string(FlightKindName(entry.kind)), text_) || Holds(station, text_) ||
+           Holds(std::string(FlightKindName(entry.kind)), text_) ||
+           Holds(FlightKindTitle(entry.kind), text_) || Holds(station, text_) ||
            Holds(entry.error, text_);
 }
 

@@ -48,7 +48,7 @@ QVariant ArchiveTableModel::data(const QModelIndex& index, int role) const {
     const EntryColumn& column = EntryColumns()[static_cast<std::size_t>(index.column())];
     switch (role) {
     case Qt::DisplayRole:
-        return DisplayText(column.value(entry));
+        return DisplayText(ShownValue(column, entry));
     case SortRole:
         return SortValue(column.value(entry));
     case Qt::ToolTipRole:

@@ -100,7 +100,10 @@ void DiagramPage::ShowAnalyses(const FlightAnalyses& analyses) {
     hodograph_->SetSoundings(primary, secondary);
     if (enlarged_)
         enlarged_->SetSoundings(primary, secondary);
-    indices_->SetAnalyses(Pointer(shown_.primary), Pointer(shown_.secondary));
+    // A flight that read no level has no values to show.
+    indices_->SetAnalyses(HasLevels(shown_.primarySounding) ? Pointer(shown_.primary) : nullptr,
+                          HasLevels(shown_.secondarySounding) ? Pointer(shown_.secondary)
+                                                              : nullptr);
 }
 
 void DiagramPage::EnlargeHodograph() {

@@ -57,7 +57,8 @@ void IndexPanel::SetAnalyses(const SoundingAnalysis* primary, const SoundingAnal
     table_->clear();
     table_->clearSpans();
     text_.clear();
-    if (!primary && secondary)
+    const bool secondaryAlone = !primary && secondary;
+    if (secondaryAlone)
         std::swap(primary, secondary); // a secondary flight alone fills the first column
     if (!primary) {
         table_->setRowCount(0);
@@ -67,10 +68,11 @@ void IndexPanel::SetAnalyses(const SoundingAnalysis* primary, const SoundingAnal
     const std::vector<IndexRow> rows = IndexRows(*primary, secondary);
     const int columns = secondary ? 4 : 3;
     table_->setColumnCount(columns);
-    QStringList headers{QStringLiteral("Величина"), QStringLiteral("Ед."),
-                        QStringLiteral("Первичный")};
-    if (secondary)
-        headers << QStringLiteral("Вторичный");
+    const std::vector<std::string> valueHeads =
+        IndexValueHeads(!secondaryAlone, secondaryAlone || secondary);
+    QStringList headers{QStringLiteral("Величина"), QStringLiteral("Ед.")};
+    for (const std::string& head : valueHeads)
+        headers << FromUtf8(head);
     table_->setHorizontalHeaderLabels(headers);
     table_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {

@@ -1,47 +1,35 @@
 #include "ui/report/flight_report.h"
 
-#include "charts/series_catalogue.h"
-#include "flights/flight_files.h"
-#include "diagram/index_rows.h"
-#include "export/station_info.h"
-#include "ui/app/analysis_pages.h"
-#include "ui/app/batch_run.h"
-#include "ui/app/main_window.h"
-#include "ui/charts/chart_image_export.h"
-#include "ui/charts/chart_widget.h"
-#include "ui/charts/track_view_3d.h"
-#include "ui/compare/comparison_page.h"
-#include "ui/diagram/diagram_page.h"
 #include "ui/diagram/diagram_painter.h"
 #include "ui/diagram/hodograph_view.h"
 
 #include <QBuffer>
-#include <QCommandLineParser>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QTableWidget>
 #include <qcustomplot.h>
 
-#include <iostream>
-#include <regex>
+#include <algorithm>
 
 namespace vkt {
 namespace {
 
-constexpr int kResolution = 96; // dots per inch of the pages' coordinates
-constexpr double kLineGap = 3;
+constexpr int kResolution = 96;             // dots per inch of the pages' coordinates
+constexpr double kMarginMm = 7;             // on every side of every page
+constexpr double kLineGap = 3;              // between lines of text
+constexpr double kRunningHeaderHeight = 22; // the header line and its rule
+constexpr double kDiagramShare = 0.70;      // of the first page's body width
+constexpr double kColumnGap = 12;
+constexpr double kSmallestHodograph = 160;
+constexpr int kRowsKeptWithTitle = 3; // a title never ends a page without them
+constexpr int kWrapped = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
 
-QString FromUtf8(const std::string& text) {
+QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString Fixed(double value, int decimals) {
-    return QString::number(value, 'f', decimals);
-}
-
-QString Optional(const std::optional<double>& value, int decimals) {
-    return value ? Fixed(*value, decimals) : QString::fromUtf8(MissingValue.data());
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QFont FontOf(int pixelSize, bool bold = false) {
@@ -51,437 +39,425 @@ QFont FontOf(int pixelSize, bool bold = false) {
     return font;
 }
 
-// "20081231-0630" -> "31.12.2008 06:30"; empty for another name.
-QString LaunchTime(const std::string& flightName) {
-    static const std::regex layout(R"(^(\d{4})(\d{2})(\d{2})-(\d{2})(\d{2}))");
-    std::smatch match;
-    if (!std::regex_search(flightName, match, layout))
-        return {};
-    return QStringLiteral("%1.%2.%3 %4:%5")
-        .arg(FromUtf8(match[3]), FromUtf8(match[2]), FromUtf8(match[1]), FromUtf8(match[4]),
-             FromUtf8(match[5]));
+double LineHeight(const QFont& font) {
+    return QFontMetricsF(font).height() + kLineGap;
 }
 
-QString GroundSystemOfKind(FileKind fileKind) {
-    switch (fileKind) {
-    case FileKind::AvkAp:
-        return QStringLiteral("АВК-АП (TAE3)");
-    case FileKind::MarlVektor:
-        return QStringLiteral("МАРЛ / Вектор (TAE03)");
-    case FileKind::Raw:
-        return QStringLiteral("RAW");
-    case FileKind::TuCrd:
-        break;
-    }
-    return QStringLiteral("TU / CRD");
+QPageLayout PageLayoutOf(QPageLayout::Orientation orientation) {
+    return QPageLayout(QPageSize(QPageSize::A4), orientation,
+                       QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm),
+                       QPageLayout::Millimeter);
 }
 
-QString GroundSystemOfFile(const std::string& file) {
-    std::string extension(ExtensionOf(file));
-    if (!extension.empty())
-        extension.erase(0, 1); // without its "."
-    if (extension == "EDT")
-        return QStringLiteral("АВК-ЛОТ (EDT)");
-    if (extension.starts_with("TAE"))
-        return QStringLiteral("АВК-АП / МАРЛ / Вектор (") + FromUtf8(extension) + ')';
-    if (file.starts_with("KN"))
-        return QStringLiteral("АВК-М (KN)");
-    return FromUtf8(extension);
-}
-
-QString StationLine(const SoundingStore& store) {
-    const std::optional<std::filesystem::path> file = PrimaryStationFile(store);
-    const std::string name = ReplaceExtension(store.PrimaryFileName, StationInfoExtension);
-    std::optional<StationInfo> station;
-    try {
-        if (file)
-            station = ReadStationInfo(*file);
-    } catch (const std::exception&) { // a bad station file only leaves the line short
-    }
-    if (!station)
-        return QStringLiteral("Станция: сведений нет (%1 отсутствует)").arg(FromUtf8(name));
-    QString line = QStringLiteral("Станция: индекс %1").arg(station->SynopticIndex);
-    if (station->Located())
-        line += QStringLiteral(", %1° с. ш., %2° в. д.")
-                    .arg(Fixed(station->Latitude, 3), Fixed(station->Longitude, 3));
-    return line + QStringLiteral(", высота %1 м").arg(Fixed(station->HeightKm * 1000, 0));
-}
-
-// A painter over the pages of the device, with the page's area and the next free row.
+// The pages of the report, one after the other, each with its running header. Run once
+// without a device to count the pages, then again to paint them with «стр. N из M».
 class ReportPages {
 public:
-    ReportPages(QPagedPaintDevice& device, QCPPainter& painter)
-        : device_(device), painter_(painter) {}
+    ReportPages(QPagedPaintDevice* device, QPainter* painter, const ReportHeader& header,
+                int pageCount)
+        : device_(device), painter_(painter), header_(Text(RunningHeader(header))),
+          pageCount_(pageCount) {}
 
-    QRectF Area() const { return {0, 0, double(device_.width()), double(device_.height())}; }
-    QCPPainter& Painter() { return painter_; }
-    void NewPage() {
-        device_.newPage();
-        row_ = 0;
+    bool Drawing() const { return painter_ != nullptr; }
+    QPainter& Painter() { return *painter_; }
+    int Pages() const { return page_; }
+    // The area below the running header.
+    QRectF Body() const {
+        return {0, kRunningHeaderHeight, size_.width(), size_.height() - kRunningHeaderHeight};
     }
     double Row() const { return row_; }
     void SetRow(double row) { row_ = row; }
-    // One line of text at the row (a new page first when it does not fit).
+    double Left() const { return Body().bottom() - row_; }
+
+    // A new page of the orientation (the first page too), its header painted.
+    void StartPage(QPageLayout::Orientation orientation) {
+        const QPageLayout layout = PageLayoutOf(orientation);
+        if (Drawing() && page_ > 0) {
+            device_->setPageLayout(layout);
+            device_->newPage();
+        }
+        orientation_ = orientation;
+        size_ = layout.paintRectPixels(kResolution).size();
+        ++page_;
+        row_ = Body().top();
+        if (Drawing())
+            PaintRunningHeader();
+    }
+    void ContinueOnNewPage() { StartPage(orientation_); }
+    // Room for height below the row, on a new page when this one has too little.
+    void Reserve(double height) {
+        if (row_ + height > Body().bottom())
+            ContinueOnNewPage();
+    }
+    // A line of text at the row (on a new page first when it does not fit).
     void Line(const QString& text, const QFont& font, double left = 0) {
-        const double height = QFontMetricsF(font).height() + kLineGap;
-        if (row_ + height > Area().height())
-            NewPage();
-        painter_.setFont(font);
-        painter_.setPen(Qt::black);
-        painter_.drawText(QRectF(left, row_, Area().width() - left, height),
-                          Qt::AlignLeft | Qt::AlignVCenter, text);
+        const double height = LineHeight(font);
+        Reserve(height);
+        if (Drawing()) {
+            painter_->setFont(font);
+            painter_->setPen(Qt::black);
+            painter_->drawText(QRectF(left, row_, size_.width() - left, height),
+                               Qt::AlignLeft | Qt::AlignVCenter, text);
+        }
+        row_ += height;
+    }
+    // A section title, wrapped into the page's width, with room kept for what must follow
+    // it on the same page.
+    void Title(const QString& text, const QFont& font, double keptBelow) {
+        const QRectF width(0, 0, size_.width(), size_.height());
+        const double height =
+            QFontMetricsF(font).boundingRect(width, kWrapped, text).height() + kLineGap;
+        Reserve(height + keptBelow);
+        if (Drawing()) {
+            painter_->setFont(font);
+            painter_->setPen(Qt::black);
+            painter_->drawText(QRectF(0, row_, size_.width(), height), kWrapped, text);
+        }
         row_ += height;
     }
 
 private:
-    QPagedPaintDevice& device_;
-    QCPPainter& painter_;
+    void PaintRunningHeader() {
+        const QFont font = FontOf(9);
+        const QRectF line(0, 0, size_.width(), kRunningHeaderHeight - 6);
+        painter_->setFont(font);
+        painter_->setPen(Qt::black);
+        painter_->drawText(line, Qt::AlignLeft | Qt::AlignVCenter, header_);
+        painter_->drawText(line, Qt::AlignRight | Qt::AlignVCenter,
+                           QStringLiteral("стр. %1 из %2").arg(page_).arg(pageCount_));
+        painter_->setPen(QPen(Qt::gray, 0.5));
+        painter_->drawLine(QPointF(0, line.bottom() + 2),
+                           QPointF(size_.width(), line.bottom() + 2));
+        painter_->setPen(Qt::black);
+    }
+
+    QPagedPaintDevice* device_;
+    QPainter* painter_;
+    QString header_;
+    int pageCount_;
+    int page_ = 0;
+    QPageLayout::Orientation orientation_ = QPageLayout::Landscape;
+    QSizeF size_;
     double row_ = 0;
 };
 
-void DrawCells(QPainter& painter, const QStringList& cells, const std::vector<double>& widths,
-               double left, double top, double height, bool rightAligned) {
+template <class Cells>
+void DrawCells(QPainter& painter, const Cells& cells, const std::vector<double>& widths,
+               double left, double top, double height) {
     double x = left;
-    for (qsizetype i = 0; i < cells.size() && i < static_cast<qsizetype>(widths.size()); ++i) {
-        const double width = widths[static_cast<std::size_t>(i)];
-        const Qt::Alignment alignment =
-            (rightAligned && i > 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-        painter.drawText(QRectF(x + 2, top, width - 4, height), alignment, cells[i]);
-        x += width;
+    std::size_t i = 0;
+    for (const auto& cell : cells) {
+        if (i == widths.size())
+            break;
+        const Qt::Alignment alignment = (i > 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+        const QRectF box(x + 2, top, widths[i] - 4, height);
+        painter.drawText(box, alignment,
+                         painter.fontMetrics().elidedText(Text(cell), Qt::ElideRight,
+                                                          static_cast<int>(box.width())));
+        x += widths[i++];
     }
 }
 
-void DrawIndexPanel(QPainter& painter, QRectF area, const SoundingAnalysis& primary,
-                    const SoundingAnalysis* secondary) {
-    const std::vector<IndexRow> rows = IndexRows(primary, secondary);
+// Lines of text wrapped into the width of area, from its top; returns the height taken.
+double WrappedText(ReportPages& pages, QRectF area, const QString& text, const QFont& font) {
+    const QRectF taken = QFontMetricsF(font).boundingRect(area, kWrapped, text);
+    if (pages.Drawing()) {
+        pages.Painter().setFont(font);
+        pages.Painter().setPen(Qt::black);
+        pages.Painter().drawText(area, kWrapped, text);
+    }
+    return taken.height() + kLineGap;
+}
+
+// The index panel's rows from first on, from the top of area down as far as they fit, and
+// the method line after the last row; returns the index of the first row left for another
+// page (the rows' count when all were drawn) and moves area's top below what was drawn.
+std::size_t PaintIndexPanel(ReportPages& pages, QRectF& area, const ReportIndexPanel& panel,
+                            std::size_t first) {
     const QFont font = FontOf(8);
     const QFont bold = FontOf(8, true);
     const double height = QFontMetricsF(font).height() + 1;
     std::vector<double> widths{area.width() * 0.46, area.width() * 0.12, area.width() * 0.21,
                                area.width() * 0.21};
-    if (!secondary)
+    if (!panel.twoFlights)
         widths = {area.width() * 0.56, area.width() * 0.16, area.width() * 0.28};
     double y = area.top();
-    painter.setPen(Qt::black);
-    painter.setFont(bold);
-    QStringList header{QStringLiteral("Величина"), QStringLiteral("Ед."),
-                       QStringLiteral("Первичный")};
-    if (secondary)
-        header << QStringLiteral("Вторичный");
-    DrawCells(painter, header, widths, area.left(), y, height, true);
-    y += height;
-    for (const IndexRow& row : rows) {
-        if (y + height > area.bottom())
-            break;
-        painter.setFont(row.heading ? bold : font);
-        QStringList cells{FromUtf8(row.quantity)};
-        if (!row.heading) {
-            cells << FromUtf8(row.unit) << FromUtf8(row.primary.text);
-            if (secondary)
-                cells << FromUtf8(row.secondary.text);
+    const auto row = [&](const std::vector<std::string>& cells, const QFont& rowFont) {
+        if (pages.Drawing()) {
+            pages.Painter().setFont(rowFont);
+            pages.Painter().setPen(Qt::black);
+            DrawCells(pages.Painter(), cells, widths, area.left(), y, height);
         }
-        DrawCells(painter, cells, widths, area.left(), y, height, true);
         y += height;
+    };
+    row(panel.columnHeads, bold);
+    std::size_t next = first;
+    for (; next < panel.rows.size() && y + height <= area.bottom(); ++next) {
+        const IndexRow& each = panel.rows[next];
+        if (each.heading) {
+            const std::vector<double> cellWidths = widths;
+            widths = {area.width()};
+            row({each.quantity}, bold);
+            widths = cellWidths;
+        } else if (panel.twoFlights)
+            row({each.quantity, each.unit, each.primary.text, each.secondary.text}, font);
+        else
+            row({each.quantity, each.unit, each.primary.text}, font);
     }
-    painter.setFont(FontOf(7));
-    painter.drawText(QRectF(area.left(), y + 4, area.width(), area.bottom() - y - 4),
-                     Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("Метод: ") + FromUtf8(primary.method));
+    area.setTop(y + 4);
+    if (next == panel.rows.size())
+        area.setTop(area.top() + WrappedText(pages, area, Text(panel.method), FontOf(7)));
+    return next;
 }
 
-template <class Value> const Value* Pointer(const std::optional<Value>& value) {
-    return value ? &*value : nullptr;
+void PaintHodograph(ReportPages& pages, const ReportDiagram& diagram, QRectF area) {
+    if (!pages.Drawing())
+        return;
+    HodographView hodograph;
+    hodograph.SetSoundings(diagram.primary, diagram.secondary);
+    hodograph.Render(pages.Painter(), area);
 }
 
-void PaintFirstPage(ReportPages& pages, MainWindow& window) {
-    QCPPainter& painter = pages.Painter();
-    pages.Line(QStringLiteral("Отчёт о выпуске"), FontOf(16, true));
-    for (const QString& line : ReportHeader(window))
-        pages.Line(line, FontOf(10));
-    const QRectF area = pages.Area();
-    const double top = pages.Row() + 6;
-    const FlightAnalyses& analyses = window.CommandSession().Analyses();
-    // The diagram at the left in a shape near a wall chart's, the hodograph under it, the
-    // index panel down the right-hand column.
-    const DiagramContent content{Pointer(analyses.primarySounding),
-                                 Pointer(analyses.secondarySounding), Pointer(analyses.primary)};
-    DiagramPainter diagram;
-    diagram.SetContent(content);
-    const DiagramProjection projection = DiagramPage::RememberedProjection();
-    const double diagramWidth = area.width() * 0.58;
-    const QRectF plotShape = DiagramPainter::PlotFrame(QRectF(0, 0, diagramWidth, diagramWidth));
-    const PlaneRect part = diagram.ReportPart(projection);
-    const double plotHeight = plotShape.width() * part.Height() / part.Width();
-    const QRectF diagramArea(0, top, diagramWidth,
-                             std::clamp(plotHeight + diagramWidth - plotShape.height(),
-                                        diagramWidth,
-                                        std::min(area.height() - top, diagramWidth * 1.6)));
-    const QRectF panelArea(diagramArea.right() + 10, top, area.width() - diagramArea.right() - 10,
-                           area.height() - top);
-    diagram.Paint(painter, projection,
-                  diagram.ReportView(projection, DiagramPainter::PlotFrame(diagramArea)));
-    const SoundingAnalysis* primary = Pointer(analyses.primary);
-    const SoundingAnalysis* secondary = Pointer(analyses.secondary);
-    if (!primary)
-        std::swap(primary, secondary);
-    if (primary)
-        DrawIndexPanel(painter, panelArea, *primary, secondary);
-    const double hodographSide =
-        std::min(diagramWidth * 0.7, area.height() - diagramArea.bottom() - 10);
-    if (hodographSide > 120) {
-        HodographView hodograph;
-        hodograph.SetSoundings(content.primary, content.secondary);
-        hodograph.Render(painter, QRectF((diagramWidth - hodographSide) / 2,
-                                         diagramArea.bottom() + 10, hodographSide, hodographSide));
+QRectF Square(QRectF area) {
+    const double side = std::min(area.width(), area.height());
+    return {area.left() + (area.width() - side) / 2, area.top(), side, side};
+}
+
+// What page 1 left for the page after it.
+struct FirstPageRest {
+    std::size_t indexRow = 0; // the first row of the index panel not yet drawn
+    bool hodograph = false;   // the hodograph is still to be drawn
+};
+
+FirstPageRest PaintFirstPage(ReportPages& pages, const FlightReport& report) {
+    pages.StartPage(QPageLayout::Landscape);
+    const FirstPageLayout layout = LayOutFirstPage();
+    if (pages.Drawing()) {
+        DiagramPainter diagram;
+        diagram.SetContent(
+            {report.diagram.primary, report.diagram.secondary, report.diagram.analysis});
+        const DiagramProjection projection = report.diagram.projection;
+        diagram.Paint(pages.Painter(), projection,
+                      diagram.ReportView(projection, DiagramPainter::PlotFrame(layout.diagram)));
+    }
+    QRectF column = layout.sideColumn;
+    const ReportHeader& header = report.header;
+    QString heading = QStringLiteral("Выпуск: ") + Text(header.flight);
+    if (!header.launch.empty())
+        heading += QStringLiteral(", запуск ") + Text(header.launch);
+    for (const auto& [text, font] :
+         {std::pair{QStringLiteral("Отчёт о выпуске"), FontOf(15, true)},
+          std::pair{heading, FontOf(10, true)}, std::pair{Text(header.station), FontOf(9)},
+          std::pair{Text(header.groundSystems), FontOf(9)}})
+        column.setTop(column.top() + WrappedText(pages, column, text, font));
+    column.setTop(column.top() + 4);
+    FirstPageRest rest;
+    rest.hodograph = report.diagram.primary || report.diagram.secondary;
+    if (report.indices) {
+        rest.indexRow = PaintIndexPanel(pages, column, *report.indices, 0);
+        if (rest.indexRow < report.indices->rows.size())
+            return rest;
+    }
+    if (rest.hodograph && column.height() >= kSmallestHodograph) {
+        PaintHodograph(pages, report.diagram, Square(column));
+        rest.hodograph = false;
+    }
+    return rest;
+}
+
+// The index rows and the hodograph that page 1 had no room for: the rows in columns at
+// the left, the hodograph beside them.
+void PaintFirstPageRest(ReportPages& pages, const FlightReport& report, FirstPageRest rest) {
+    const bool rows = report.indices && rest.indexRow < report.indices->rows.size();
+    if (!rows && !rest.hodograph)
+        return;
+    pages.StartPage(QPageLayout::Landscape);
+    pages.Title(rows ? QStringLiteral("Индексы (продолжение) и годограф ветра")
+                     : QStringLiteral("Годограф ветра"),
+                FontOf(13, true), 0);
+    const QRectF body(0, pages.Row(), pages.Body().width(), pages.Left());
+    QRectF column(body.left(), body.top(), body.width() * 0.4, body.height());
+    std::size_t next = rest.indexRow;
+    while (rows && next < report.indices->rows.size()) {
+        const std::size_t first = next;
+        next = PaintIndexPanel(pages, column, *report.indices, first);
+        if (next == first)
+            break; // not one row fits: the page is too small
+        column = QRectF(column.right() + kColumnGap, body.top(), column.width(), body.height());
+    }
+    if (rest.hodograph) {
+        const double left = rows ? column.left() : body.left();
+        PaintHodograph(pages, report.diagram,
+                       Square(QRectF(left, body.top(), body.right() - left, body.height())));
     }
 }
 
-void PaintLevelsTable(ReportPages& pages, const Sounding& sounding, const QString& title) {
-    QCPPainter& painter = pages.Painter();
+void PaintLevelsTable(ReportPages& pages, const ReportLevelTable& table) {
+    pages.StartPage(QPageLayout::Portrait); // first: the columns take its width
     const QFont font = FontOf(9);
+    const QFont bold = FontOf(9, true);
     const double height = QFontMetricsF(font).height() + 2;
-    const double width = pages.Area().width();
-    const std::vector<double> widths(7, width / 7);
-    const QStringList header{QStringLiteral("P, гПа"), QStringLiteral("H, гпм"),
-                             QStringLiteral("T, °C"),  QStringLiteral("Td, °C"),
-                             QStringLiteral("U, %"),   QStringLiteral("D, °"),
-                             QStringLiteral("V, м/с")};
+    const double width = pages.Body().width();
+    const std::vector<double> widths(LevelTableHeads.size(), width / LevelTableHeads.size());
     const auto startTable = [&] {
-        painter.setFont(FontOf(9, true));
-        DrawCells(painter, header, widths, 0, pages.Row(), height, true);
-        painter.drawLine(QPointF(0, pages.Row() + height), QPointF(width, pages.Row() + height));
+        if (pages.Drawing()) {
+            pages.Painter().setFont(bold);
+            DrawCells(pages.Painter(), LevelTableHeads, widths, 0, pages.Row(), height);
+            pages.Painter().drawLine(QPointF(0, pages.Row() + height),
+                                     QPointF(width, pages.Row() + height));
+        }
         pages.SetRow(pages.Row() + height + 1);
     };
-    pages.Line(title, FontOf(13, true));
+    pages.Title(Text(table.title), FontOf(13, true), (kRowsKeptWithTitle + 1) * height);
     startTable();
-    for (const SoundingLevel& level : sounding.levels) {
-        if (pages.Row() + height > pages.Area().height()) {
-            pages.NewPage();
-            pages.Line(title + QStringLiteral(" (продолжение)"), FontOf(11, true));
+    for (const LevelTableRow& row : table.rows) {
+        if (pages.Row() + height > pages.Body().bottom()) {
+            pages.ContinueOnNewPage();
+            pages.Title(Text(table.title) + QStringLiteral(" (продолжение)"), FontOf(11, true),
+                        2 * height);
             startTable();
         }
-        painter.setFont(font);
-        DrawCells(painter,
-                  {Fixed(level.p, 1), Fixed(level.z, 0), Fixed(level.t, 1), Optional(level.td, 1),
-                   Optional(level.rh, 0), Optional(level.dir, 0), Optional(level.speed, 1)},
-                  widths, 0, pages.Row(), height, true);
+        if (pages.Drawing()) {
+            pages.Painter().setFont(font);
+            DrawCells(pages.Painter(), row, widths, 0, pages.Row(), height);
+        }
         pages.SetRow(pages.Row() + height);
     }
 }
 
-void PaintSpecialLevels(ReportPages& pages, const SoundingAnalysis& analysis) {
+void PaintSpecialLevels(ReportPages& pages, const ReportLevelTable& table) {
+    const QFont font = FontOf(9);
+    const struct {
+        QString title;
+        const std::vector<std::string>& lines;
+        QString none;
+    } sections[] = {
+        {QStringLiteral("Тропопауза"), table.tropopauses, QStringLiteral("не найдена")},
+        {QStringLiteral("Максимальный ветер"), table.maxWinds, QStringLiteral("не найден")},
+    };
     pages.SetRow(pages.Row() + 10);
-    pages.Line(QStringLiteral("Тропопауза"), FontOf(12, true));
-    if (analysis.tropopauses.empty())
-        pages.Line(QStringLiteral("не найдена"), FontOf(9), 12);
-    int number = 1;
-    for (const LevelPoint& level : analysis.tropopauses)
-        pages.Line(QStringLiteral("%1) p %2 гПа, H %3 гпм, T %4 °C")
-                       .arg(number++)
-                       .arg(Fixed(level.p, 1), Fixed(level.z, 0), Fixed(level.t, 1)),
-                   FontOf(9), 12);
-    pages.Line(QStringLiteral("Максимальный ветер"), FontOf(12, true));
-    if (analysis.maxWinds.empty())
-        pages.Line(QStringLiteral("не найден"), FontOf(9), 12);
-    number = 1;
-    for (const MaxWind& wind : analysis.maxWinds)
-        pages.Line(
-            QStringLiteral("%1) p %2 гПа, H %3 гпм, %4 м/с, %5°")
-                .arg(number++)
-                .arg(Fixed(wind.p, 1), Fixed(wind.z, 0), Fixed(wind.speed, 1), Fixed(wind.dir, 0)),
-            FontOf(9), 12);
+    for (const auto& [title, lines, none] : sections) {
+        pages.Title(title, FontOf(12, true), LineHeight(font));
+        if (lines.empty())
+            pages.Line(none, font, 12);
+        for (const std::string& line : lines)
+            pages.Line(Text(line), font, 12);
+    }
 }
 
-void PaintChartPages(ReportPages& pages, MainWindow& window) {
-    const SeriesCatalogue& catalogue = window.CommandSession().Series();
-    for (const ChartDefinition& definition : catalogue.Charts()) {
-        if (!ChartHasData(catalogue, definition.id))
+void PaintChartPages(ReportPages& pages, const FlightReport& report,
+                     const ReportPictures& pictures) {
+    for (const ReportChartPage& chart : report.chartPages) {
+        pages.StartPage(QPageLayout::Landscape);
+        pages.Title(Text(chart.title), FontOf(13, true), 0);
+        if (!pages.Drawing() || !pictures.chart)
             continue;
-        QWidget* view = window.ChartView(definition.id);
-        if (!view)
-            continue;
-        pages.NewPage();
-        pages.Line(FromUtf8(definition.tabCaption) + QStringLiteral(": ") +
-                       FromUtf8(definition.hint),
-                   FontOf(13, true));
-        const QRectF area = pages.Area();
-        const int width = static_cast<int>(area.width());
-        const int height =
-            static_cast<int>(std::min(area.height() - pages.Row(), area.width() * 1.2));
-        QCPPainter& painter = pages.Painter();
+        auto& painter = static_cast<QCPPainter&>(pages.Painter());
         painter.save();
         painter.translate(0, pages.Row());
-        if (ChartWidget* chart = window.Chart(definition.id))
-            chart->Render(painter, QSize(width, height));
-        else // the 3D view, drawn for the page; the window's view keeps its size
-            window.View3D().Render(painter, QSize(width, height));
+        pictures.chart(
+            painter, chart.chart,
+            QSize(static_cast<int>(pages.Body().width()), static_cast<int>(pages.Left())));
         painter.restore();
     }
 }
 
-void PaintComparisonPage(ReportPages& pages, MainWindow& window) {
-    if (!ExtraPageShown(ExtraPage::tsCompare, window.CommandSession().Analyses()))
-        return;
-    pages.NewPage();
-    pages.Line(QStringLiteral("Сравнение: вторичный выпуск минус первичный"), FontOf(13, true));
-    const QRectF area = pages.Area();
-    const int width = static_cast<int>(area.width());
-    const int height = static_cast<int>(area.height() * 0.5);
-    QCPPainter& painter = pages.Painter();
-    painter.save();
-    painter.translate(0, pages.Row());
-    window.Analysis().Comparison().Chart().toPainter(&painter, width, height);
-    painter.restore();
-    pages.SetRow(pages.Row() + height + 8);
-    const QTableWidget& table = window.Analysis().Comparison().Table();
-    const QFont font = FontOf(8);
-    const double rowHeight = QFontMetricsF(font).height() + 1;
-    const std::vector<double> widths{area.width() * 0.2,  area.width() * 0.08, area.width() * 0.18,
-                                     area.width() * 0.18, area.width() * 0.18, area.width() * 0.18};
-    const auto cells = [&](int row) {
-        QStringList texts;
-        for (int column = 0; column < table.columnCount(); ++column) {
-            const QTableWidgetItem* item =
-                row < 0 ? table.horizontalHeaderItem(column) : table.item(row, column);
-            texts << (item ? item->text() : QString());
-        }
-        return texts;
-    };
-    for (int row = -1; row < table.rowCount(); ++row) {
-        if (pages.Row() + rowHeight > area.height()) {
-            pages.NewPage();
-            DrawCells(painter, cells(-1), widths, 0, pages.Row(), rowHeight, true);
-            pages.SetRow(pages.Row() + rowHeight);
-        }
-        painter.setFont(row < 0 ? FontOf(8, true) : font);
-        DrawCells(painter, cells(row), widths, 0, pages.Row(), rowHeight, true);
-        pages.SetRow(pages.Row() + rowHeight);
+void PaintComparisonPage(ReportPages& pages, const ReportComparison& comparison,
+                         const ReportPictures& pictures) {
+    pages.StartPage(QPageLayout::Landscape);
+    pages.Title(QStringLiteral("Сравнение: вторичный выпуск минус первичный"), FontOf(13, true), 0);
+    const double width = pages.Body().width();
+    const double chartHeight = pages.Left() * 0.55;
+    if (pages.Drawing() && pictures.comparison) {
+        auto& painter = static_cast<QCPPainter&>(pages.Painter());
+        painter.save();
+        painter.translate(0, pages.Row());
+        pictures.comparison(painter, QSize(static_cast<int>(width), static_cast<int>(chartHeight)));
+        painter.restore();
     }
+    pages.SetRow(pages.Row() + chartHeight + 8);
+    const QFont font = FontOf(8);
+    const QFont bold = FontOf(8, true);
+    const double height = QFontMetricsF(font).height() + 1;
+    const std::vector<double> widths{width * 0.2,  width * 0.08, width * 0.18,
+                                     width * 0.18, width * 0.18, width * 0.18};
+    const auto row = [&](const auto& cells, const QFont& rowFont) {
+        if (pages.Drawing()) {
+            pages.Painter().setFont(rowFont);
+            DrawCells(pages.Painter(), cells, widths, 0, pages.Row(), height);
+        }
+        pages.SetRow(pages.Row() + height);
+    };
+    pages.Reserve(height * (kRowsKeptWithTitle + 1));
+    row(ComparisonHeads, bold);
+    for (const ComparisonRow& each : comparison.rows) {
+        if (pages.Row() + height > pages.Body().bottom()) {
+            pages.ContinueOnNewPage();
+            pages.Title(QStringLiteral("Сравнение (продолжение)"), FontOf(11, true), 2 * height);
+            row(ComparisonHeads, bold);
+        }
+        row(each, font);
+    }
+}
+
+// Every page in order; the pages painted when they have a painter, counted always.
+int LayOutReport(ReportPages& pages, const FlightReport& report, const ReportPictures& pictures) {
+    PaintFirstPageRest(pages, report, PaintFirstPage(pages, report));
+    for (const ReportLevelTable& table : report.levelTables) {
+        PaintLevelsTable(pages, table);
+        if (table.analysed)
+            PaintSpecialLevels(pages, table);
+    }
+    PaintChartPages(pages, report, pictures);
+    if (report.comparison)
+        PaintComparisonPage(pages, *report.comparison, pictures);
+    return pages.Pages();
 }
 
 } // namespace
 
-QStringList ReportHeader(MainWindow& window) {
-    const Session& session = window.CommandSession();
-    const SoundingStore& store = session.Store();
-    QStringList lines;
-    lines << StationLine(store);
-    QString flight = QStringLiteral("Выпуск: ") + FromUtf8(store.PrimaryFileName);
-    const QString launch = LaunchTime(store.PrimaryFileName);
-    if (!launch.isEmpty())
-        flight += QStringLiteral(", запуск ") + launch;
-    lines << flight;
-    QString systems = QStringLiteral("Наземные системы: ") + GroundSystemOfKind(session.FileKind());
-    if (!store.SecondaryFileName.empty())
-        systems += QStringLiteral("; вторичный выпуск ") + FromUtf8(store.SecondaryFileName) +
-                   QStringLiteral(": ") + GroundSystemOfFile(store.SecondaryFileName);
-    lines << systems;
-    return lines;
+FirstPageLayout LayOutFirstPage() {
+    ReportPages page(nullptr, nullptr, {}, 0);
+    page.StartPage(QPageLayout::Landscape);
+    const QRectF body = page.Body();
+    const double diagramWidth = body.width() * kDiagramShare;
+    return {QRectF(body.left(), body.top(), diagramWidth, body.height()),
+            QRectF(body.left() + diagramWidth + kColumnGap, body.top(),
+                   body.width() - diagramWidth - kColumnGap, body.height()),
+            PageLayoutOf(QPageLayout::Landscape).fullRectPixels(kResolution).size()};
 }
 
-bool PaintReport(QPagedPaintDevice& device, MainWindow& window) {
+int ReportPageCount(const FlightReport& report) {
+    ReportPages counting(nullptr, nullptr, report.header, 0);
+    return LayOutReport(counting, report, {});
+}
+
+bool PaintReport(QPagedPaintDevice& device, const FlightReport& report,
+                 const ReportPictures& pictures) {
+    const int pageCount = ReportPageCount(report);
+    device.setPageLayout(PageLayoutOf(QPageLayout::Landscape));
     QCPPainter painter;
     if (!painter.begin(&device))
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setMode(QCPPainter::pmVectorized);
-    ReportPages pages(device, painter);
-    PaintFirstPage(pages, window);
-    const FlightAnalyses& analyses = window.CommandSession().Analyses();
-    const std::pair<const std::optional<Sounding>*, const std::optional<SoundingAnalysis>*>
-        flights[] = {{&analyses.primarySounding, &analyses.primary},
-                     {&analyses.secondarySounding, &analyses.secondary}};
-    bool secondary = false;
-    for (const auto& [sounding, analysis] : flights) {
-        if (*sounding && !(*sounding)->levels.empty()) {
-            pages.NewPage();
-            PaintLevelsTable(pages, **sounding,
-                             secondary ? QStringLiteral("Уровни вторичного выпуска")
-                                       : QStringLiteral("Уровни выпуска"));
-            if (*analysis)
-                PaintSpecialLevels(pages, **analysis);
-        }
-        secondary = true;
-    }
-    PaintChartPages(pages, window);
-    PaintComparisonPage(pages, window);
+    ReportPages pages(&device, &painter, report.header, pageCount);
+    LayOutReport(pages, report, pictures);
     return painter.end();
 }
 
-SaveOutcome SaveReportPdf(const std::filesystem::path& file, MainWindow& window) {
-    QBuffer bytes;
+SaveOutcome SaveReportPdf(const std::filesystem::path& file, const FlightReport& report,
+                          const ReportPictures& pictures) {
+    QBuffer bytes; // the file is written whole, once the report is painted
     bytes.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&bytes);
     pdf.setResolution(kResolution);
-    pdf.setTitle(QStringLiteral("Отчёт о выпуске ") +
-                 FromUtf8(window.CommandSession().Store().PrimaryFileName));
+    pdf.setTitle(QStringLiteral("Отчёт о выпуске ") + Text(report.header.flight));
     pdf.setCreator(QStringLiteral("vktarchive"));
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
-    if (!PaintReport(pdf, window))
+    if (!PaintReport(pdf, report, pictures))
         return NotComposed(file, QStringLiteral("отчёт не удалось нарисовать"));
     bytes.close();
     return SaveFileBytes(file, bytes.data());
-}
-
-bool IsReportRun(int argc, char** argv) {
-    return HasLongOption(argc, argv, "report");
-}
-
-int RunReport(const QStringList& arguments, const std::filesystem::path& configFile) {
-    QCommandLineParser parser;
-    const QCommandLineOption report(QStringLiteral("report"), QStringLiteral("Файл отчёта PDF."),
-                                    QStringLiteral("FILE"));
-    const QCommandLineOption kind = BatchKindOption();
-    const QCommandLineOption secondary(QStringLiteral("secondary"),
-                                       QStringLiteral("Вторичный выпуск (TAE3, TAE03, TU/CRD)."),
-                                       QStringLiteral("PATH"));
-    const QCommandLineOption entry(QStringLiteral("entry"),
-                                   QStringLiteral("Пункт диалога вторичного выпуска (1-3)."),
-                                   QStringLiteral("N"), QStringLiteral("1"));
-    const QCommandLineOption secondaryM(QStringLiteral("secondary-m"),
-                                        QStringLiteral("Вторичный выпуск АВК-М."),
-                                        QStringLiteral("PATH"));
-    const QCommandLineOption secondaryLot(QStringLiteral("secondary-lot"),
-                                          QStringLiteral("Вторичный выпуск АВК-ЛОТ (EDT)."),
-                                          QStringLiteral("PATH"));
-    const QCommandLineOption cr(QStringLiteral("cr"), QStringLiteral("Координаты АВК-ЛОТ (CR?)."),
-                                QStringLiteral("PATH"));
-    parser.addOptions({report, kind, secondary, entry, secondaryM, secondaryLot, cr});
-    parser.addPositionalArgument(QStringLiteral("FLIGHT"), QStringLiteral("Первичный выпуск."));
-    if (!parser.parse(arguments) || parser.positionalArguments().size() != 1 ||
-        parser.value(report).isEmpty()) {
-        std::cerr << "vktarchive --report FILE.pdf [--kind N] FLIGHT [--secondary PATH [--entry N]"
-                     " | --secondary-m PATH | --secondary-lot PATH [--cr PATH]]\n";
-        return 2;
-    }
-    BatchWindow batch(configFile, parser, kind);
-    MainWindow& window = batch.Window();
-    const auto answer = [&](const QString& path, int filterIndex) {
-        FileDialogAnswer preset;
-        preset.files.push_back(std::filesystem::absolute(path.toStdString()));
-        preset.filterIndex = filterIndex;
-        window.Port().AnswerNextDialog(preset);
-    };
-    if (parser.isSet(secondary)) {
-        answer(parser.value(secondary), parser.value(entry).toInt());
-        window.RunMenuCommand(Command::Secondary);
-    } else if (parser.isSet(secondaryM)) {
-        answer(parser.value(secondaryM), 1);
-        window.RunMenuCommand(Command::SecondaryM);
-    } else if (parser.isSet(secondaryLot)) {
-        answer(parser.value(secondaryLot), 1);
-        if (parser.isSet(cr))
-            answer(parser.value(cr), 1);
-        window.RunMenuCommand(Command::SecondaryLot);
-    }
-    const std::filesystem::path file(parser.value(report).toStdString());
-    if (const SaveOutcome saved = SaveReportPdf(file, window); !saved) {
-        std::cerr << saved.Failure().toStdString() << '\n';
-        return ExportNotWrittenStatus;
-    }
-    std::cout << file.string() << '\n';
-    return 0;
 }
 
 } // namespace vkt
