@@ -421,6 +421,30 @@ TEST_F(AnalysisPagesTest, ReportFromTheCommandLineWithoutAWindow) {
     EXPECT_EQ(WEXITSTATUS(std::system(unusable.c_str())), 2);
 }
 
+// "Печать..." into a file writes the PDF whole, and on a full disk keeps the earlier
+// file and names the reason.
+TEST_F(AnalysisPagesTest, PrintingIntoAFileWritesItWholeOrNamesWhyNot) {
+    LoadPrimary();
+    QPrinter printer;
+    printer.setResolution(96);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::filesystem::path pdf = archive.Path() / "printed.pdf";
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    window->Analysis().PrintReportOn(printer);
+    EXPECT_NE(PdfText(pdf).find("Уровни выпуска"), std::string::npos);
+    FullDisk full;
+    if (full.Unavailable())
+        GTEST_SKIP() << *full.Unavailable();
+    const std::filesystem::path kept = full.WriteBeforeFull("printed.pdf", "earlier");
+    printer.setOutputFileName(QString::fromStdString(kept.string()));
+    const qsizetype shown = boxes->Texts().size();
+    window->Analysis().PrintReportOn(printer);
+    EXPECT_EQ(ReadFileBytes(kept), "earlier");
+    ASSERT_EQ(boxes->Texts().size(), shown + 1);
+    EXPECT_EQ(boxes->Texts().back().toStdString(),
+              "Не удалось сохранить " + kept.string() + ": нет места на диске");
+}
+
 // A report that cannot be written ends the run with status 3 and the reason, and the
 // earlier report of that name is kept.
 TEST_F(AnalysisPagesTest, AReportOnAFullDiskKeepsTheEarlierOne) {

@@ -119,14 +119,17 @@ void AnalysisPages::PrintReport() {
     printer.setResolution(96); // the report's page coordinates
     QPrintPreviewDialog preview(&printer, &window_.frame);
     preview.setWindowTitle(QStringLiteral("Печать отчёта"));
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
-        if (!PrintsToFile(*target)) {
-            window_.paintReport(*target);
-        } else if (const SaveOutcome saved = window_.saveReportPdf(PdfFileOf(*target)); !saved) {
-            window_.port.message(saved.Failure().toStdString());
-        }
-    });
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* target) { PrintReportOn(*target); });
     preview.exec();
+}
+
+void AnalysisPages::PrintReportOn(QPrinter& printer) {
+    if (!PrintsToFile(printer)) {
+        window_.paintReport(printer);
+    } else if (const SaveOutcome saved = window_.saveReportPdf(PdfFileOf(printer)); !saved) {
+        window_.port.message(saved.Failure().toStdString());
+    }
 }
 
 void AnalysisPages::SaveReport() {

@@ -20,6 +20,7 @@ class QAction;
 class QMenu;
 class QPagedPaintDevice;
 class QStatusBar;
+class QPrinter;
 class QTabWidget;
 class QWidget;
 
@@ -63,6 +64,9 @@ public:
     // "Печать..." and "Отчёт в PDF..." (also for the menu tests).
     void PrintReport();
     void SaveReport();
+    // The report on the printer the print dialog set up; a print into a PDF file is
+    // written whole or not at all, its failure named.
+    void PrintReportOn(QPrinter& printer);
 
     // The diagram in each projection ("Diagram_emagram.png" ...), the hodograph and the
     // comparison chart, those that have data, into the folder at the common export size.
