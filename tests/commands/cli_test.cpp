@@ -243,7 +243,8 @@ TEST_F(Cli, SpecialFilesOfAFlightAreNamedNotWaitedOn) {
     fs::remove(kn);
     fs::remove(info);
     ASSERT_EQ(::mkfifo(kn.c_str(), 0600), 0);
-    fs::create_symlink("/proc/kmsg", info);
+    // The kernel's log never ends; a machine without it has other endless files there.
+    fs::create_symlink(fs::exists("/proc/kmsg") ? "/proc/kmsg" : "/proc/self/status", info);
     const std::string cli = "timeout 60 '" VKT_BIN_DIR "/vktarchive-cli' ";
     const ToolRun load = RunTool(cli + "--kind 2 --primary '" + Flight("marl/20081231-0630.TAE03") +
                                  "' --json - 2>/dev/null");
