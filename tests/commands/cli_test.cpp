@@ -243,7 +243,7 @@ TEST_F(Cli, SpecialFilesOfAFlightAreNamedNotWaitedOn) {
     fs::remove(kn);
     fs::remove(info);
     ASSERT_EQ(::mkfifo(kn.c_str(), 0600), 0);
-    // The kernel's log never ends; a machine without it has other endless files there.
+    // The kernel's log, which never ends; where it is missing, another file of /proc.
     fs::create_symlink(fs::exists("/proc/kmsg") ? "/proc/kmsg" : "/proc/self/status", info);
     const std::string cli = "timeout 60 '" VKT_BIN_DIR "/vktarchive-cli' ";
     const ToolRun load = RunTool(cli + "--kind 2 --primary '" + Flight("marl/20081231-0630.TAE03") +
