@@ -76,6 +76,15 @@ DiagramView DiagramView::WithBottomAt(double bottom) const {
         scales_);
 }
 
+PixelRect DiagramPlotFrame(PixelRect bounds) {
+    constexpr double kLeft = 92; // pressure and height scales
+    constexpr double kTop = 22;
+    constexpr double kBottom = 22; // isotherm labels
+    return {bounds.left + kLeft, bounds.top + kTop,
+            std::max(bounds.width - kLeft - DiagramBarbMargin, 1.0),
+            std::max(bounds.height - kTop - kBottom, 1.0)};
+}
+
 PlaneRect DefaultVisiblePart(DiagramProjection projection,
                              std::span<const PressureTemperature> states) {
     static constexpr PressureTemperature kStandardCorners[] = {

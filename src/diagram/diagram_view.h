@@ -79,6 +79,12 @@ private:
     double scaleY_ = 1;
 };
 
+// The frame of the plot inside a picture's bounds: room on the left for the pressure and
+// height scales, on the right for the wind barbs, above for the title, below for the
+// isotherms' labels.
+PixelRect DiagramPlotFrame(PixelRect bounds);
+inline constexpr double DiagramBarbMargin = 58; // the wind barbs' column right of the frame
+
 // The part of the plane that shows the standard part of the diagram (1050 to 100 hPa,
 // -40 to 40 °C at the bottom, -80 to 0 °C at the top) and the states given (the
 // profiles), with a margin.

@@ -32,6 +32,7 @@ struct RowSource {
     int decimals = 1;
     NoteRule note;
     std::function<std::optional<double>(const SoundingAnalysis&)> value;
+    bool surfaceParcel = false; // a row of the surface-based parcel
 };
 
 std::string Fixed(double value, int decimals) {
@@ -156,8 +157,11 @@ std::vector<RowSource> Sources(const SoundingAnalysis& primary, const SoundingAn
                     surface([](const SurfacePoint& s) { return std::optional(s.t); })});
     rows.push_back({"Td", "°C", 1, NotesNaming({"dew point at the first level"}),
                     surface([](const SurfacePoint& s) { return s.td; })});
+    const std::size_t surfaceRows = rows.size();
     AddParcelRows(rows, "Приземная частица", "surface-based parcel",
                   &SoundingAnalysis::surfaceBased);
+    for (std::size_t i = surfaceRows; i < rows.size(); ++i)
+        rows[i].surfaceParcel = true;
     AddParcelRows(rows, "Частица перемешанного слоя", "mixed-layer parcel",
                   &SoundingAnalysis::mixedLayer);
     AddParcelRows(rows, "Наиболее неустойчивая частица", "most-unstable parcel",
@@ -230,10 +234,27 @@ std::vector<RowSource> Sources(const SoundingAnalysis& primary, const SoundingAn
     return rows;
 }
 
+// The chosen parcel's cell: its value where the surface-based parcel's row reads one of
+// it, else its own notes on why it is missing.
+IndexCell ChosenCellOf(const RowSource& source, const ParcelResult& chosen) {
+    SoundingAnalysis holder;
+    holder.surfaceBased = chosen;
+    if (const std::optional<double> value = source.value(holder))
+        return {Fixed(*value, source.decimals), {}};
+    return {std::string(MissingValue),
+            chosen.notes.empty() ? "не вычисляется для этой частицы" : Joined(chosen.notes)};
+}
+
+std::string ChosenStart(const ParcelResult& chosen) {
+    if (chosen.path.empty())
+        return std::string(MissingValue);
+    return "от " + Fixed(chosen.path.front().first, 1) + " гПа";
+}
+
 } // namespace
 
-std::vector<IndexRow> IndexRows(const SoundingAnalysis& primary,
-                                const SoundingAnalysis* secondary) {
+std::vector<IndexRow> IndexRows(const SoundingAnalysis& primary, const SoundingAnalysis* secondary,
+                                const ParcelResult* chosen) {
     std::vector<IndexRow> rows;
     for (const RowSource& source : Sources(primary, secondary)) {
         IndexRow row;
@@ -245,6 +266,9 @@ std::vector<IndexRow> IndexRows(const SoundingAnalysis& primary,
             if (secondary)
                 row.secondary = CellOf(source, *secondary);
         }
+        if (chosen && source.surfaceParcel)
+            row.chosen =
+                row.heading ? IndexCell{ChosenStart(*chosen), {}} : ChosenCellOf(source, *chosen);
         rows.push_back(std::move(row));
     }
     return rows;
@@ -259,13 +283,19 @@ std::vector<std::string> IndexValueHeads(bool primaryShown, bool secondaryShown)
     return heads;
 }
 
-std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary) {
-    std::string text = withSecondary ? "Величина\tЕдиницы\tПервичный\tВторичный\n"
-                                     : "Величина\tЕдиницы\tПервичный\n";
+std::string IndexRowsText(const std::vector<IndexRow>& rows,
+                          const std::vector<std::string>& valueHeads, bool withChosen) {
+    const bool withSecondary = valueHeads.size() > 1;
+    std::string text = "Величина\tЕдиницы";
+    for (const std::string& head : valueHeads)
+        text += '\t' + head;
+    text += withChosen ? "\tВыбранная частица\n" : "\n";
     for (const IndexRow& row : rows) {
         text += row.quantity + '\t' + row.unit + '\t' + row.primary.text;
         if (withSecondary)
             text += '\t' + row.secondary.text;
+        if (withChosen)
+            text += '\t' + row.chosen.text;
         text += '\n';
     }
     return text;

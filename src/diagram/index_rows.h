@@ -23,18 +23,25 @@ struct IndexRow {
     std::string unit;     // "Дж/кг"
     IndexCell primary;
     IndexCell secondary;  // empty text when no secondary analysis is given
+    IndexCell chosen;     // the chosen parcel's, on the surface-based parcel's rows only
     bool heading = false; // a group title ("Приземная частица"), no values
 };
 
-// The rows for one or two analyses; secondary may be null.
-std::vector<IndexRow> IndexRows(const SoundingAnalysis& primary, const SoundingAnalysis* secondary);
+// The rows for one or two analyses; secondary may be null. A parcel the operator chose
+// (may be null) fills the column beside them on the rows of the surface-based parcel,
+// a parcel lifted from its own first level as that one is.
+std::vector<IndexRow> IndexRows(const SoundingAnalysis& primary, const SoundingAnalysis* secondary,
+                                const ParcelResult* chosen = nullptr);
 
 // The heads of the value columns for the flights whose analyses the rows show:
 // "Первичный", then "Вторичный"; a flight with only a secondary fills the first value
 // column, headed "Вторичный". Empty when neither flight is shown.
 std::vector<std::string> IndexValueHeads(bool primaryShown, bool secondaryShown);
 
-// Tab-separated text with units: a header line, then one line per row.
-std::string IndexRowsText(const std::vector<IndexRow>& rows, bool withSecondary);
+// Tab-separated text with units: a header line with the value columns' heads
+// (IndexValueHeads), then one line per row; the chosen parcel's column last when asked
+// for.
+std::string IndexRowsText(const std::vector<IndexRow>& rows,
+                          const std::vector<std::string>& valueHeads, bool withChosen = false);
 
 } // namespace vkt

@@ -66,9 +66,34 @@ TEST(IndexRows, SecondColumnForTheSecondaryAndTabSeparatedCopy) {
     EXPECT_EQ(second->secondary.note, "тропопауза не найдена (критерий ВМО)");
     EXPECT_EQ(Row(rows, "Уровней в анализе")->secondary.text, "0");
     EXPECT_EQ(Row(rows, "T")->secondary.note, "fewer than two usable levels: nothing to analyse");
-    const std::string text = IndexRowsText(rows, true);
+    const std::string text = IndexRowsText(rows, IndexValueHeads(true, true));
     EXPECT_EQ(text.substr(0, text.find('\n')), "Величина\tЕдиницы\tПервичный\tВторичный");
+    // A secondary flight alone fills the first value column under its own name.
+    const std::string alone =
+        IndexRowsText(IndexRows(secondary, nullptr), IndexValueHeads(false, true));
+    EXPECT_EQ(alone.substr(0, alone.find('\n')), "Величина\tЕдиницы\tВторичный");
     EXPECT_NE(text.find("\nCAPE\tДж/кг\t1234\t—\n"), std::string::npos) << text;
+}
+
+TEST(IndexRows, TheChosenParcelFillsItsColumnOnTheSurfaceParcelsRowsAlone) {
+    const SoundingAnalysis primary = Analysis();
+    ParcelResult chosen;
+    chosen.path = {{850, 10}, {700, 2}};
+    chosen.lcl = LevelPoint{780.04, 2200, 4.5};
+    chosen.cape = 55.6;
+    chosen.notes = {"no LFC: the parcel stays colder than the air"};
+    const auto rows = IndexRows(primary, nullptr, &chosen);
+    EXPECT_EQ(Row(rows, "Приземная частица")->chosen.text, "от 850.0 гПа");
+    EXPECT_EQ(Row(rows, "LCL: p")->chosen.text, "780.0");
+    EXPECT_EQ(Row(rows, "CAPE")->chosen.text, "56");
+    EXPECT_EQ(Row(rows, "LFC: p")->chosen.text, MissingValue);
+    EXPECT_EQ(Row(rows, "LFC: p")->chosen.note, "no LFC: the parcel stays colder than the air");
+    // The mixed-layer parcel's rows and the indices stay empty in that column.
+    EXPECT_EQ(Row(rows, "CAPE", 1)->chosen.text, "");
+    EXPECT_EQ(Row(rows, "Индекс K")->chosen.text, "");
+    const std::string text = IndexRowsText(rows, IndexValueHeads(true, false), true);
+    EXPECT_EQ(text.substr(0, text.find('\n')), "Величина\tЕдиницы\tПервичный\tВыбранная частица");
+    EXPECT_NE(text.find("\nCAPE\tДж/кг\t1234\t56\n"), std::string::npos) << text;
 }
 
 } // namespace

@@ -21,7 +21,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QTabWidget>
@@ -31,6 +35,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace vkt {
 namespace {
@@ -200,6 +205,86 @@ TEST_F(AnalysisPagesTest, ZoomUndoAndTheReadoutUnderTheMouse) {
     EXPECT_FALSE(diagram.Zoomed());
 }
 
+TEST_F(AnalysisPagesTest, CtrlClickLiftsAParcelIntoItsOwnColumnAndEscRemovesIt) {
+    LoadPrimary();
+    AerologicalDiagramView& diagram = Diagram();
+    diagram.resize(900, 700);
+    IndexPanel& panel = window->Analysis().Diagram().Indices();
+    const int columns = panel.Table().columnCount();
+    const PixelPoint pixel =
+        diagram.CurrentView().ToPixel(ToPlane(diagram.Projection(), {850, 10}));
+    const QPointF at(pixel.x, pixel.y);
+    const auto click = [&](Qt::KeyboardModifiers modifiers) {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, at, diagram.mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              modifiers);
+            QCoreApplication::sendEvent(&diagram, &event);
+        }
+    };
+    click(Qt::NoModifier); // a plain click is no zoom and no parcel
+    EXPECT_FALSE(diagram.ChosenParcel());
+    EXPECT_FALSE(diagram.Zoomed());
+
+    click(Qt::ControlModifier);
+    ASSERT_TRUE(diagram.ChosenParcel());
+    ASSERT_FALSE(diagram.ChosenParcel()->path.empty());
+    EXPECT_NEAR(diagram.ChosenParcel()->path.front().first, 850, 1.0);
+    EXPECT_FALSE(diagram.Zoomed());
+    ASSERT_EQ(panel.Table().columnCount(), columns + 1);
+    const int chosen = columns;
+    EXPECT_EQ(panel.Table().horizontalHeaderItem(chosen)->text(),
+              QStringLiteral("Выбранная частица"));
+    // Its LCL beside the surface-based parcel's, and from the same lift.
+    bool lcl = false;
+    for (int row = 0; row < panel.Table().rowCount(); ++row) {
+        const QTableWidgetItem* name = panel.Table().item(row, 0);
+        if (!name || name->text() != QStringLiteral("LCL: p"))
+            continue;
+        const QTableWidgetItem* value = panel.Table().item(row, chosen);
+        ASSERT_NE(value, nullptr);
+        const ParcelResult& parcel = *diagram.ChosenParcel();
+        ASSERT_TRUE(parcel.lcl);
+        EXPECT_EQ(value->text(), QString::number(parcel.lcl->p, 'f', 1));
+        lcl = true;
+        break; // the first "LCL: p" is the surface-based parcel's row
+    }
+    EXPECT_TRUE(lcl);
+    // The parcel's path is drawn.
+    QImage with(diagram.size(), QImage::Format_RGB32);
+    diagram.render(&with);
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&diagram, &escape);
+    EXPECT_FALSE(diagram.ChosenParcel());
+    EXPECT_EQ(panel.Table().columnCount(), columns);
+    QImage without(diagram.size(), QImage::Format_RGB32);
+    diagram.render(&without);
+    EXPECT_GT(test::DifferentPixels(with, without), 100);
+}
+
+TEST_F(AnalysisPagesTest, RangeChoiceShowsTheTroposphereOrTheWholeFlight) {
+    LoadPrimary();
+    AerologicalDiagramView& diagram = Diagram();
+    diagram.resize(900, 700);
+    const auto topPressure = [&] {
+        const DiagramView view = diagram.CurrentView();
+        const PlaneRect& part = view.Visible();
+        return FromPlane(diagram.Projection(), {(part.left + part.right) / 2, part.top}).value().p;
+    };
+    EXPECT_EQ(diagram.Range(), DiagramRange::Troposphere);
+    EXPECT_GT(topPressure(), 60);
+    EXPECT_LT(topPressure(), 100);
+    QComboBox& range = window->Analysis().Diagram().RangeChoice();
+    EXPECT_EQ(range.itemText(0), QStringLiteral("Тропосфера"));
+    EXPECT_EQ(range.itemText(1), QStringLiteral("Весь выпуск"));
+    range.setCurrentIndex(1);
+    EXPECT_EQ(diagram.Range(), DiagramRange::WholeFlight);
+    const double flightTop = window->CommandSession().Analyses().primarySounding->levels.back().p;
+    EXPECT_LT(topPressure(), flightTop);
+    EXPECT_GT(topPressure(), flightTop * 0.5);
+}
+
 TEST_F(AnalysisPagesTest, ProjectionIsRememberedInTheUsersSettings) {
     LoadPrimary();
     QComboBox& choice = window->Analysis().Diagram().ProjectionChoice();
@@ -265,6 +350,63 @@ TEST_F(AnalysisPagesTest, ComparisonPageShowsThePairsAndTheLayers) {
     EXPECT_EQ(page.Chart().plottableCount(), 0);
 }
 
+TEST_F(AnalysisPagesTest, HodographNamesTheCompassPointsAndItsTextsDoNotOverlap) {
+    LoadPrimary();
+    LoadSecondary();
+    const HodographView& hodograph = window->Analysis().Diagram().Hodograph();
+    for (const QRectF bounds : {QRectF(0, 0, 240, 240), QRectF(0, 0, 620, 620)}) {
+        const auto texts = hodograph.TextsIn(bounds);
+        QStringList shown;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            shown << texts[i].first;
+            EXPECT_TRUE(bounds.contains(texts[i].second)) << texts[i].first.toStdString();
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(texts[i].second.intersects(texts[j].second))
+                    << texts[i].first.toStdString() << " on " << texts[j].first.toStdString();
+        }
+        for (const char* point : {"С", "В", "Ю", "З"})
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(point))) << point;
+        EXPECT_TRUE(shown.contains(QStringLiteral("3"))) << "the height where 3 km is entered";
+    }
+}
+
+TEST_F(AnalysisPagesTest, ComparisonStripsShareTheirHeightsTicksKeepApartAndTheFlightsAreNamed) {
+    LoadPrimary();
+    LoadSecondary();
+    ComparisonPage& page = window->Analysis().Comparison();
+    const QString caption = page.CaptionText();
+    EXPECT_TRUE(caption.contains(QStringLiteral("вторичный − первичный"))) << caption.toStdString();
+    EXPECT_TRUE(caption.contains(QString::fromLatin1(kPrimary).toUpper()) ||
+                caption.contains(QString::fromLatin1(kPrimary)))
+        << caption.toStdString();
+    EXPECT_FALSE(caption.contains(QStringLiteral("Внимание"))) << "launched the same day";
+    QCustomPlot& chart = page.Chart();
+    chart.resize(560, 420); // narrow strips
+    chart.replot();
+    const QList<QCPAxisRect*> rects = chart.axisRects();
+    ASSERT_EQ(rects.size(), 4);
+    for (QCPAxisRect* rect : rects) {
+        EXPECT_EQ(rect->axis(QCPAxis::atLeft)->range(), rects[0]->axis(QCPAxis::atLeft)->range());
+        QCPAxis* x = rect->axis(QCPAxis::atBottom);
+        const QVector<double> ticks = x->tickVector();
+        const QVector<QString> labels = x->tickVectorLabels();
+        ASSERT_GE(ticks.size(), 2);
+        const QFontMetricsF metrics(x->tickLabelFont());
+        for (int i = 1; i < ticks.size(); ++i) {
+            const double apart = x->coordToPixel(ticks[i]) - x->coordToPixel(ticks[i - 1]);
+            const double needed =
+                (metrics.horizontalAdvance(labels[i]) + metrics.horizontalAdvance(labels[i - 1])) /
+                2;
+            EXPECT_GT(apart, needed)
+                << labels[i - 1].toStdString() << " " << labels[i].toStdString();
+        }
+    }
+    // A zoom of one strip's heights is the zoom of all.
+    rects[2]->axis(QCPAxis::atLeft)->setRange(1, 4);
+    for (QCPAxisRect* rect : rects)
+        EXPECT_EQ(rect->axis(QCPAxis::atLeft)->range(), QCPRange(1, 4));
+}
+
 TEST_F(AnalysisPagesTest, ExportOfAllChartsWritesTheDiagramInEachProjection) {
     LoadPrimary();
     LoadSecondary();
@@ -280,6 +422,43 @@ TEST_F(AnalysisPagesTest, ExportOfAllChartsWritesTheDiagramInEachProjection) {
     const QImage emagram((out.Path() / "Diagram_emagram.png").string().c_str());
     const QImage skewT((out.Path() / "Diagram_skewt.png").string().c_str());
     EXPECT_GT(test::DifferentPixels(emagram, skewT), 10000);
+}
+
+TEST_F(AnalysisPagesTest, ExportedDiagramAndHodographCarryTheChartsFooter) {
+    LoadPrimary();
+    TempFolder out;
+    SaveAllCharts(window->ChartCommands(), out.Path());
+    const QString footer = FlightFooter(window->CommandSession());
+    ASSERT_TRUE(footer.contains(QStringLiteral("20090701-1200")));
+    // The picture saved with all charts differs from the one without a footer in its
+    // bottom strip alone.
+    const auto bottomDiffers = [&](const std::filesystem::path& saved,
+                                   const std::function<bool(const std::filesystem::path&)>& bare) {
+        const std::filesystem::path plain = out.Path() / "plain.png";
+        EXPECT_TRUE(bare(plain));
+        const QImage with(QString::fromStdString(saved.string()));
+        const QImage without(QString::fromStdString(plain.string()));
+        EXPECT_EQ(with.size(), without.size());
+        const int strip = 14;
+        return test::DifferentPixels(with.copy(0, with.height() - strip, with.width(), strip),
+                                     without.copy(0, with.height() - strip, with.width(), strip)) >
+               50;
+    };
+    EXPECT_TRUE(bottomDiffers(out.Path() / "Diagram_emagram.png", [&](const auto& file) {
+        return static_cast<bool>(
+            Diagram().SaveImage(file, ExportWidth, ExportHeight, DiagramProjection::Emagram));
+    }));
+    const int side = std::min(ExportWidth, ExportHeight);
+    EXPECT_TRUE(bottomDiffers(out.Path() / "Hodograph.png", [&](const auto& file) {
+        return static_cast<bool>(
+            window->Analysis().Diagram().Hodograph().SaveImage(file, side, side));
+    }));
+    // As text in a vector picture.
+    const std::filesystem::path svg = out.Path() / "diagram.svg";
+    ASSERT_TRUE(Diagram().SaveImage(svg, 900, 700, std::nullopt, footer));
+    QFile file(QString::fromStdString(svg.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains(QStringLiteral("20090701-1200")));
 }
 
 TEST_F(AnalysisPagesTest, ReportHoldsItsTextAsText) {

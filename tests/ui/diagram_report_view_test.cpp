@@ -1,6 +1,6 @@
 // The report's aerological diagram: a flight that ends low fills the page from the
-// lowest isobar up to a little above its top, a flight that reaches the standard view's
-// top is shown as the window's first view shows it, and the window's first view stays.
+// lowest isobar up to a little above its top, as the window's first view does, and a
+// flight that reaches the standard view's top is shown as the window's first view shows it.
 #include "diagram/diagram_projection.h"
 #include "ui/diagram/diagram_painter.h"
 
@@ -53,9 +53,8 @@ TEST(DiagramReportView, OfAFlightEndingLowReachesJustAboveItsTop) {
         EXPECT_TRUE(Shows(projection, part, primary) && Shows(projection, part, secondary))
             << ProjectionKey(projection);
         EXPECT_EQ(part.bottom, diagram.DefaultPart(projection).bottom);
-        // The window's first view still reaches the standard top.
-        EXPECT_LT(TopPressure(projection, diagram.DefaultPart(projection), secondary), 100)
-            << ProjectionKey(projection);
+        // The window opens on the same part: the flight's own range when it ends low.
+        EXPECT_EQ(part, diagram.DefaultPart(projection)) << ProjectionKey(projection);
     }
     // The emagram's scales are free: its view on the page is the part itself.
     const QRectF frame(0, 0, 600, 600);

@@ -4,6 +4,7 @@
 #include "ui/charts/chart_context_menu.h"
 #include "ui/charts/chart_interactions.h"
 #include "ui/charts/chart_widget.h"
+#include "ui/dialogs/save_folder.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,9 @@ protected:
         window->RunMenuCommand(Command::Primary);
     }
 
+    // As if the operator had saved into the archive's folder before.
+    void SavedIntoTheArchiveBefore() { RememberSaveFolder(archive.Path()); }
+
     // The item of the temperature chart's context menu, its folder dialog answered by the
     // typed text; returns the texts of the boxes it showed.
     QStringList SaveTyping(const QString& typed, bool confirm = true) {
@@ -39,6 +43,7 @@ protected:
         for (QAction* action : menu->actions())
             if (action->text() == QStringLiteral("Сохранить все диаграммы..."))
                 action->trigger();
+        foldersShown += operatorTyping.FoldersShown();
         return operatorTyping.Texts();
     }
 
@@ -61,9 +66,21 @@ protected:
     TempFolder archive;
     TempFolder config;
     std::unique_ptr<MainWindow> window;
+    QStringList foldersShown;
 };
 
+TEST_F(SaveAllChartsTest, TheDialogOpensWhereTheOperatorLastSavedNeverInTheArchiveAtFirst) {
+    TempFolder out;
+    EXPECT_TRUE(SaveTyping(QString::fromStdString(out.Path().string())).isEmpty());
+    EXPECT_GE(PngFiles(out.Path()).size(), 5u);
+    SaveTyping(QString()); // opened again, and cancelled
+    ASSERT_EQ(foldersShown.size(), 2);
+    EXPECT_NE(foldersShown[0].toStdString(), archive.Path().string());
+    EXPECT_EQ(foldersShown[1].toStdString(), out.Path().string());
+}
+
 TEST_F(SaveAllChartsTest, ChartsGoIntoTheTypedSubfolderOfTheFolderTheDialogShows) {
+    SavedIntoTheArchiveBefore();
     std::filesystem::create_directory(archive.Path() / "charts");
     EXPECT_TRUE(SaveTyping("charts").isEmpty());
     const std::vector<std::string> saved = PngFiles(archive.Path() / "charts");
@@ -73,6 +90,7 @@ TEST_F(SaveAllChartsTest, ChartsGoIntoTheTypedSubfolderOfTheFolderTheDialogShows
 }
 
 TEST_F(SaveAllChartsTest, AFolderThatDoesNotExistIsToldAndNothingIsSaved) {
+    SavedIntoTheArchiveBefore();
     const QStringList texts = SaveTyping("absent");
     ASSERT_EQ(texts.size(), 1);
     EXPECT_TRUE(texts[0].contains(QStringLiteral("absent"))) << texts[0].toStdString();
@@ -81,6 +99,7 @@ TEST_F(SaveAllChartsTest, AFolderThatDoesNotExistIsToldAndNothingIsSaved) {
 }
 
 TEST_F(SaveAllChartsTest, AFileOfTheSameNameIsReplacedOnlyAfterTheOperatorAgrees) {
+    SavedIntoTheArchiveBefore();
     const std::filesystem::path folder = archive.Path() / "charts";
     std::filesystem::create_directory(folder);
     std::ofstream(folder / "ChrtTemp.png") << "earlier";
@@ -103,12 +122,13 @@ TEST_F(SaveAllChartsTest, AFileOfTheSameNameIsReplacedOnlyAfterTheOperatorAgrees
 // The question lists every file the save will replace: the charts, the diagram in each
 // projection and the hodograph alike.
 TEST_F(SaveAllChartsTest, TheQuestionNamesEveryFileThatWillBeReplaced) {
+    SavedIntoTheArchiveBefore();
     const std::filesystem::path folder = archive.Path() / "charts";
     std::filesystem::create_directory(folder);
     ASSERT_TRUE(SaveTyping("charts").isEmpty());
     const std::vector<std::string> saved = PngFiles(folder);
     ASSERT_NE(std::find(saved.begin(), saved.end(), "Hodograph.png"), saved.end());
-    const QStringList texts = SaveTyping("charts", false);
+    const QStringList texts = SaveTyping(QString::fromStdString(folder.string()), false);
     ASSERT_EQ(texts.size(), 1);
     for (const std::string& file : saved)
         EXPECT_TRUE(texts[0].contains(QString::fromStdString(file))) << file;

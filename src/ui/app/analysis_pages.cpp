@@ -8,6 +8,7 @@
 #include "ui/diagram/aerological_diagram_view.h"
 #include "ui/diagram/diagram_page.h"
 #include "ui/diagram/hodograph_view.h"
+#include "ui/dialogs/save_folder.h"
 #include "ui/shared/path_text.h"
 
 #include <QAction>
@@ -78,8 +79,10 @@ void AnalysisPages::ShowSessionState() {
     diagram_->ShowAnalyses(analyses);
     const bool comparable = analyses.comparison && analyses.primarySounding &&
                             !analyses.primarySounding->levels.empty();
-    comparison_->ShowComparison(comparable ? &*analyses.comparison : nullptr,
-                                comparable ? analyses.primarySounding->levels.front().z : 0);
+    comparison_->ShowComparison(
+        comparable ? &*analyses.comparison : nullptr,
+        comparable ? analyses.primarySounding->levels.front().z : 0,
+        {session.Store().PrimaryFileName, session.Store().SecondaryFileName});
     for (ExtraPage page : AllExtraPages)
         pages_.setTabVisible(TabIndexOf(page), ExtraPageShown(page, analyses));
     const bool report = ExtraPageShown(ExtraPage::tsDiagram, analyses);
@@ -133,13 +136,16 @@ void AnalysisPages::PrintReportOn(QPrinter& printer) {
 }
 
 void AnalysisPages::SaveReport() {
-    const QString suggested =
-        QString::fromStdString(window_.session.Store().PrimaryFileName) + ".pdf";
+    const QString suggested = ProposedSavePath(
+        SavedFile::Document,
+        FlightFileName(window_.session.Store().PrimaryFileName, QStringLiteral("Report.pdf")));
     const QString file = QFileDialog::getSaveFileName(&window_.frame, QStringLiteral("Отчёт в PDF"),
                                                       suggested, QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty())
         return;
-    if (const SaveOutcome saved = window_.saveReportPdf(file.toStdString()); !saved)
+    if (const SaveOutcome saved = window_.saveReportPdf(file.toStdString()))
+        RememberSaveFolder(std::filesystem::path(file.toStdString()).parent_path());
+    else
         window_.port.message(saved.Failure().toStdString());
 }
 
@@ -148,14 +154,20 @@ QMenu* AnalysisPages::BuildDiagramMenu() {
     auto* menu = new QMenu(&diagram);
     menu->setObjectName(QStringLiteral("DiagramContextMenu"));
     menu->addAction(QStringLiteral("Сохранить как рисунок..."), &diagram, [this, &diagram] {
+        const QString what =
+            QStringLiteral("Diagram_%1.png")
+                .arg(QString::fromUtf8(ProjectionKey(diagram.Projection()).data()));
         const QString file = QFileDialog::getSaveFileName(
             &window_.frame, QStringLiteral("Сохранить диаграмму"),
-            QStringLiteral("Diagram_%1.png")
-                .arg(QString::fromUtf8(ProjectionKey(diagram.Projection()).data())),
+            ProposedSavePath(SavedFile::Picture,
+                             FlightFileName(window_.session.Store().PrimaryFileName, what)),
             ImageFileFilter());
         if (file.isEmpty())
             return;
-        if (const SaveOutcome saved = diagram.SaveImage(file.toStdString()); !saved)
+        if (const SaveOutcome saved = diagram.SaveImage(file.toStdString(), 0, 0, std::nullopt,
+                                                        FlightFooter(window_.session)))
+            RememberSaveFolder(std::filesystem::path(file.toStdString()).parent_path());
+        else
             window_.port.message(saved.Failure().toStdString());
     });
     menu->addAction(QStringLiteral("Копировать данные"), &diagram, [&diagram] {
@@ -175,27 +187,30 @@ std::vector<PagePicture> AnalysisPages::Pictures(const std::filesystem::path& fo
     const FlightAnalyses& analyses = window_.session.Analyses();
     if (!ExtraPageShown(ExtraPage::tsDiagram, analyses))
         return pictures;
+    const QString footer = FlightFooter(window_.session);
     AerologicalDiagramView& diagram = Diagram().Diagram();
     for (DiagramProjection projection : AllDiagramProjections) {
         const auto file = folder / ("Diagram_" + std::string(ProjectionKey(projection)) + ".png");
-        pictures.push_back({file, [&diagram, file, width, height, projection] {
-                                return diagram.SaveImage(file, width, height, projection);
+        pictures.push_back({file, [&diagram, file, width, height, projection, footer] {
+                                return diagram.SaveImage(file, width, height, projection, footer);
                             }});
     }
     const HodographView& hodograph = Diagram().Hodograph();
     const int side = std::min(width, height);
     const auto hodographFile = folder / "Hodograph.png";
-    pictures.push_back({hodographFile, [&hodograph, hodographFile, side] {
-                            return hodograph.SaveImage(hodographFile, side, side);
+    pictures.push_back({hodographFile, [&hodograph, hodographFile, side, footer] {
+                            return hodograph.SaveImage(hodographFile, side, side, footer);
                         }});
     if (ExtraPageShown(ExtraPage::tsCompare, analyses)) {
         const auto file = folder / "ChrtCompare.png";
         QCustomPlot& chart = Comparison().Chart();
-        pictures.push_back({file, [&chart, file, width, height] {
+        pictures.push_back({file, [&chart, file, width, height, footer] {
                                 return SaveChartPicture(
-                                    [&chart](QCPPainter& painter, QSize size) {
-                                        chart.toPainter(&painter, size.width(), size.height());
-                                    },
+                                    WithFooter(
+                                        [&chart](QCPPainter& painter, QSize size) {
+                                            chart.toPainter(&painter, size.width(), size.height());
+                                        },
+                                        footer),
                                     file, QSize(width, height), QStringLiteral("Сравнение"));
                             }});
     }

@@ -8,6 +8,7 @@
 #include "ui/charts/chart_window.h"
 #include "ui/charts/save_all_charts_command.h"
 #include "ui/charts/track_view_3d.h"
+#include "ui/dialogs/save_folder.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -23,12 +24,16 @@ QMenu* NewChartContextMenu(const ChartWindow& window, ChartId chart, QWidget* pa
     menu->setObjectName(QStringLiteral("ChartContextMenu"));
     menu->addAction(QStringLiteral("Сохранить как рисунок..."), parent, [window, chart] {
         const std::string& name = window.session.Series().Chart(chart).name;
-        const QString file =
-            QFileDialog::getSaveFileName(&window.frame, QStringLiteral("Сохранить диаграмму"),
-                                         QString::fromStdString(name) + ".png", ImageFileFilter());
+        const QString proposed = ProposedSavePath(
+            SavedFile::Picture, FlightFileName(window.session.Store().PrimaryFileName,
+                                               QString::fromStdString(name) + ".png"));
+        const QString file = QFileDialog::getSaveFileName(
+            &window.frame, QStringLiteral("Сохранить диаграмму"), proposed, ImageFileFilter());
         if (file.isEmpty())
             return;
-        if (const SaveOutcome saved = SaveChartView(window, chart, file.toStdString()); !saved)
+        if (const SaveOutcome saved = SaveChartView(window, chart, file.toStdString()))
+            RememberSaveFolder(std::filesystem::path(file.toStdString()).parent_path());
+        else
             window.port.message(saved.Failure().toStdString());
     });
     menu->addAction(QStringLiteral("Сохранить все диаграммы..."), parent,

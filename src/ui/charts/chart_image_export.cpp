@@ -5,6 +5,7 @@
 #include "ui/charts/chart_set.h"
 #include "ui/charts/chart_widget.h"
 #include "ui/charts/chart_window.h"
+#include "ui/charts/fitted_footer.h"
 #include "ui/charts/track_view_3d.h"
 #include "ui/shared/path_text.h"
 #include "ui/shared/saved_file.h"
@@ -13,6 +14,8 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <qcustomplot.h>
+
+#include <cmath>
 
 namespace vkt {
 QString ImageFileFilter() {
@@ -74,6 +77,25 @@ SaveOutcome SaveChartPicture(const ChartDrawing& drawing, const std::filesystem:
         return NotComposed(file, QStringLiteral("рисунок не удалось нарисовать"));
     bytes.close();
     return SaveFileBytes(file, bytes.data());
+}
+
+ChartDrawing WithFooter(ChartDrawing drawing, const QString& footer) {
+    if (footer.isEmpty())
+        return drawing;
+    return [drawing = std::move(drawing), footer](QCPPainter& painter, QSize size) {
+        const FittedFooter fitted = FitFooter(footer, painter.font(), size.width() - 4);
+        const QFontMetricsF metrics(fitted.font, painter.device());
+        const int lines = static_cast<int>(fitted.text.count(QLatin1Char('\n'))) + 1;
+        const int height = static_cast<int>(std::ceil(metrics.height() * lines + 6));
+        drawing(painter, QSize(size.width(), std::max(size.height() - height, 1)));
+        const QRectF line(0, size.height() - height, size.width(), height);
+        painter.save();
+        painter.fillRect(line, Qt::white);
+        painter.setFont(fitted.font);
+        painter.setPen(Qt::black);
+        painter.drawText(line, Qt::AlignCenter, fitted.text);
+        painter.restore();
+    };
 }
 
 SaveOutcome SaveChartImage(ChartWidget& chart, const std::filesystem::path& file, QSize size,

@@ -42,6 +42,10 @@ using ChartDrawing = std::function<void(QCPPainter&, QSize)>;
 // is none of these or the file could not be written.
 SaveOutcome SaveChartPicture(const ChartDrawing& drawing, const std::filesystem::path& file,
                              QSize size, const QString& title);
+// The drawing with the footer line of the charts below it, fitted to the picture's width
+// as theirs is; the drawing alone when the footer is empty. The diagram, the hodograph and
+// the comparison are saved through it.
+ChartDrawing WithFooter(ChartDrawing drawing, const QString& footer);
 // A chart with the footer line below it (none when empty), at its shown size unless a
 // size is given.
 SaveOutcome SaveChartImage(ChartWidget& chart, const std::filesystem::path& file, QSize size = {},

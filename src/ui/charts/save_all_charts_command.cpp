@@ -4,6 +4,7 @@
 #include "commands/session.h"
 #include "ui/charts/chart_image_export.h"
 #include "ui/charts/chart_window.h"
+#include "ui/dialogs/save_folder.h"
 #include "ui/shared/path_text.h"
 
 #include <QLineEdit>
@@ -63,7 +64,7 @@ std::vector<std::filesystem::path> ChartFilesReplacedIn(const ChartWindow& windo
 }
 
 void SaveAllChartsAsked(const ChartWindow& window) {
-    ChartFolderDialog dialog(&window.frame, window.session.Store().DataFolder);
+    ChartFolderDialog dialog(&window.frame, SaveFolder(SavedFile::Picture));
     if (dialog.exec() != QDialog::Accepted)
         return;
     const std::filesystem::path folder = dialog.NamedFolder();
@@ -76,6 +77,7 @@ void SaveAllChartsAsked(const ChartWindow& window) {
         return;
     QStringList failures;
     const QStringList written = SaveAllCharts(window, folder, &failures);
+    RememberSaveFolder(folder);
     window.status.showMessage(QStringLiteral("Сохранено диаграмм: %1").arg(written.size()));
     if (!failures.isEmpty())
         window.port.message(failures.join(QLatin1Char('\n')).toStdString());

@@ -1,5 +1,8 @@
 #include "ui/compare/comparison_page.h"
 
+#include "diagram/axis_ticks.h"
+#include "diagram/comparison_caption.h"
+
 #include <qcustomplot.h>
 
 #include <QHeaderView>
@@ -7,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -65,22 +69,99 @@ ComparisonPage::ComparisonPage(QWidget* parent) : QWidget(parent) {
 void ComparisonPage::BuildChart() {
     chart_->plotLayout()->clear();
     chart_->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    QFont captionFont = font();
+    captionFont.setPointSizeF(captionFont.pointSizeF() * 1.05);
+    caption_ = new QCPTextElement(chart_, QString(), captionFont);
+    captionFont.setBold(true);
+    warning_ = new QCPTextElement(chart_, QString(), captionFont);
+    warning_->setTextColor(QColor(0xB0, 0x00, 0x00));
+    auto* strips = new QCPLayoutGrid;
+    chart_->plotLayout()->addElement(0, 0, caption_);
+    chart_->plotLayout()->addElement(1, 0, warning_);
+    chart_->plotLayout()->addElement(2, 0, strips);
     for (std::size_t i = 0; i < kDifferences.size(); ++i) {
         auto* rect = new QCPAxisRect(chart_);
-        chart_->plotLayout()->addElement(0, static_cast<int>(i), rect);
+        strips->addElement(0, static_cast<int>(i), rect);
         QCPAxis* x = rect->axis(QCPAxis::atBottom);
         QCPAxis* y = rect->axis(QCPAxis::atLeft);
         x->setLabel(QString::fromUtf8(kDifferences[i].title));
         x->setLabelColor(kDifferences[i].colour);
-        x->ticker()->setTickCount(4); // narrow panels: few labels that do not run together
         y->setLabel(i == 0 ? QStringLiteral("H, км") : QString());
         y->grid()->setSubGridVisible(false);
         rect->setRangeZoomAxes(x, y);
         rect->setRangeDragAxes(x, y);
+        auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
+        ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
+        x->setTicker(ticker);
+        // A zoom or drag of one strip's heights moves them all.
+        connect(y, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+                [this](const QCPRange& range) {
+                    for (QCPAxisRect* other : chart_->axisRects())
+                        if (other->axis(QCPAxis::atLeft)->range() != range)
+                            other->axis(QCPAxis::atLeft)->setRange(range);
+                });
+    }
+    connect(chart_, &QCustomPlot::beforeReplot, this, &ComparisonPage::FitTicks);
+}
+
+void ComparisonPage::FitTicks() {
+    for (QCPAxisRect* rect : chart_->axisRects()) {
+        QCPAxis* x = rect->axis(QCPAxis::atBottom);
+        auto ticker = x->ticker().dynamicCast<QCPAxisTickerFixed>();
+        if (!ticker)
+            continue;
+        const QFontMetricsF metrics(x->tickLabelFont());
+        const auto width = [&metrics](const std::string& text) {
+            return metrics.horizontalAdvance(QString::fromStdString(text));
+        };
+        ticker->setTickStep(
+            TickStep(x->range().lower, x->range().upper, std::max(rect->width(), 1), width));
     }
 }
 
-void ComparisonPage::ShowComparison(const FlightComparison* comparison, double firstLevelHeight) {
+void ComparisonPage::ShareHeightRange() {
+    const QList<QCPAxisRect*> rects = chart_->axisRects();
+    bool any = false;
+    QCPRange shared;
+    for (QCPAxisRect* rect : rects)
+        for (QCPAbstractPlottable* plottable : rect->plottables()) {
+            bool found = false;
+            const QCPRange range = plottable->getValueRange(found);
+            if (!found)
+                continue;
+            shared = any ? QCPRange(std::min(shared.lower, range.lower),
+                                    std::max(shared.upper, range.upper))
+                         : range;
+            any = true;
+        }
+    if (!any)
+        return;
+    shared.upper += 0.2;
+    for (QCPAxisRect* rect : rects)
+        rect->axis(QCPAxis::atLeft)->setRange(shared);
+}
+
+void ComparisonPage::ShowCaption(const FlightComparison* comparison, const Flights& flights) {
+    if (!comparison) {
+        caption_->setText(QString());
+        warning_->setText(QString());
+        return;
+    }
+    const std::vector<std::string> lines =
+        ComparisonCaption(flights.primaryFileName, flights.secondaryFileName);
+    caption_->setText(QString::fromStdString(lines[0] + "\n" + lines[1]));
+    warning_->setText(lines.size() > 2 ? QString::fromStdString(lines[2]) : QString());
+}
+
+QString ComparisonPage::CaptionText() const {
+    QString text = caption_->text();
+    if (!warning_->text().isEmpty())
+        text += QLatin1Char('\n') + warning_->text();
+    return text;
+}
+
+void ComparisonPage::ShowComparison(const FlightComparison* comparison, double firstLevelHeight,
+                                    const Flights& flights) {
     chart_->clearPlottables();
     chart_->clearItems();
     const QList<QCPAxisRect*> rects = chart_->axisRects();
@@ -127,8 +208,9 @@ void ComparisonPage::ShowComparison(const FlightComparison* comparison, double f
         const QCPRange range = x->range();
         const double half = std::max({std::abs(range.lower), std::abs(range.upper), 0.5}) * 1.1;
         x->setRange(-half, half); // zero in the middle
-        y->setRange(y->range().lower, y->range().upper + 0.2);
     }
+    ShareHeightRange();
+    ShowCaption(comparison, flights);
     FillTable(comparison);
     chart_->replot();
 }

@@ -1,10 +1,12 @@
 #include "ui/diagram/aerological_diagram_view.h"
 
+#include "analysis/chosen_parcel.h"
 #include "analysis/constants.h"
 #include "analysis/thermodynamics.h"
 #include "diagram/profile_lookup.h"
 #include "ui/charts/chart_image_export.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
@@ -58,13 +60,53 @@ AerologicalDiagramView::AerologicalDiagramView(QWidget* parent) : QWidget(parent
     setMouseTracking(true);
     setMinimumSize(320, 320);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::ClickFocus); // Esc reaches the diagram clicked last
     rubberBand_ = new QRubberBand(QRubberBand::Rectangle, this);
 }
 
 void AerologicalDiagramView::SetContent(const DiagramContent& content) {
-    painter_.SetContent(content);
+    const bool hadParcel = chosen_.has_value();
+    chosen_.reset();
+    DiagramContent shown = content;
+    shown.chosenParcel = nullptr;
+    painter_.SetContent(shown);
     ++contentRevision_;
     zoom_.reset();
+    if (hadParcel)
+        emit ChosenParcelChanged(nullptr);
+    update();
+}
+
+void AerologicalDiagramView::SetRange(DiagramRange range) {
+    if (range == painter_.Range())
+        return;
+    painter_.SetRange(range);
+    zoom_.reset();
+    emit ZoomChanged();
+    update();
+}
+
+void AerologicalDiagramView::ChooseParcelAt(QPointF position) {
+    const Sounding* primary = Content().primary;
+    const DiagramView view = CurrentView();
+    if (!primary || !view.Frame().Contains({position.x(), position.y()}))
+        return;
+    const std::optional<PressureTemperature> state =
+        FromPlane(projection_, view.FromPixel({position.x(), position.y()}));
+    if (!state)
+        return;
+    chosen_ = LiftChosenParcel(*primary, state->p);
+    painter_.SetChosenParcel(&*chosen_);
+    emit ChosenParcelChanged(&*chosen_);
+    update();
+}
+
+void AerologicalDiagramView::RemoveChosenParcel() {
+    if (!chosen_)
+        return;
+    chosen_.reset();
+    painter_.SetChosenParcel(nullptr);
+    emit ChosenParcelChanged(nullptr);
     update();
 }
 
@@ -100,9 +142,11 @@ void AerologicalDiagramView::ZoomRectangle(QPoint start, QPoint end) {
     if (std::abs(end.x() - start.x()) < kSmallestDrag ||
         std::abs(end.y() - start.y()) < kSmallestDrag)
         return;
-    zoom_ = CurrentView()
-                .Zoomed({double(start.x()), double(start.y())}, {double(end.x()), double(end.y())})
-                .Visible();
+    const DiagramView view = CurrentView();
+    const PixelCorners corners =
+        ZoomCorners(view, ScalesOf(projection_), {double(start.x()), double(start.y())},
+                    {double(end.x()), double(end.y())});
+    zoom_ = view.Zoomed(corners.start, corners.end).Visible();
     emit ZoomChanged();
     update();
 }
@@ -172,16 +216,27 @@ void AerologicalDiagramView::Render(QPainter& painter, QRectF bounds,
 
 SaveOutcome AerologicalDiagramView::SaveImage(const std::filesystem::path& file, int width,
                                               int height,
-                                              std::optional<DiagramProjection> projection) {
+                                              std::optional<DiagramProjection> projection,
+                                              const QString& footer) {
     if (width <= 0 || height <= 0) {
         width = this->width();
         height = this->height();
     }
-    return SaveChartPicture(
-        [this, projection](QCPPainter& painter, QSize size) {
-            Render(painter, QRectF(QPointF(), size), projection);
-        },
-        file, QSize(width, height), QStringLiteral("Аэрологическая диаграмма"));
+    return SaveChartPicture(WithFooter(
+                                [this, projection](QCPPainter& painter, QSize size) {
+                                    Render(painter, QRectF(QPointF(), size), projection);
+                                },
+                                footer),
+                            file, QSize(width, height), QStringLiteral("Аэрологическая диаграмма"));
+}
+
+QRect AerologicalDiagramView::ZoomBand(QPoint start, QPoint end) const {
+    const PixelCorners corners =
+        ZoomCorners(CurrentView(), ScalesOf(projection_), {double(start.x()), double(start.y())},
+                    {double(end.x()), double(end.y())});
+    return QRect(QPoint(start.x(), start.y()),
+                 QPoint(int(std::lround(corners.end.x)), int(std::lround(corners.end.y))))
+        .normalized();
 }
 
 void AerologicalDiagramView::PaintBackgroundCached(QPainter& painter, const DiagramView& view) {
@@ -207,7 +262,9 @@ void AerologicalDiagramView::paintEvent(QPaintEvent*) {
 }
 
 void AerologicalDiagramView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier)) {
+        ChooseParcelAt(event->position());
+    } else if (event->button() == Qt::LeftButton) {
         dragStart_ = event->position().toPoint();
         rubberBand_->setGeometry(QRect(*dragStart_, QSize()));
         rubberBand_->show();
@@ -218,7 +275,7 @@ void AerologicalDiagramView::mousePressEvent(QMouseEvent* event) {
 
 void AerologicalDiagramView::mouseMoveEvent(QMouseEvent* event) {
     if (dragStart_)
-        rubberBand_->setGeometry(QRect(*dragStart_, event->position().toPoint()).normalized());
+        rubberBand_->setGeometry(ZoomBand(*dragStart_, event->position().toPoint()));
     emit ValuesChanged(ValuesAt(event->position()));
 }
 
@@ -236,6 +293,15 @@ void AerologicalDiagramView::wheelEvent(QWheelEvent* event) {
     if (steps != 0)
         WheelZoom(event->position(), steps);
     event->accept();
+}
+
+void AerologicalDiagramView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && chosen_) {
+        RemoveChosenParcel();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AerologicalDiagramView::leaveEvent(QEvent*) {

@@ -58,6 +58,15 @@ DiagramPage::DiagramPage(QWidget* parent) : QWidget(parent) {
     projection_->setCurrentIndex(static_cast<int>(remembered));
     diagram_->SetProjection(remembered);
     connect(projection_, &QComboBox::currentIndexChanged, this, &DiagramPage::ChooseProjection);
+    range_ = new QComboBox;
+    range_->setObjectName(QStringLiteral("DiagramRange"));
+    range_->addItem(QStringLiteral("Тропосфера"));
+    range_->addItem(QStringLiteral("Весь выпуск"));
+    range_->setToolTip(
+        QStringLiteral("Тропосфера: от 1050 до 100 гПа; весь выпуск: до его верхней точки"));
+    connect(range_, &QComboBox::currentIndexChanged, this, &DiagramPage::ChooseRange);
+    connect(diagram_, &AerologicalDiagramView::ChosenParcelChanged, indices_,
+            &IndexPanel::SetChosenParcel);
     auto* enlarge = new QPushButton(QStringLiteral("Годограф..."));
     enlarge->setObjectName(QStringLiteral("EnlargeHodograph"));
     connect(enlarge, &QPushButton::clicked, this, &DiagramPage::EnlargeHodograph);
@@ -66,6 +75,7 @@ DiagramPage::DiagramPage(QWidget* parent) : QWidget(parent) {
     auto* bar = new QHBoxLayout;
     bar->addWidget(new QLabel(QStringLiteral("Проекция:")));
     bar->addWidget(projection_);
+    bar->addWidget(range_);
     bar->addStretch(1);
     bar->addWidget(enlarge);
 
@@ -96,18 +106,23 @@ void DiagramPage::ShowAnalyses(const FlightAnalyses& analyses) {
     shown_ = analyses;
     const Sounding* primary = Pointer(shown_.primarySounding);
     const Sounding* secondary = Pointer(shown_.secondarySounding);
+    // A flight that read no level has no values to show; the panel before the diagram,
+    // whose new content tells the panel that no parcel is chosen.
+    indices_->SetAnalyses(HasLevels(shown_.primarySounding) ? Pointer(shown_.primary) : nullptr,
+                          HasLevels(shown_.secondarySounding) ? Pointer(shown_.secondary)
+                                                              : nullptr);
     diagram_->SetContent({primary, secondary, Pointer(shown_.primary)});
     hodograph_->SetSoundings(primary, secondary);
     if (enlarged_)
         enlarged_->SetSoundings(primary, secondary);
-    // A flight that read no level has no values to show.
-    indices_->SetAnalyses(HasLevels(shown_.primarySounding) ? Pointer(shown_.primary) : nullptr,
-                          HasLevels(shown_.secondarySounding) ? Pointer(shown_.secondary)
-                                                              : nullptr);
 }
 
 void DiagramPage::EnlargeHodograph() {
     enlarged_ = ShowEnlargedHodograph(this, *hodograph_);
+}
+
+void DiagramPage::ChooseRange(int index) {
+    diagram_->SetRange(index == 1 ? DiagramRange::WholeFlight : DiagramRange::Troposphere);
 }
 
 void DiagramPage::ChooseProjection(int index) {

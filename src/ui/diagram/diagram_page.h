@@ -1,5 +1,6 @@
-// The page "Аэрологическая диаграмма": the diagram with its projection chosen above it
-// (remembered in the user's settings), the index panel and the hodograph beside it.
+// The page "Аэрологическая диаграмма": the diagram with its projection (remembered in the
+// user's settings) and its range ("Тропосфера" or "Весь выпуск") chosen above it, the
+// index panel and the hodograph beside it.
 #pragma once
 
 #include "analysis/flight_analyses.h"
@@ -29,6 +30,8 @@ public:
     HodographView& Hodograph() const { return *hodograph_; }
     IndexPanel& Indices() const { return *indices_; }
     QComboBox& ProjectionChoice() const { return *projection_; }
+    // "Тропосфера" or "Весь выпуск".
+    QComboBox& RangeChoice() const { return *range_; }
     void EnlargeHodograph();
 
     // The projection the user last chose (the emagram when none).
@@ -36,6 +39,7 @@ public:
 
 private:
     void ChooseProjection(int index);
+    void ChooseRange(int index);
 
     FlightAnalyses shown_;
     AerologicalDiagramView* diagram_ = nullptr;
@@ -43,6 +47,7 @@ private:
     QPointer<HodographView> enlarged_;
     IndexPanel* indices_ = nullptr;
     QComboBox* projection_ = nullptr;
+    QComboBox* range_ = nullptr;
 };
 
 } // namespace vkt

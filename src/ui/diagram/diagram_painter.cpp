@@ -16,17 +16,10 @@
 namespace vkt {
 namespace {
 
-constexpr double kLeftMargin = 92;  // pressure and height scales
-constexpr double kRightMargin = 58; // wind barbs
-constexpr double kTopMargin = 22;
-constexpr double kBottomMargin = 22; // isotherm labels
 constexpr double kBarbLength = 24;
 constexpr double kBarbSpacing = 16;
 constexpr double kFeatherLength = 9;
 constexpr double kFeatherStep = 4;
-constexpr double kMarkTick = 9;
-constexpr double kLowestIsobar = 1050; // hPa
-constexpr double kSkewedViewTop = 100; // hPa
 
 struct LineLook {
     QColor colour;
@@ -112,50 +105,6 @@ std::vector<QPolygonF> VisibleRuns(const QPolygonF& line, const QRectF& frame) {
     return runs;
 }
 
-// Where the segment a-b enters the rectangle (Liang-Barsky), as the fraction along it.
-std::optional<std::pair<double, double>> ClipFractions(QPointF a, QPointF b, const QRectF& r) {
-    double enter = 0;
-    double leave = 1;
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return std::nullopt;
-            continue;
-        }
-        const double f = q[i] / p[i];
-        if (p[i] < 0)
-            enter = std::max(enter, f);
-        else
-            leave = std::min(leave, f);
-    }
-    if (enter > leave)
-        return std::nullopt;
-    return std::pair{enter, leave};
-}
-
-// The first and the last point of the polyline inside the rectangle.
-std::optional<std::pair<QPointF, QPointF>> VisibleEnds(const QPolygonF& line, const QRectF& r) {
-    std::optional<QPointF> first;
-    QPointF last;
-    for (qsizetype i = 1; i < line.size(); ++i) {
-        const QPointF a = line[i - 1];
-        const QPointF b = line[i];
-        const auto clip = ClipFractions(a, b, r);
-        if (!clip)
-            continue;
-        if (!first)
-            first = a + (b - a) * clip->first;
-        last = a + (b - a) * clip->second;
-    }
-    if (!first)
-        return std::nullopt;
-    return std::pair{*first, last};
-}
-
 QRectF TextRect(const QPainter& painter, QPointF at, const QString& text, Qt::Alignment alignment) {
     const QFontMetricsF metrics(painter.font());
     const QSizeF size(metrics.horizontalAdvance(text) + 2, metrics.height());
@@ -177,100 +126,79 @@ void DrawText(QPainter& painter, QPointF at, const QString& text, const QColor& 
     painter.drawText(TextRect(painter, at, text, alignment), Qt::AlignCenter, text);
 }
 
-// The labels of the background lines: one that would cover a label already drawn is
-// left out, so that dense families stay readable at any size.
-class LabelPlaces {
-public:
-    void Draw(QPainter& painter, QPointF at, const QString& text, const QColor& colour,
-              Qt::Alignment alignment) {
-        const QRectF place = TextRect(painter, at, text, alignment);
-        for (const QRectF& taken : taken_)
-            if (taken.intersects(place))
-                return;
-        taken_.push_back(place.adjusted(-2, 0, 2, 0));
-        painter.setPen(colour);
-        painter.drawText(place, Qt::AlignCenter, text);
+QRectF BoxRect(const PixelRect& box) {
+    return {box.left, box.top, box.width, box.height};
+}
+
+QColor ColourOf(LabelRole role) {
+    switch (role) {
+    case LabelRole::Pressure:
+        return QColor(0x30, 0x30, 0x30);
+    case LabelRole::Height:
+        return QColor(0x20, 0x50, 0x90);
+    case LabelRole::Isotherm:
+        return LookOf(BackgroundFamily::Isotherm, 10).colour.darker(150);
+    case LabelRole::DryAdiabat:
+        return LookOf(BackgroundFamily::DryAdiabat, 0).colour.darker(150);
+    case LabelRole::PseudoAdiabat:
+        return LookOf(BackgroundFamily::PseudoAdiabat, 0).colour.darker(150);
+    case LabelRole::MixingRatio:
+        return LookOf(BackgroundFamily::MixingRatio, 0).colour.darker(150);
+    case LabelRole::Parcel:
+        return QColor(0x20, 0x20, 0x20);
+    case LabelRole::Freezing:
+        return QColor(0x00, 0x60, 0xC0);
+    case LabelRole::WetBulbZero:
+        return QColor(0x00, 0x80, 0x80);
+    case LabelRole::Tropopause:
+        return QColor(0x80, 0x00, 0x80);
+    case LabelRole::MaxWind:
+        return QColor(0x00, 0x00, 0xA0);
     }
-    // A mark's label: moved up or down by whole lines until it covers no other label.
-    void DrawNear(QPainter& painter, QPointF at, const QString& text, const QColor& colour,
-                  Qt::Alignment alignment) {
-        const double line = QFontMetricsF(painter.font()).height();
-        QRectF place = TextRect(painter, at, text, alignment);
-        for (const double shift : {0.0, 1.0, -1.0, 2.0, -2.0, 3.0}) {
-            place = TextRect(painter, at + QPointF(0, shift * line), text, alignment);
-            if (std::none_of(taken_.begin(), taken_.end(),
-                             [&](const QRectF& taken) { return taken.intersects(place); }))
-                break;
+    return Qt::black;
+}
+
+bool IsMark(LabelRole role) {
+    return role >= LabelRole::Parcel;
+}
+
+QFont LabelFont(const QFont& base, LabelRole role) {
+    QFont font = base;
+    font.setPixelSize(IsMark(role) ? 11 : 10);
+    return font;
+}
+
+TextMeasure MeasureIn(const QPainter& painter) {
+    const QFont base = painter.font();
+    QPaintDevice* device = painter.device();
+    return [base, device](const std::string& text, LabelRole role) {
+        const QFontMetricsF metrics(LabelFont(base, role), device);
+        return PixelSize{metrics.horizontalAdvance(QString::fromStdString(text)) + 2,
+                         metrics.height()};
+    };
+}
+
+// The labels of one role group: the isopleths' and scales' with the background, the
+// marks' with the profiles.
+void DrawLabels(QPainter& painter, const std::vector<PlacedLabel>& labels, bool marks) {
+    const QFont base = painter.font();
+    for (const PlacedLabel& label : labels) {
+        if (IsMark(label.role) != marks)
+            continue;
+        const QColor colour = ColourOf(label.role);
+        const QRectF box = BoxRect(label.box);
+        if (label.leaderFrom) {
+            const QPointF from(label.leaderFrom->x, label.leaderFrom->y);
+            const QPointF to(from.x() < box.left() ? box.left() : std::min(from.x(), box.right()),
+                             std::clamp(from.y(), box.top(), box.bottom()));
+            painter.setPen(QPen(colour, 0.8, Qt::DotLine));
+            painter.drawLine(from, to);
         }
-        taken_.push_back(place);
+        painter.setFont(LabelFont(base, label.role));
         painter.setPen(colour);
-        painter.drawText(place, Qt::AlignCenter, text);
+        painter.drawText(box, Qt::AlignCenter, QString::fromStdString(label.text));
     }
-
-private:
-    std::vector<QRectF> taken_;
-};
-
-// The pixel row where the polyline crosses the column x.
-std::optional<double> RowAtColumn(const QPolygonF& line, double x) {
-    for (qsizetype i = 1; i < line.size(); ++i) {
-        const QPointF a = line[i - 1];
-        const QPointF b = line[i];
-        if ((a.x() - x) * (b.x() - x) <= 0 && a.x() != b.x())
-            return a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
-    }
-    return std::nullopt;
-}
-
-void DrawLineLabel(QPainter& painter, LabelPlaces& places, const BackgroundLine& line,
-                   const QPolygonF& pixels, const QRectF& frame) {
-    if (line.label.empty() || line.family == BackgroundFamily::Isobar)
-        return;
-    const auto ends = VisibleEnds(pixels, frame);
-    if (!ends)
-        return;
-    const QString text = QString::fromStdString(line.label);
-    const QColor colour = LookOf(line.family, line.value).colour.darker(150);
-    switch (line.family) {
-    case BackgroundFamily::Isotherm:
-        // Below the frame where the isotherm leaves it downward, else inside its entry.
-        if (ends->first.y() >= frame.bottom() - 0.5)
-            places.Draw(painter, {ends->first.x(), frame.bottom() + 2}, text, colour,
-                        Qt::AlignHCenter | Qt::AlignTop);
-        else if (ends->first.y() > frame.top() + 12) // entering at the left, not the top
-            places.Draw(painter, ends->first + QPointF(3, -2), text, colour,
-                        Qt::AlignLeft | Qt::AlignBottom);
-        break;
-    case BackgroundFamily::MixingRatio:
-        places.Draw(painter, ends->first + QPointF(0, -3), text, colour,
-                    Qt::AlignHCenter | Qt::AlignBottom);
-        break;
-    case BackgroundFamily::DryAdiabat:
-    case BackgroundFamily::PseudoAdiabat: {
-        const QPointF inward = ends->second.x() <= frame.left() + 1 ? QPointF(3, 0) : QPointF(0, 3);
-        places.Draw(painter, ends->second + inward, text, colour, Qt::AlignLeft | Qt::AlignTop);
-        break;
-    }
-    case BackgroundFamily::Isobar:
-        break;
-    }
-}
-
-void DrawPressureScale(QPainter& painter, const BackgroundLine& isobar, const QPolygonF& pixels,
-                       const QRectF& frame, const std::optional<ProfileLookup>& heights) {
-    if (isobar.label.empty())
-        return;
-    const std::optional<double> row = RowAtColumn(pixels, frame.left());
-    if (!row || *row < frame.top() || *row > frame.bottom())
-        return;
-    const double pressureColumn = frame.left() - 46;
-    DrawText(painter, {frame.left() - 4, *row}, QString::fromStdString(isobar.label),
-             QColor(0x30, 0x30, 0x30), Qt::AlignRight | Qt::AlignVCenter);
-    if (!heights)
-        return;
-    if (const std::optional<double> z = heights->Height(isobar.value))
-        DrawText(painter, {pressureColumn - 2, *row}, QString::number(*z, 'f', 0),
-                 QColor(0x20, 0x50, 0x90), Qt::AlignRight | Qt::AlignVCenter);
+    painter.setFont(base);
 }
 
 // The profile's polyline, broken where a level lacks the value.
@@ -330,73 +258,28 @@ void DrawBuoyancy(QPainter& painter, const DiagramView& view, DiagramProjection 
 }
 
 void DrawParcelPath(QPainter& painter, const DiagramView& view, DiagramProjection projection,
-                    const ParcelResult& parcel) {
+                    const ParcelResult& parcel, const QPen& pen) {
     QPolygonF path;
-    for (const auto& [p, t] : parcel.path)
-        path << Pixel(view, projection, p, t);
-    painter.setPen(QPen(Qt::black, 1.4, Qt::DashLine));
+    for (const PressureTemperature& state : DrawnParcelPath(parcel))
+        path << Pixel(view, projection, state.p, state.t);
+    painter.setPen(pen);
     for (const QPolygonF& run : VisibleRuns(path, FrameOf(view)))
         painter.drawPolyline(run);
 }
 
-void DrawPointMark(QPainter& painter, LabelPlaces& labels, QPointF at, const QString& label,
-                   const QColor& colour) {
-    painter.setPen(QPen(colour, 1.5));
-    painter.drawLine(at - QPointF(kMarkTick, 0), at + QPointF(kMarkTick, 0));
-    labels.DrawNear(painter, at + QPointF(kMarkTick + 2, 0), label, colour,
-                    Qt::AlignLeft | Qt::AlignVCenter);
-}
-
-// A level across the whole frame (a tropopause): its isobar, with the label at the right.
-void DrawLevelLine(QPainter& painter, const DiagramView& view, DiagramProjection projection,
-                   double p, const QString& label, const QColor& colour, const QRectF& frame) {
-    const QPolygonF isobar = Polyline(view, IsobarLine(projection, p));
-    painter.setPen(QPen(colour, 1.5, Qt::DashDotLine));
-    painter.drawPolyline(isobar);
-    if (const auto ends = VisibleEnds(isobar, frame)) {
-        const QPointF right = ends->first.x() > ends->second.x() ? ends->first : ends->second;
-        DrawText(painter, right + QPointF(-4, -1), label, colour, Qt::AlignRight | Qt::AlignBottom);
+// The marks' ticks and the tropopauses' isobars; their labels come from the placer.
+void DrawMarkLines(QPainter& painter, const DiagramView& view, DiagramProjection projection,
+                   const SoundingAnalysis& analysis, const std::vector<DiagramMark>& marks) {
+    for (const DiagramMark& mark : marks) {
+        if (mark.level || mark.column)
+            continue;
+        const QPointF at(mark.at.x, mark.at.y);
+        painter.setPen(QPen(ColourOf(mark.role), 1.5));
+        painter.drawLine(at - QPointF(MarkTick, 0), at + QPointF(MarkTick, 0));
     }
-}
-
-QString Kilometres(double z) {
-    return QString::number(z / 1000, 'f', 1) + QStringLiteral(" км");
-}
-
-void DrawMarks(QPainter& painter, const DiagramView& view, DiagramProjection projection,
-               const Sounding& sounding, const SoundingAnalysis& analysis, const QRectF& frame) {
-    const ParcelResult& parcel = analysis.surfaceBased;
-    const QColor parcelColour(0x20, 0x20, 0x20);
-    LabelPlaces labels;
-    const std::pair<const std::optional<LevelPoint>*, const char*> parcelMarks[] = {
-        {&parcel.lcl, "LCL"}, {&parcel.lfc, "LFC"}, {&parcel.el, "EL"}};
-    for (const auto& [point, name] : parcelMarks)
-        if (*point)
-            DrawPointMark(painter, labels, Pixel(view, projection, (*point)->p, (*point)->t),
-                          QString::fromLatin1(name), parcelColour);
-    int number = 1;
+    painter.setPen(QPen(ColourOf(LabelRole::Tropopause), 1.5, Qt::DashDotLine));
     for (const LevelPoint& tropopause : analysis.tropopauses)
-        DrawLevelLine(
-            painter, view, projection, tropopause.p,
-            QStringLiteral("Тропопауза %1: %2").arg(number++).arg(Kilometres(tropopause.z)),
-            QColor(0x80, 0x00, 0x80), frame);
-    const ProfileLookup lookup(sounding);
-    const auto zeroMarks = [&](const std::vector<double>& heights, const QString& name,
-                               const QColor& colour) {
-        for (double z : heights)
-            if (const std::optional<double> p = lookup.PressureAtHeight(z))
-                DrawPointMark(painter, labels, Pixel(view, projection, *p, 0), name, colour);
-    };
-    zeroMarks(analysis.freezingLevels, QStringLiteral("0°C"), QColor(0x00, 0x60, 0xC0));
-    zeroMarks(analysis.wetBulbZero, QStringLiteral("Tw 0°C"), QColor(0x00, 0x80, 0x80));
-    for (const MaxWind& wind : analysis.maxWinds) {
-        const std::optional<double> t = lookup.Temperature(wind.p);
-        const QPointF at = Pixel(view, projection, wind.p, t.value_or(0));
-        if (at.y() > frame.top() && at.y() < frame.bottom())
-            DrawText(painter, {frame.right() - 4, at.y() + 1},
-                     QStringLiteral("Vmax %1 м/с").arg(wind.speed, 0, 'f', 0),
-                     QColor(0x00, 0x00, 0xA0), Qt::AlignRight | Qt::AlignTop);
-    }
+        painter.drawPolyline(Polyline(view, IsobarLine(projection, tropopause.p)));
 }
 
 // One barb: the staff points to where the wind comes from, the feathers stand on its
@@ -448,18 +331,11 @@ void DrawBarbs(QPainter& painter, const DiagramView& view, DiagramProjection pro
         winds.push_back(&level);
     }
     painter.setPen(QPen(QColor(0x10, 0x10, 0x60), 1.1));
-    const double column = frame.right() + kRightMargin / 2;
+    const double column = frame.right() + DiagramBarbMargin / 2;
     for (int i : BarbLevels(rows, kBarbSpacing)) {
         const SoundingLevel& level = *winds[static_cast<std::size_t>(i)];
         DrawBarb(painter, {column, rows[static_cast<std::size_t>(i)]}, *level.dir, *level.speed);
     }
-}
-
-// The part with the lowest isobar on the frame's bottom edge.
-PlaneRect WithLowestIsobarAtBottom(DiagramProjection projection, PlaneRect part) {
-    part.bottom = std::min(ToPlane(projection, {kLowestIsobar, -40}).y,
-                           ToPlane(projection, {kLowestIsobar, 40}).y);
-    return part;
 }
 
 // The view that shows the part in the frame, widened upward or sideways.
@@ -469,10 +345,38 @@ DiagramView ViewShowing(DiagramProjection projection, const PlaneRect& part, QRe
         .WithBottomAt(part.bottom);
 }
 
+std::vector<PressureTemperature> CurveOf(const Sounding& sounding, bool dewPoint) {
+    std::vector<PressureTemperature> curve;
+    curve.reserve(sounding.levels.size());
+    for (const SoundingLevel& level : sounding.levels) {
+        if (!dewPoint)
+            curve.push_back({level.p, level.t});
+        else if (level.td)
+            curve.push_back({level.p, *level.td});
+    }
+    return curve;
+}
+
+// A curve in pixels with a point every few pixels: what the labels keep clear of.
+std::vector<PixelPoint> CoarsePixels(const DiagramView& view, DiagramProjection projection,
+                                     const std::vector<PressureTemperature>& curve) {
+    constexpr double kStep = 3; // pixels
+    std::vector<PixelPoint> pixels;
+    for (const PressureTemperature& state : curve) {
+        const PixelPoint at = view.ToPixel(ToPlane(projection, state));
+        if (pixels.empty() ||
+            std::abs(at.x - pixels.back().x) + std::abs(at.y - pixels.back().y) >= kStep)
+            pixels.push_back(at);
+    }
+    if (!curve.empty())
+        pixels.push_back(view.ToPixel(ToPlane(projection, curve.back())));
+    return pixels;
+}
+
 } // namespace
 
 double TopPressureOf(const DiagramContent& content) {
-    double top = 1050;
+    double top = LowestIsobar;
     for (const Sounding* sounding : {content.primary, content.secondary})
         if (sounding && !sounding->levels.empty())
             top = std::min(top, sounding->levels.back().p);
@@ -481,7 +385,8 @@ double TopPressureOf(const DiagramContent& content) {
 
 void DiagramPainter::SetContent(const DiagramContent& content) {
     content_ = content;
-    defaultParts_.clear();
+    ++revision_;
+    parts_.clear();
     buoyancy_.clear();
     const Sounding* sounding = content.primary;
     if (sounding && !sounding->levels.empty() && content.primaryAnalysis &&
@@ -490,55 +395,43 @@ void DiagramPainter::SetContent(const DiagramContent& content) {
                                   SurfaceParcel(*sounding, content.primaryAnalysis->surfaceBased));
 }
 
+void DiagramPainter::SetChosenParcel(const ParcelResult* parcel) {
+    content_.chosenParcel = parcel;
+}
+
 QRectF DiagramPainter::PlotFrame(QRectF bounds) {
-    return bounds.adjusted(kLeftMargin, kTopMargin, -kRightMargin, -kBottomMargin);
+    const PixelRect frame =
+        DiagramPlotFrame({bounds.left(), bounds.top(), bounds.width(), bounds.height()});
+    return BoxRect(frame);
+}
+
+std::vector<std::vector<PressureTemperature>> DiagramPainter::FittedCurves() const {
+    std::vector<std::vector<PressureTemperature>> curves;
+    for (const Sounding* sounding : {content_.primary, content_.secondary})
+        if (sounding)
+            for (bool dewPoint : {false, true})
+                curves.push_back(CurveOf(*sounding, dewPoint));
+    if (content_.primary && content_.primaryAnalysis)
+        curves.push_back(DrawnParcelPath(content_.primaryAnalysis->surfaceBased));
+    return curves;
+}
+
+PlaneRect DiagramPainter::PartIn(DiagramProjection projection, DiagramRange range) const {
+    const auto key = std::pair(projection, range);
+    if (const auto known = parts_.find(key); known != parts_.end())
+        return known->second;
+    const std::vector<std::vector<PressureTemperature>> curves = FittedCurves();
+    const std::vector<DiagramCurve> spans(curves.begin(), curves.end());
+    const double top = RangeTopPressure(range, TopPressureOf(content_));
+    return parts_[key] = FittedPart(projection, spans, top);
 }
 
 PlaneRect DiagramPainter::DefaultPart(DiagramProjection projection) const {
-    const auto known = defaultParts_.find(projection);
-    if (known != defaultParts_.end())
-        return known->second;
-    return defaultParts_[projection] = ComputeDefaultPart(projection);
-}
-
-std::vector<PressureTemperature> DiagramPainter::ShownStates(DiagramProjection projection) const {
-    // The skewed diagrams are read in the troposphere: their first view ends at 100 hPa
-    // (the wheel shows the rest); the emagram shows the whole flight.
-    const double top = projection == DiagramProjection::Emagram ? 0 : kSkewedViewTop;
-    std::vector<PressureTemperature> states;
-    for (const Sounding* sounding : {content_.primary, content_.secondary}) {
-        if (!sounding)
-            continue;
-        for (const SoundingLevel& level : sounding->levels) {
-            if (level.p < top)
-                break;
-            states.push_back({level.p, level.t});
-            if (level.td)
-                states.push_back({level.p, *level.td});
-        }
-    }
-    if (!states.empty()) { // 10 K warmer than the warmest level, for the parcel
-        const auto warmest = std::max_element(states.begin(), states.end(),
-                                              [](auto a, auto b) { return a.t < b.t; });
-        states.push_back({warmest->p, warmest->t + 10});
-    }
-    return states;
-}
-
-PlaneRect DiagramPainter::ComputeDefaultPart(DiagramProjection projection) const {
-    return WithLowestIsobarAtBottom(projection,
-                                    DefaultVisiblePart(projection, ShownStates(projection)));
+    return PartIn(projection, range_);
 }
 
 PlaneRect DiagramPainter::ReportPart(DiagramProjection projection) const {
-    const PlaneRect standard = DefaultPart(projection);
-    const std::vector<PressureTemperature> states = ShownStates(projection);
-    // Flights that reach the standard part's top (100 hPa) are shown as the window shows them.
-    if (states.empty() || TopPressureOf(content_) <= kSkewedViewTop)
-        return standard;
-    PlaneRect part = WithLowestIsobarAtBottom(projection, PartShowing(projection, states));
-    part.top = std::min(part.top, standard.top);
-    return part;
+    return PartIn(projection, DiagramRange::Troposphere);
 }
 
 DiagramView DiagramPainter::DefaultView(DiagramProjection projection, QRectF frame) const {
@@ -557,38 +450,50 @@ const std::vector<BackgroundLine>& DiagramPainter::Lines(DiagramProjection proje
     return cached.lines;
 }
 
+const std::vector<PlacedLabel>&
+DiagramPainter::Labels(QPainter& painter, DiagramProjection projection, const DiagramView& view) {
+    const LabelKey key{projection, view, revision_, painter.device()->logicalDpiX()};
+    if (labelKey_ == key)
+        return labels_;
+    LabelScene scene;
+    scene.view = view;
+    const PixelRect& frame = view.Frame();
+    // The picture: the frame with its margins (the wind barbs' column is no label's place).
+    scene.picture = {frame.left - 92, frame.top - 22, frame.width + 92, frame.height + 44};
+    scene.lines = &Lines(projection, TopPressureOf(content_));
+    const bool primary = content_.primary && !content_.primary->levels.empty();
+    if (primary && content_.primaryAnalysis)
+        scene.marks = AnalysisMarks(projection, view, *content_.primary, *content_.primaryAnalysis);
+    for (const std::vector<PressureTemperature>& curve : FittedCurves())
+        scene.curves.push_back(CoarsePixels(view, projection, curve));
+    if (primary) {
+        const Sounding* sounding = content_.primary;
+        scene.heightAt = [sounding](double p) { return ProfileLookup(*sounding).Height(p); };
+    }
+    labels_ = PlaceDiagramLabels(scene, MeasureIn(painter));
+    labelKey_ = key;
+    return labels_;
+}
+
 void DiagramPainter::PaintBackground(QPainter& painter, DiagramProjection projection,
                                      const DiagramView& view) {
-    const DiagramContent& content = content_;
     const QRectF frame = FrameOf(view);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(frame, Qt::white);
-    std::optional<ProfileLookup> heights;
-    if (content.primary && !content.primary->levels.empty())
-        heights.emplace(*content.primary);
     QFont font = painter.font();
     font.setPixelSize(10);
     painter.setFont(font);
-    LabelPlaces places;
-    for (const BackgroundLine& line : Lines(projection, TopPressureOf(content))) {
-        const QPolygonF pixels = Polyline(view, line.points);
+    painter.setClipRect(frame);
+    for (const BackgroundLine& line : Lines(projection, TopPressureOf(content_))) {
         const LineLook look = LookOf(line.family, line.value);
-        painter.setClipRect(frame);
         painter.setPen(QPen(look.colour, look.width, look.style));
-        painter.drawPolyline(pixels);
-        painter.setClipping(false);
-        DrawLineLabel(painter, places, line, pixels, frame);
-        if (line.family == BackgroundFamily::Isobar)
-            DrawPressureScale(painter, line, pixels, frame, heights);
+        painter.drawPolyline(Polyline(view, line.points));
     }
-    DrawText(painter, {frame.left() - 4, frame.top() - 2}, QStringLiteral("p, гПа"),
-             QColor(0x30, 0x30, 0x30), Qt::AlignRight | Qt::AlignBottom);
-    if (heights)
-        DrawText(painter, {frame.left() - 48, frame.top() - 2}, QStringLiteral("H, гпм"),
-                 QColor(0x20, 0x50, 0x90), Qt::AlignRight | Qt::AlignBottom);
-    DrawText(painter, {frame.right() + kRightMargin / 2, frame.top() - 2}, QStringLiteral("м/с"),
-             QColor(0x10, 0x10, 0x60), Qt::AlignHCenter | Qt::AlignBottom);
+    painter.setClipping(false);
+    DrawLabels(painter, Labels(painter, projection, view), false);
+    DrawText(painter, {frame.right() + DiagramBarbMargin / 2, frame.top() - 2},
+             QStringLiteral("м/с"), QColor(0x10, 0x10, 0x60), Qt::AlignHCenter | Qt::AlignBottom);
     QFont title = font;
     title.setPixelSize(12);
     title.setBold(true);
@@ -602,7 +507,7 @@ void DiagramPainter::PaintBackground(QPainter& painter, DiagramProjection projec
 }
 
 void DiagramPainter::PaintForeground(QPainter& painter, DiagramProjection projection,
-                                     const DiagramView& view) const {
+                                     const DiagramView& view) {
     const DiagramContent& content = content_;
     const QRectF frame = FrameOf(view);
     painter.save();
@@ -626,10 +531,16 @@ void DiagramPainter::PaintForeground(QPainter& painter, DiagramProjection projec
                     QPen(QColor(0x00, 0x90, 0x00), 2));
     }
     if (primary && content.primaryAnalysis) {
-        DrawParcelPath(painter, view, projection, content.primaryAnalysis->surfaceBased);
-        DrawMarks(painter, view, projection, *content.primary, *content.primaryAnalysis, frame);
+        DrawParcelPath(painter, view, projection, content.primaryAnalysis->surfaceBased,
+                       QPen(Qt::black, 1.4, Qt::DashLine));
+        DrawMarkLines(painter, view, projection, *content.primaryAnalysis,
+                      AnalysisMarks(projection, view, *content.primary, *content.primaryAnalysis));
     }
+    if (content.chosenParcel)
+        DrawParcelPath(painter, view, projection, *content.chosenParcel,
+                       QPen(QColor(0xE0, 0x70, 0x00), 1.8, Qt::DashDotLine));
     painter.setClipping(false);
+    DrawLabels(painter, Labels(painter, projection, view), true);
     if (primary)
         DrawBarbs(painter, view, projection, *content.primary, frame);
     painter.restore();

@@ -1,7 +1,8 @@
 // The hodograph: the wind components u (east) against v (north) of the primary flight
 // (solid) and the secondary (dashed), each segment in the colour of its height band,
-// with rings every 10 m/s. Small on the diagram page; a double click (or the page's
-// button) shows it enlarged in a window of its own.
+// with rings every 10 m/s, the compass points С, В, Ю, З at the outer ring and the
+// heights (km) where the traces enter each band, placed so that no two texts overlap. Small on the
+// diagram page; a double click (or the page's button) shows it enlarged in a window of its own.
 #pragma once
 
 #include "analysis/sounding.h"
@@ -10,6 +11,8 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace vkt {
 
@@ -24,7 +27,12 @@ public:
 
     // The hodograph into a rectangle of any paint device.
     void Render(QPainter& painter, QRectF bounds) const;
-    SaveOutcome SaveImage(const std::filesystem::path& file, int width, int height) const;
+    // With the charts' footer line below it (none when empty).
+    SaveOutcome SaveImage(const std::filesystem::path& file, int width, int height,
+                          const QString& footer = {}) const;
+
+    // The texts drawn in bounds and their boxes, in the widget's font (for the tests).
+    std::vector<std::pair<QString, QRectF>> TextsIn(QRectF bounds) const;
 
     // Where the primary flight's level is drawn in bounds (for the tests); the null
     // point when the level has no wind.

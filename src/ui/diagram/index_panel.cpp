@@ -54,9 +54,23 @@ IndexPanel::IndexPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void IndexPanel::SetAnalyses(const SoundingAnalysis* primary, const SoundingAnalysis* secondary) {
+    primary_ = primary;
+    secondary_ = secondary;
+    chosen_ = nullptr;
+    Fill();
+}
+
+void IndexPanel::SetChosenParcel(const ParcelResult* parcel) {
+    chosen_ = parcel;
+    Fill();
+}
+
+void IndexPanel::Fill() {
     table_->clear();
     table_->clearSpans();
     text_.clear();
+    const SoundingAnalysis* primary = primary_;
+    const SoundingAnalysis* secondary = secondary_;
     const bool secondaryAlone = !primary && secondary;
     if (secondaryAlone)
         std::swap(primary, secondary); // a secondary flight alone fills the first column
@@ -65,14 +79,17 @@ void IndexPanel::SetAnalyses(const SoundingAnalysis* primary, const SoundingAnal
         method_->clear();
         return;
     }
-    const std::vector<IndexRow> rows = IndexRows(*primary, secondary);
-    const int columns = secondary ? 4 : 3;
+    const std::vector<IndexRow> rows = IndexRows(*primary, secondary, chosen_);
+    const int chosenColumn = secondary ? 4 : 3;
+    const int columns = chosenColumn + (chosen_ ? 1 : 0);
     table_->setColumnCount(columns);
     const std::vector<std::string> valueHeads =
         IndexValueHeads(!secondaryAlone, secondaryAlone || secondary);
     QStringList headers{QStringLiteral("Величина"), QStringLiteral("Ед.")};
     for (const std::string& head : valueHeads)
         headers << FromUtf8(head);
+    if (chosen_)
+        headers << QStringLiteral("Выбранная частица");
     table_->setHorizontalHeaderLabels(headers);
     table_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -83,7 +100,10 @@ void IndexPanel::SetAnalyses(const SoundingAnalysis* primary, const SoundingAnal
             bold.setBold(true);
             quantity->setFont(bold);
             table_->setItem(r, 0, quantity);
-            table_->setSpan(r, 0, 1, columns);
+            const bool chosenStart = chosen_ && !row.chosen.text.empty();
+            table_->setSpan(r, 0, 1, chosenStart ? chosenColumn : columns);
+            if (chosenStart)
+                table_->setItem(r, chosenColumn, CellItem(row.chosen));
             continue;
         }
         table_->setItem(r, 0, quantity);
@@ -91,11 +111,16 @@ void IndexPanel::SetAnalyses(const SoundingAnalysis* primary, const SoundingAnal
         table_->setItem(r, 2, CellItem(row.primary));
         if (secondary)
             table_->setItem(r, 3, CellItem(row.secondary));
+        if (chosen_ && !row.chosen.text.empty())
+            table_->setItem(r, chosenColumn, CellItem(row.chosen));
     }
     table_->resizeColumnsToContents();
-    table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // With the chosen parcel's column the names keep their width and the table scrolls.
+    table_->horizontalHeader()->setSectionResizeMode(0, chosen_ ? QHeaderView::ResizeToContents
+                                                                : QHeaderView::Stretch);
+    table_->setHorizontalScrollBarPolicy(chosen_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     method_->setText(QStringLiteral("Метод: ") + FromUtf8(primary->method));
-    text_ = FromUtf8(IndexRowsText(rows, secondary != nullptr));
+    text_ = FromUtf8(IndexRowsText(rows, valueHeads, chosen_ != nullptr));
 }
 
 } // namespace vkt

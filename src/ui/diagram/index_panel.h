@@ -18,13 +18,21 @@ class IndexPanel : public QWidget {
 public:
     explicit IndexPanel(QWidget* parent = nullptr);
 
-    // Either may be null.
+    // Either may be null; the chosen parcel is cleared.
     void SetAnalyses(const SoundingAnalysis* primary, const SoundingAnalysis* secondary);
+    // The parcel the operator lifted on the diagram, in a column "Выбранная частица";
+    // null removes the column.
+    void SetChosenParcel(const ParcelResult* parcel);
     // What the copy button puts on the clipboard.
     QString Text() const { return text_; }
     QTableWidget& Table() const { return *table_; }
 
 private:
+    void Fill();
+
+    const SoundingAnalysis* primary_ = nullptr;
+    const SoundingAnalysis* secondary_ = nullptr;
+    const ParcelResult* chosen_ = nullptr;
     QTableWidget* table_ = nullptr;
     QLabel* method_ = nullptr;
     QString text_;

@@ -1,6 +1,7 @@
 #include "ui/dialogs/save_dialog.h"
 
 #include "ui/dialogs/open_dialog.h"
+#include "ui/dialogs/save_folder.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -26,11 +27,15 @@ std::optional<FileDialogAnswer> ChooseTargetFile(QWidget* parent,
                                                  const FileDialogRequest& request) {
     QFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("SaveDialog"));
-    PrepareSaveDialog(dialog, request);
+    // The window's one memory of where the operator saved last, shared by every dialog.
+    FileDialogRequest inSaveFolder = request;
+    inSaveFolder.folder = SaveFolder(SavedFile::Document);
+    PrepareSaveDialog(dialog, inSaveFolder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     FileDialogAnswer answer;
     answer.files.emplace_back(dialog.selectedFiles().first().toStdString());
+    RememberSaveFolder(answer.files.front().parent_path());
     return answer;
 }
 
