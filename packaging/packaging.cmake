@@ -70,8 +70,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VKT_ABOUT_WEB})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window's platform plugin is loaded at run time, out of dpkg-shlibdeps' sight.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# The window's platform plugin is loaded at run time, out of dpkg-shlibdeps' sight; the
+# BUFR export and reader need ecCodes with its tables and samples (libeccodes-data).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libeccodes0, libeccodes-data")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
@@ -83,7 +84,8 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "and wind profiles, telemetry, radar coordinates, trajectory, ascent rate and\n"
     "a 3D track.\n"
     "A second flight can be drawn over the first for comparison. The levels and the\n"
-    "track are exported as CSV, GPX, KML and CF netCDF documents.\n"
+    "track are exported as CSV, GPX, KML and CF netCDF documents, the flights as\n"
+    "IGRA 2 station files and WMO BUFR TEMP messages.\n"
     ".\n"
     "The package holds the viewer vktarchive and the command line vktarchive-cli,\n"
     "which runs the same commands without a window for batch work.")

@@ -3,6 +3,7 @@
 #include "archive/archive_scan.h"
 #include "archive/entry_columns.h"
 #include "archive/scan_cache.h"
+#include "cli/archive_igra2.h"
 #include "cli/byte_text.h"
 #include "cli/csv_fields.h"
 #include "cli/output_file.h"
@@ -81,7 +82,8 @@ void WriteArchiveCsv(std::ostream& out, const std::vector<ArchiveEntry>& entries
 }
 
 int RunArchiveScan(const CliScan& scan, const std::optional<std::string>& json,
-                   const std::optional<std::string>& csv) {
+                   const std::optional<std::string>& csv,
+                   const std::optional<std::filesystem::path>& igra2) {
     std::error_code ec;
     if (!std::filesystem::is_directory(scan.folder, ec)) {
         std::cerr << "vktarchive-cli: --scan: no such folder: " << scan.folder.string() << "\n";
@@ -105,6 +107,8 @@ int RunArchiveScan(const CliScan& scan, const std::optional<std::string>& json,
         written =
             WriteOutput(*csv, [&](std::ostream& out) { WriteArchiveCsv(out, result.entries); }) &&
             written;
+    if (igra2)
+        written = WriteArchiveIgra2(result.entries, *igra2) && written;
     return written ? 0 : 2;
 }
 

@@ -17,10 +17,12 @@ namespace vkt {
 void WriteArchiveJson(std::ostream& out, const std::vector<ArchiveEntry>& entries);
 void WriteArchiveCsv(std::ostream& out, const std::vector<ArchiveEntry>& entries);
 
-// Scans and writes the entries to json and / or csv ("-": standard output); a progress
-// line on standard error when that is a terminal. The exit status: 0, or 2 when the
-// folder is not one or an output cannot be written (the reason on standard error).
+// Scans and writes the entries to json and / or csv ("-": standard output), and the
+// flights as an IGRA 2 station file to igra2; a progress line on standard error when that
+// is a terminal. The exit status: 0, or 2 when the folder is not one or an output cannot
+// be written (the reason on standard error).
 int RunArchiveScan(const CliScan& scan, const std::optional<std::string>& json,
-                   const std::optional<std::string>& csv);
+                   const std::optional<std::string>& csv,
+                   const std::optional<std::filesystem::path>& igra2 = std::nullopt);
 
 } // namespace vkt

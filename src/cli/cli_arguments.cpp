@@ -44,6 +44,13 @@ constexpr CommandOption CommandOptions[] = {
      "\"Экспорт\" of the track (GPX 1.1) into FILE"},
     {"--export-netcdf", Command::ExportNetcdf, OptionFile::Target,
      "\"Экспорт\" of the flight (CF netCDF) into FILE"},
+    {"--export-igra2", Command::ExportIgra2, OptionFile::Target,
+     "\"Экспорт\" of the flight (IGRA 2 station file) into FILE; with --scan, every flight "
+     "of the archive"},
+    {"--export-bufr", Command::ExportBufr, OptionFile::Target,
+     "\"Экспорт\" of the flight (BUFR TEMP message) into FILE"},
+    {"--secondary-bufr", Command::SecondaryBufr, OptionFile::Existing,
+     "\"Вторичный\" -> \"BUFR...\": a BUFR TEMP message"},
 };
 
 constexpr const char* ExitStatusHelp =
@@ -133,6 +140,15 @@ private:
     std::map<std::string, std::size_t> seen_;
 };
 
+// --export-igra2 beside --scan is no menu command: it writes the archive's station file.
+void TakeArchiveExport(CliArguments& arguments) {
+    if (!arguments.scan || arguments.commands.size() != 1 ||
+        arguments.commands.front().command != Command::ExportIgra2)
+        return;
+    arguments.scanIgra2 = arguments.commands.front().file;
+    arguments.commands.clear();
+}
+
 } // namespace
 
 CliParse ParseCliArguments(int argc, const char* const* argv) {
@@ -189,6 +205,7 @@ CliParse ParseCliArguments(int argc, const char* const* argv) {
         if (saveOption->count() > 0 && configOption->count() == 0)
             throw std::invalid_argument("--save-config needs --config");
         arguments.scan = scanOptions.Taken();
+        TakeArchiveExport(arguments);
         if (arguments.scan && !arguments.commands.empty())
             throw std::invalid_argument("--scan runs no menu commands");
     } catch (const CLI::CallForHelp&) {

@@ -29,6 +29,7 @@ struct CliArguments {
     std::optional<std::string> json; // a file, or "-" for standard output
     std::optional<std::filesystem::path> csv;
     std::optional<CliScan> scan; // --scan: the archive's entries instead of commands
+    std::optional<std::filesystem::path> scanIgra2; // --export-igra2 with --scan
 };
 
 // The parsed command line; without arguments, the text to print and the exit status:

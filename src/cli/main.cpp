@@ -67,8 +67,8 @@ int Run(int argc, const char* const* argv) {
     const CliArguments& arguments = *parse.arguments;
     if (arguments.scan)
         return RunArchiveScan(*arguments.scan, arguments.json,
-                              arguments.csv ? std::optional(arguments.csv->string())
-                                            : std::nullopt);
+                              arguments.csv ? std::optional(arguments.csv->string()) : std::nullopt,
+                              arguments.scanIgra2);
     ScriptedPort port;
     Session session(port, StartSettings(arguments));
     bool skipped = false;

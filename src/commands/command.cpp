@@ -25,6 +25,9 @@ constexpr std::array<CommandEntry, AllCommands.size()> CommandTable{{
     {Command::ExportLevelsCsv, "idExportLevelsCsv", std::nullopt},
     {Command::ExportGpx, "idExportGpx", std::nullopt},
     {Command::ExportNetcdf, "idExportNetcdf", std::nullopt},
+    {Command::ExportIgra2, "idExportIgra2", std::nullopt},
+    {Command::ExportBufr, "idExportBufr", std::nullopt},
+    {Command::SecondaryBufr, "idSecondaryBufr", MenuItem::idSecondary},
 }};
 
 constexpr bool TableFollowsTheEnum() {

@@ -28,21 +28,27 @@ enum class Command {
     ExportLevelsCsv, // "Экспорт" → "Таблица уровней (CSV)"
     ExportGpx,       // "Экспорт" → "Трек (GPX)"
     ExportNetcdf,    // "Экспорт" → "netCDF (CF)"
+    ExportIgra2,     // "Экспорт" → "IGRA 2"
+    ExportBufr,      // "Экспорт" → "BUFR (TEMP)"
+    SecondaryBufr, // "Вторичный" → "BUFR…": a BUFR TEMP message as the secondary flight
 };
 
-inline constexpr std::array<Command, 14> AllCommands{
-    Command::Primary,         Command::PrimaryPrev, Command::PrimarySame,  Command::PrimaryNext,
-    Command::Secondary,       Command::SecondaryM,  Command::SecondaryLot, Command::ClearSecondary,
-    Command::ExportStaticMap, Command::ExportKml,   Command::TdRequest,    Command::ExportLevelsCsv,
-    Command::ExportGpx,       Command::ExportNetcdf};
+inline constexpr std::array<Command, 17> AllCommands{
+    Command::Primary,      Command::PrimaryPrev,    Command::PrimarySame,
+    Command::PrimaryNext,  Command::Secondary,      Command::SecondaryM,
+    Command::SecondaryLot, Command::ClearSecondary, Command::ExportStaticMap,
+    Command::ExportKml,    Command::TdRequest,      Command::ExportLevelsCsv,
+    Command::ExportGpx,    Command::ExportNetcdf,   Command::ExportIgra2,
+    Command::ExportBufr,   Command::SecondaryBufr};
 
 // The component name of the command's menu item: "idPrimary", "idGMStatic", "idKML",
 // "mniTDRequest" ...
 std::string_view CommandName(Command command);
 
 // The menu item whose enabled state the command follows: its own item, idExportTraj
-// for both trajectory exports, none for the period request (always available) and for
-// the data exports (they follow the flights' data: Session::CanRun).
+// for both trajectory exports, idSecondary for the BUFR secondary, none for the period
+// request (always available) and for the data exports (they follow the flights' data:
+// Session::CanRun).
 std::optional<MenuItem> EnablingItem(Command command);
 
 // The item a command that may not run is reported by: its enabling item, or the

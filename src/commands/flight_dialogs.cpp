@@ -19,6 +19,9 @@ constexpr std::string_view PeriodFilters = "Периоды телеметрии 
 constexpr std::string_view KnFilters =
     "Данные зондирования АВКМ (KN*.*)|KN*.*|Данные зондирования АВКМ (KN*.*)|*.KN";
 constexpr std::string_view EdtFilters = "Данные зондирования АВК-ЛОТ (*.EDT)|*.EDT";
+// A message received from the network may have any name.
+constexpr std::string_view BufrFilters =
+    "Сообщения BUFR (*.bufr;*.bin)|*.bufr;*.BUFR;*.bin;*.BIN|Все файлы (*)|*";
 constexpr std::string_view CoordinateFilters = "Первичные данные координат (*.CR?)|*.CR?";
 
 FileDialogRequest Dialog(std::string_view title, std::string_view filters, int filterIndex,
@@ -72,6 +75,10 @@ FileDialogRequest KnFlightDialog(const std::string& secondaryDataFolder) {
 
 FileDialogRequest EdtFlightDialog(const std::string& secondaryDataFolder) {
     return Dialog(FlightDialogTitle, EdtFilters, 1, "*.EDT", ".EDT", secondaryDataFolder);
+}
+
+FileDialogRequest BufrFlightDialog(const std::string& secondaryDataFolder) {
+    return Dialog(FlightDialogTitle, BufrFilters, 1, "", ".bufr", secondaryDataFolder);
 }
 
 FileDialogRequest CoordinateDialog(const std::filesystem::path& edtFile) {

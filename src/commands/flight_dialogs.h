@@ -34,6 +34,9 @@ FileDialogRequest KnFlightDialog(const std::string& secondaryDataFolder);
 // "Вторичный(АВК-ЛОТ)": the EDT level files.
 FileDialogRequest EdtFlightDialog(const std::string& secondaryDataFolder);
 
+// "Вторичный" → "BUFR…": BUFR TEMP messages, or any file.
+FileDialogRequest BufrFlightDialog(const std::string& secondaryDataFolder);
+
 // The coordinate dialog of an EDT flight, preset with where its CR? files lie
 // (CoordinateFilesOf).
 FileDialogRequest CoordinateDialog(const std::filesystem::path& edtFile);

@@ -3,6 +3,7 @@
 #include "charts/level_charts.h"
 #include "charts/secondary_charts.h"
 #include "charts/series_catalogue.h"
+#include "commands/bufr_secondary.h"
 #include "commands/flight_dialogs.h"
 #include "commands/neighbour_pattern.h"
 #include "commands/text_page.h"
@@ -13,6 +14,7 @@
 #include "export/trajectory.h"
 #include "flights/flight_files.h"
 #include "processing/process_primary.h"
+#include "readers/bufr_temp_reader.h"
 #include "readers/edt_res_reader.h"
 #include "readers/kn_reader.h"
 #include "readers/period_reader.h"
@@ -159,6 +161,10 @@ std::optional<DataExport> DataExportOf(Command command) {
         return DataExport::Gpx;
     case Command::ExportNetcdf:
         return DataExport::Netcdf;
+    case Command::ExportIgra2:
+        return DataExport::Igra2;
+    case Command::ExportBufr:
+        return DataExport::Bufr;
     default:
         return std::nullopt;
     }
@@ -207,7 +213,12 @@ bool Session::Run(Command command) {
     case Command::ExportLevelsCsv:
     case Command::ExportGpx:
     case Command::ExportNetcdf:
+    case Command::ExportIgra2:
+    case Command::ExportBufr:
         ExportData(*DataExportOf(command));
+        break;
+    case Command::SecondaryBufr:
+        idSecondaryBufrClick();
         break;
     }
     return true;
@@ -573,6 +584,28 @@ void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
         ShowSecondaryTuCrd(store_, *series_);
 }
 
+void Session::idSecondaryBufrClick() {
+    ChooseAndLoadSecondary(
+        BufrFlightDialog(SecondaryDialogFolder()), [](std::string_view) { return true; },
+        &Session::LoadBufrFlight);
+}
+
+void Session::LoadBufrFlight(const fs::path& file, const std::string& name) {
+    const std::optional<BufrTemp> temp = ReadBufrTemp(port_, file);
+    if (!temp)
+        return;
+    store_.SecondaryFileName = name;
+    caption_ = SecondaryCaption();
+    menu_.Enable(MenuItem::idClearSecondary);
+    ResetSecondaryViews();
+    PutBufrTempLevels(*temp, store_);
+    analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
+    ShowSecondaryLevels(store_, *series_);
+    secondaryLines_ = BufrTempLines(*temp, file.filename().string());
+    store_.SecondaryTu.Clear();
+    store_.SecondaryCrd.Clear();
+}
+
 void Session::idClearSecondaryClick() {
     RunGuarded([&] {
         caption_ = PrimaryCaption(store_.PrimaryFileName);
@@ -652,7 +685,8 @@ DataExportSources Session::ExportSources() const {
             primaryKind_.value_or(FileKind()),
             PrimaryGroundSystem(),
             menu_.Enabled(MenuItem::idExportTraj),
-            primaryFiles_};
+            primaryFiles_,
+            primaryTemp_ ? &*primaryTemp_ : nullptr};
 }
 
 std::optional<GroundSystem> Session::PrimaryGroundSystem() const {
@@ -663,6 +697,10 @@ std::optional<GroundSystem> Session::PrimaryGroundSystem() const {
 
 bool Session::DataExportEnabled(DataExport what) const {
     return vkt::DataExportEnabled(what, ExportSources());
+}
+
+ExchangeFlight Session::PrimaryExchangeFlight() const {
+    return vkt::PrimaryExchangeFlight(ExportSources());
 }
 
 void Session::ExportData(DataExport what) {

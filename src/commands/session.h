@@ -77,6 +77,9 @@ public:
     void idSecondaryClick();    // "Вторичный": TAE3 / TAE03, or TU and CRD
     void idSecondaryMClick();   // "Вторичный(АВК-М)": KN level file and its telemetry
     void idSecondaryLOTClick(); // "Вторичный(АВК-ЛОТ)": EDT, RES text, CR? coordinates
+    // "Вторичный" → "BUFR…": the levels of a BUFR TEMP message; a file that holds none
+    // keeps the secondary flight as it was.
+    void idSecondaryBufrClick();
     void idClearSecondaryClick(); // "Очистить вторичный"
     void idGMStaticClick();   // "Карты Гугл-статика": the ".htm" static-map page
     void idKMLClick();        // "Гугл Планета Земля": the ".kml" document
@@ -86,6 +89,10 @@ public:
     // may run while DataExportEnabled(what)).
     void ExportData(DataExport what);
     bool DataExportEnabled(DataExport what) const;
+    // The primary flight as the IGRA 2 and BUFR exports write it; the primary flight has
+    // processed levels (DataExportEnabled(DataExport::Igra2)). Throws as the station
+    // file's reading does.
+    ExchangeFlight PrimaryExchangeFlight() const;
 
     // The operator selects a page by its tab; a page whose tab is hidden is not selected.
     void SelectPage(TabPage page);
@@ -166,6 +173,7 @@ private:
                              vkt::FileKind kind);
     void LoadKnFlight(const std::filesystem::path& file, const std::string& name);
     void LoadEdtFlight(const std::filesystem::path& file, const std::string& name);
+    void LoadBufrFlight(const std::filesystem::path& file, const std::string& name);
     void ResetSecondaryViews();
     std::string SecondaryCaption() const;
     template <class Writer>

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -129,6 +130,30 @@ TEST_F(CliScan, AnUnusableCacheIsNamedOnceOnStandardError) {
                               " не открыт";
     EXPECT_TRUE(run.err.starts_with(named)) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+TEST_F(CliScan, WritesTheFlightsAsOneIgra2FileAndNamesEachFlightLeftOut) {
+    const std::string file = (output_.Path() / "station.txt").string();
+    const ProgramRun run = Run({"--scan", Folder(), "--recursive", "--export-igra2", file});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The flight with a damaged header is named with the scan's reason, the АВК-ЛОТ
+    // flight (no launch date in its name) with its own.
+    EXPECT_NE(run.err.find("left out " + std::string(NoHeader) + ": Заголовок ТАЭ?!"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("left out A0011231.EDT: "), std::string::npos) << run.err;
+    std::ifstream in(file);
+    std::vector<std::string> launches; // YYYY MM DD HH and the release time
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with('#'))
+            launches.push_back(line.substr(13, 18));
+    ASSERT_GE(launches.size(), 2u);
+    EXPECT_EQ(launches.front(), "2008 12 31 06 0630");
+    EXPECT_TRUE(std::is_sorted(launches.begin(), launches.end()))
+        << testing::PrintToString(launches);
+    EXPECT_NE(run.err.find(std::to_string(launches.size()) + " soundings written"),
+              std::string::npos)
+        << run.err;
 }
 
 } // namespace

@@ -259,6 +259,30 @@ TEST_F(Cli, SpecialFilesOfAFlightAreNamedNotWaitedOn) {
     EXPECT_TRUE(named) << scan.out.substr(0, 600);
 }
 
+TEST_F(Cli, ExchangeFormatsAreWrittenAndTheMessageIsReadBackAsTheSecondary) {
+    const std::string message = (output_.Path() / "flight.bufr").string();
+    const std::string station = (output_.Path() / "station.txt").string();
+    const CliRun exported =
+        Run({"--kind", "2", "--primary", Flight("marl/20081231-0630.TAE03"), "--export-igra2",
+             station, "--export-bufr", message, "--json", "-"});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_THAT(exported.json()["messages"].get<std::vector<std::string>>(),
+                ElementsAre("IGRA 2 OK!", "BUFR OK!"));
+    EXPECT_TRUE(fs::is_regular_file(station));
+
+    const CliRun run =
+        Run({"--secondary-bufr", message, "--kind", "2", "--primary",
+             Flight("marl/20081231-0630.TAE03"), "--secondary-bufr", message, "--json", "-"});
+    EXPECT_EQ(run.exitCode, 1) << run.err; // the first load had no primary flight yet
+    const Json json = run.json();
+    EXPECT_THAT(json["messages"].get<std::vector<std::string>>(),
+                ElementsAre("skipped: idSecondary"));
+    EXPECT_EQ(json["errors"], Json::array());
+    EXPECT_EQ(json["caption"], "Архив ЛОТ Vavazida(АП-версия)-20081231-0630/FLIGHT");
+    EXPECT_EQ(json["lbSec"].size(), 2u + 3u); // the station line, the column heads, 3 levels
+    EXPECT_EQ(json["analysis"]["secondary"]["levels"], 3);
+}
+
 TEST_F(Cli, VersionOfTheProgram) {
     const CliRun run = Run({"--version"});
     EXPECT_EQ(run.exitCode, 0);

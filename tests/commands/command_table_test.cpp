@@ -15,11 +15,14 @@ TEST(CommandTable, EveryCommandHasItsOwnMenuName) {
     std::set<std::string_view> names;
     for (Command command : AllCommands)
         EXPECT_TRUE(names.insert(CommandName(command)).second) << CommandName(command);
-    // A command with a menu item of its own is named after it.
+    // A command with a menu item of its own is named after it; the exports follow
+    // idExportTraj, the BUFR secondary follows "Вторичный".
     for (Command command : AllCommands)
-        if (const auto item = EnablingItem(command); item && *item != MenuItem::idExportTraj) {
+        if (const auto item = EnablingItem(command);
+            item && *item != MenuItem::idExportTraj && command != Command::SecondaryBufr) {
             EXPECT_EQ(CommandName(command), MenuItemName(*item));
         }
+    EXPECT_EQ(EnablingItem(Command::SecondaryBufr), MenuItem::idSecondary);
     EXPECT_EQ(CommandName(Command::ExportStaticMap), "idGMStatic");
     EXPECT_EQ(CommandName(Command::ExportKml), "idKML");
     EXPECT_EQ(CommandName(Command::TdRequest), "mniTDRequest");

@@ -1,4 +1,5 @@
 // Whatever bytes a file holds, every reader returns or raises one of the typed errors.
+#include "readers/bufr_temp_reader.h"
 #include "readers/edt_res_reader.h"
 #include "readers/kn_reader.h"
 #include "readers/period_reader.h"
@@ -44,6 +45,7 @@ const std::vector<NamedReader>& AllReaders() {
         {"KN telemetry", [](SoundingStore& s, OperatorPort& o, P f) { ReadKnTelemetry(s, o, f); }},
         {"EDT", [](SoundingStore& s, OperatorPort& o, P f) { ReadEdtLevels(s, o, f); }},
         {"CR?", [](SoundingStore& s, OperatorPort& o, P f) { ReadResCoordinates(s, o, f); }},
+        {"BUFR", [](SoundingStore&, OperatorPort& o, P f) { ReadBufrTemp(o, f); }},
     };
     return readers;
 }
@@ -113,7 +115,7 @@ TEST(BadInput, GarbageNulBytesAndAVeryLongLine) {
 // The readers behind a dialog whose masks let another flight file through (the period,
 // АВК-М and coordinate dialogs) say so: their error, or a message naming the file.
 TEST(BadInput, AnotherFlightFileIsNeverTakenInSilence) {
-    const std::set<std::string> dialogReaders = {"TD", "CD", "KN", "CR?"};
+    const std::set<std::string> dialogReaders = {"TD", "CD", "KN", "CR?", "BUFR"};
     for (const char* fixture : {"tae_avkap.TAE3", "tae_marl.TAE03", "raw_report.RAWDATA"})
         for (const NamedReader& reader : AllReaders()) {
             if (!dialogReaders.contains(reader.name))

@@ -178,14 +178,16 @@ TEST_F(MainWindowTest, AFlightOfEachKindIsShownOnItsPagesAndCharts) {
 
 TEST_F(MainWindowTest, ExportSubmenuWritesTheChosenFiles) {
     test::CopyFixtures("20081231-0630", archive.Path());
-    archive.Write("20081231-0630.info", "StationLongitude:\t37.6\r\nStationLattitude:\t55.7\r\n");
+    archive.Write("20081231-0630.info", "StationLongitude:\t37.6\r\nStationLattitude:\t55.7\r\n"
+                                        "StationSynopticIndex:\t27612\r\n");
     auto window = NewWindow(2);
     EXPECT_FALSE(window->Menu().Item("idExportData").isEnabled());
     test::ModalAnswerer boxes;
     window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
     EXPECT_TRUE(window->Menu().Item("idExportData").isEnabled());
     TempFolder out;
-    for (Command command : {Command::ExportLevelsCsv, Command::ExportGpx, Command::ExportNetcdf}) {
+    for (Command command : {Command::ExportLevelsCsv, Command::ExportGpx, Command::ExportNetcdf,
+                            Command::ExportIgra2, Command::ExportBufr}) {
         const std::string name(CommandName(command));
         FileDialogAnswer answer;
         answer.files.push_back(out.Path() / name);
@@ -193,7 +195,8 @@ TEST_F(MainWindowTest, ExportSubmenuWritesTheChosenFiles) {
         window->Menu().Item(name).trigger();
         EXPECT_TRUE(std::filesystem::is_regular_file(out.Path() / name)) << name;
     }
-    EXPECT_EQ(Utf8(boxes.Texts().join('|')), "Таблица уровней OK!|GPX OK!|netCDF OK!");
+    EXPECT_EQ(Utf8(boxes.Texts().join('|')),
+              "Таблица уровней OK!|GPX OK!|netCDF OK!|IGRA 2 OK!|BUFR OK!");
     ExpectWindowShowsSession(*window);
 }
 
@@ -228,6 +231,25 @@ TEST_F(MainWindowTest, ASecondaryFlightIsDrawnOverThePrimaryAndClearedAgain) {
     EXPECT_FALSE(window->Pages().isTabVisible(MainWindow::PageIndex(TabPage::tsSec)));
     EXPECT_EQ(window->Chart(ChartId::ChrtTemp)->PlottedPoints("T2"), 0);
     EXPECT_FALSE(window->Menu().Item("idClearSecondary").isEnabled());
+    ExpectWindowShowsSession(*window);
+}
+
+TEST_F(MainWindowTest, ABufrMessageIsOverlaidAsTheSecondaryFlight) {
+    test::CopyFixtures("20081231-0630", archive.Path());
+    auto window = NewWindow(2);
+    test::ModalAnswerer boxes;
+    EXPECT_FALSE(window->Menu().Item("idSecondaryBufr").isEnabled());
+    window->OpenPrimary(archive.Path() / "20081231-0630.TAE03");
+    ASSERT_TRUE(window->Menu().Item("idSecondaryBufr").isEnabled());
+    TempFolder out;
+    window->Port().AnswerNextDialog({{out.Path() / "flight.bufr"}, 1});
+    window->RunMenuCommand(Command::ExportBufr);
+    window->Port().AnswerNextDialog({{out.Path() / "flight.bufr"}, 1});
+    window->Menu().Item("idSecondaryBufr").trigger();
+    EXPECT_EQ(Utf8(window->windowTitle()), "Архив ЛОТ Vavazida(АП-версия)-20081231-0630/FLIGHT");
+    EXPECT_TRUE(window->Pages().isTabVisible(MainWindow::PageIndex(TabPage::tsSec)));
+    EXPECT_GT(window->Chart(ChartId::ChrtTemp)->PlottedPoints("T2"), 0);
+    EXPECT_TRUE(window->CommandSession().Analyses().comparison);
     ExpectWindowShowsSession(*window);
 }
 

@@ -294,12 +294,15 @@ void MainWindow::ShowMenuState() {
     menu_->Item("mniTDRequest").setChecked(session_->TdRequest());
     // The items of "Экспорт" follow the flights' data, the submenu its items.
     bool anyDataExport = false;
-    for (Command command : {Command::ExportLevelsCsv, Command::ExportGpx, Command::ExportNetcdf}) {
+    for (Command command : {Command::ExportLevelsCsv, Command::ExportGpx, Command::ExportNetcdf,
+                            Command::ExportIgra2, Command::ExportBufr}) {
         const bool enabled = session_->CanRun(command);
         menu_->Item(std::string(CommandName(command))).setEnabled(enabled);
         anyDataExport = anyDataExport || enabled;
     }
     menu_->Item("idExportData").setEnabled(anyDataExport);
+    menu_->Item(std::string(CommandName(Command::SecondaryBufr)))
+        .setEnabled(session_->CanRun(Command::SecondaryBufr));
 }
 
 void MainWindow::ShowTabs() {
