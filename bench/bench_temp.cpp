@@ -1,14 +1,20 @@
 // Decoding and checking a КН-04 message of parts A to D (about 150 groups) against a
-// flight of 200 processed levels: at most 50 µs for both.
-//   groups: the message's groups; mismatches: what the check found.
+// flight of 200 processed levels: at most 50 µs for both. The rows of its table on
+// "Первичный", which the window builds each time it shows the session: at most 100 µs.
+//   groups: the message's groups; mismatches: what the check found; rows: the table's.
+#include "commands/flight_temp.h"
+#include "commands/temp_check_table.h"
 #include "temp/temp_check.h"
 #include "temp/temp_decoder.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,6 +116,30 @@ void DecodeAndCheck(benchmark::State& state) {
     state.counters["mismatches"] = static_cast<double>(mismatches);
 }
 BENCHMARK(DecodeAndCheck)->Unit(benchmark::kMicrosecond);
+
+void TableRows(benchmark::State& state) {
+    const std::optional<Sounding> flight = BenchFlight(200);
+    vkt::SoundingAnalysis analysis;
+    analysis.tropopauses.push_back({220, 11000, -57});
+    analysis.maxWinds.push_back({200, 11800, 50, 270});
+    std::vector<std::string> lines;
+    const std::string text = BenchMessage(*flight);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    vkt::FlightTemp temp = vkt::DecodeFlightTemp(lines, 0);
+    vkt::CheckFlightTemp(temp, flight, analysis, "20081231-0630.TAE03");
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const auto table = vkt::TempTableRows(temp, lines, flight);
+        rows = table.size();
+        benchmark::DoNotOptimize(table.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(TableRows)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

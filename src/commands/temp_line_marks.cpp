@@ -1,10 +1,9 @@
 #include "commands/temp_line_marks.h"
 
-#include "store/misc_lib.h"
+#include "commands/temp_number_text.h"
 #include "temp/flight_values.h"
 #include "temp/temp_quantity_names.h"
 
-#include <cmath>
 #include <map>
 #include <string_view>
 
@@ -12,20 +11,14 @@ namespace vkt {
 
 namespace {
 
-// To a tenth, without ".0" for whole values.
-std::string Number(double value) {
-    const double tenths = std::round(value * 10) / 10;
-    return FloatToStrTrim(0, tenths == std::round(tenths) ? 0 : 1, tenths);
-}
-
 std::string Value(const std::optional<double>& value) {
-    return value ? Number(*value) : std::string("нет");
+    return value ? TempNumberText(*value) : std::string("нет");
 }
 
 std::string Note(const TempMismatch& m) {
     std::string note;
     if (m.p)
-        note = Number(*m.p) + " гПа, ";
+        note = TempNumberText(*m.p) + " гПа, ";
     note += std::string(TempQuantityName(m.quantity)) + ": в КН-04 " + Value(m.coded) +
             ", в выпуске " + Value(m.flight);
     return note;

@@ -614,6 +614,14 @@ private:
 
 } // namespace
 
+bool InLevelRow(const TempMismatch& mismatch) {
+    const std::string& q = mismatch.quantity;
+    if (q == "day" || q == "hour" || q == "launchTime" || q == "tropopause" || q == "maxWind")
+        return false;
+    // A surface coded beyond the flight has a row; one left out has only the flight's height.
+    return !(q == "surface" && mismatch.flight);
+}
+
 bool TempCheckResult::Compared() const {
     return std::any_of(rows.begin(), rows.end(), [](const TempCheckRow& row) {
         return row.verdict != TempVerdict::Unchecked;

@@ -34,6 +34,11 @@ struct TempMismatch {
     std::optional<double> difference;
 };
 
+// Whether the disagreement belongs to the row of a decoded level. The others concern the
+// message as a whole: its day, hour and launch time, a standard surface that it leaves
+// out, and a tropopause or maximum wind that the analysis finds and no group codes.
+bool InLevelRow(const TempMismatch& mismatch);
+
 // The values of one level as the message codes them or as the flight has them there.
 struct TempLevelValues {
     std::optional<double> z;     // gpm

@@ -19,7 +19,7 @@
 #include "ui/diagram/aerological_diagram_view.h"
 #include "ui/diagram/diagram_page.h"
 #include "ui/primary/level_list_box.h"
-#include "ui/primary/primary_page.h"
+#include "ui/primary/level_text_page.h"
 #include "ui/report/report_pictures.h"
 
 #include <QCloseEvent>
@@ -153,12 +153,15 @@ void MainWindow::BuildPages() {
     for (const PageEntry& entry : kPages) {
         QWidget* content = nullptr;
         if (entry.page == TabPage::tsPrimary) {
-            content = primaryPage_ = new PrimaryPage;
+            content = primaryPage_ = new LevelTextPage(LevelListBox::Role::Primary);
             primaryList_ = &primaryPage_->List();
-            connect(primaryPage_, &PrimaryPage::LevelRequested, this, &MainWindow::ShowTempLevel);
-        } else if (entry.page == TabPage::tsSec)
-            content = secondaryList_ = new LevelListBox(LevelListBox::Role::Secondary);
-        else
+            connect(primaryPage_, &LevelTextPage::LevelRequested, this, &MainWindow::ShowTempLevel);
+        } else if (entry.page == TabPage::tsSec) {
+            content = secondaryPage_ = new LevelTextPage(LevelListBox::Role::Secondary);
+            secondaryList_ = &secondaryPage_->List();
+            connect(secondaryPage_, &LevelTextPage::LevelRequested, this,
+                    &MainWindow::ShowTempLevel);
+        } else
             content = BuildChartPage(entry.caption);
         content->setObjectName(QString::fromUtf8(TabPageName(entry.page).data()));
         const int index = pages_->addTab(content, QString::fromUtf8(entry.caption));
@@ -283,6 +286,7 @@ void MainWindow::ShowSessionState() {
     primaryList_->ShowLines(session_->PrimaryLines());
     primaryPage_->ShowTemp(session_->PrimaryTemp(), session_->Analyses().primarySounding);
     secondaryList_->ShowLines(session_->SecondaryLines());
+    secondaryPage_->ShowTemp(session_->SecondaryTemp(), session_->Analyses().secondarySounding);
     ShowTabs();
     ShowCharts();
     showingState_ = false;

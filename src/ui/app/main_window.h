@@ -35,7 +35,7 @@ class AnalysisPages;
 class ChartInteractions;
 class ChartWidget;
 class LevelListBox;
-class PrimaryPage;
+class LevelTextPage;
 class TempLevelMark;
 class TrackView3D;
 
@@ -60,7 +60,8 @@ public:
     MainMenu& Menu() { return *menu_; }
     QTabWidget& Pages() { return *pages_; }
     LevelListBox& PrimaryList() { return *primaryList_; }
-    PrimaryPage& PrimaryTextPage() { return *primaryPage_; }
+    LevelTextPage& PrimaryTextPage() { return *primaryPage_; }
+    LevelTextPage& SecondaryTextPage() { return *secondaryPage_; }
     TempLevelMark& TemperatureLevelMark() { return *levelMark_; }
     LevelListBox& SecondaryList() { return *secondaryList_; }
     // The 2D charts in the order of ChartId (ChrtTemp ... ChrtTD), and the 3D view.
@@ -115,7 +116,8 @@ private:
     std::unique_ptr<Session> session_;
     MainMenu* menu_ = nullptr;
     PageControl* pages_ = nullptr;
-    PrimaryPage* primaryPage_ = nullptr;
+    LevelTextPage* primaryPage_ = nullptr;
+    LevelTextPage* secondaryPage_ = nullptr;
     LevelListBox* primaryList_ = nullptr;
     LevelListBox* secondaryList_ = nullptr;
     ChartSet charts_;

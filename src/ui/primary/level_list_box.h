@@ -17,6 +17,7 @@ public:
 
     // Replaces the lines (UTF-8) when they differ from those shown.
     void ShowLines(const std::vector<std::string>& lines);
+    const std::vector<std::string>& Lines() const { return shown_; }
 
 private:
     std::vector<std::string> shown_;
