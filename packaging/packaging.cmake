@@ -17,6 +17,12 @@ if(TARGET vktarchive-cli)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME vktarchive-cli)
 endif()
 
+# A homepage only where the project has one.
+if(VKT_ABOUT_WEB)
+  set(VKT_APPSTREAM_HOMEPAGE "  <url type=\"homepage\">${VKT_ABOUT_WEB}</url>\n")
+else()
+  set(VKT_APPSTREAM_HOMEPAGE "")
+endif()
 configure_file(${VKT_PACKAGING_DIR}/vktarchive.metainfo.xml.in
                ${VKT_PACKAGING_OUT}/${VKT_APPSTREAM_ID}.metainfo.xml @ONLY)
 install(FILES ${VKT_PACKAGING_OUT}/${VKT_APPSTREAM_ID}.metainfo.xml
@@ -49,6 +55,27 @@ endfunction()
 vkt_manual_page(vktarchive "viewer of a radiosonde sounding archive")
 vkt_manual_page(vktarchive-cli "run the sounding archive viewer's commands without a window")
 
+# Who makes the package. Debian needs a name with an address here (the control file and
+# the changelog); it is the packager's, as Debian's own tools take it from DEBFULLNAME
+# and DEBEMAIL, else the maker's when the build names an address.
+if(DEFINED ENV{DEBEMAIL} AND NOT "$ENV{DEBEMAIL}" STREQUAL "")
+  set(VKT_DEFAULT_MAINTAINER "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+elseif(VKT_ABOUT_EMAIL)
+  set(VKT_DEFAULT_MAINTAINER "${VKT_ABOUT_MAKER} <${VKT_ABOUT_EMAIL}>")
+else()
+  set(VKT_DEFAULT_MAINTAINER "Группа аэрологических программ <vktarchive@example.org>")
+endif()
+set(VKT_PACKAGE_MAINTAINER "${VKT_DEFAULT_MAINTAINER}" CACHE STRING
+    "Maintainer of the Debian package: name <address>")
+# The copyright's contact and source only where the project has them.
+set(VKT_COPYRIGHT_CONTACT "")
+if(VKT_ABOUT_EMAIL)
+  string(APPEND VKT_COPYRIGHT_CONTACT "Upstream-Contact: ${VKT_ABOUT_MAKER} <${VKT_ABOUT_EMAIL}>\n")
+endif()
+if(VKT_ABOUT_WEB)
+  string(APPEND VKT_COPYRIGHT_CONTACT "Source: ${VKT_ABOUT_WEB}\n")
+endif()
+
 # The package's own documents: the copyright and the changelog of a native package.
 configure_file(${VKT_PACKAGING_DIR}/copyright.in ${VKT_PACKAGING_OUT}/copyright @ONLY)
 configure_file(${VKT_PACKAGING_DIR}/changelog.in ${VKT_PACKAGING_OUT}/changelog @ONLY)
@@ -65,10 +92,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VKT_ABOUT_MAKER} <${VKT_ABOUT_EMAIL}>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VKT_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VKT_ABOUT_WEB})
+if(VKT_ABOUT_WEB)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VKT_ABOUT_WEB})
+endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window's platform plugin is loaded at run time, out of dpkg-shlibdeps' sight; the
 # BUFR export and reader need ecCodes with its tables and samples (libeccodes-data).

@@ -22,12 +22,12 @@ ParcelResult Guarded(ParcelResult result) {
     SoundingAnalysis holder;
     holder.surfaceBased = std::move(result);
     DropNonFiniteValues(holder);
-    for (const std::string& note : holder.notes)
+    for (const AnalysisNote& note : holder.notes)
         holder.surfaceBased.notes.push_back(note);
     return std::move(holder.surfaceBased);
 }
 
-ParcelResult NotLifted(std::string note) {
+ParcelResult NotLifted(AnalysisNote note) {
     ParcelResult result;
     result.notes.push_back(std::move(note));
     return result;
@@ -50,15 +50,19 @@ std::optional<ParcelStart> ChosenParcelStart(const Environment& environment, dou
 
 ParcelResult LiftChosenParcel(const Sounding& sounding, double p) {
     if (sounding.levels.size() < 2)
-        return NotLifted("chosen parcel: fewer than two usable levels");
+        return NotLifted(
+            {NoteReason::FewerThanTwoLevels, "chosen parcel: fewer than two usable levels"});
     try {
         const Environment environment = EnvironmentOf(sounding);
         const std::optional<ParcelStart> start = ChosenParcelStart(environment, p);
         if (!start)
-            return NotLifted("chosen parcel: no temperature and dew point at " + PressureText(p));
+            return NotLifted({NoteReason::NoParcelStart,
+                              "chosen parcel: no temperature and dew point at " + PressureText(p),
+                              p});
         return Guarded(LiftParcel(environment, *start));
     } catch (const std::exception& e) {
-        return NotLifted(std::string("chosen parcel: the lift stopped: ") + e.what());
+        return NotLifted({NoteReason::AnalysisStopped,
+                          std::string("chosen parcel: the lift stopped: ") + e.what()});
     }
 }
 

@@ -56,9 +56,11 @@ public:
         Check(layer.dDir);
     }
     int Dropped() const { return dropped_; }
-    void Report(std::vector<std::string>& notes) const {
+    void Report(AnalysisNotes& notes) const {
         if (dropped_ > 0)
-            notes.push_back(std::to_string(dropped_) + " value(s)" + NotFiniteNote);
+            notes.push_back({NoteReason::ValuesNotFinite,
+                             std::to_string(dropped_) + " value(s)" + NotFiniteNote,
+                             static_cast<double>(dropped_)});
     }
 
 private:
@@ -131,9 +133,9 @@ bool AllFinite(const FlightComparison& comparison) {
     return NothingToDrop(comparison);
 }
 
-bool GuardDroppedValues(const std::vector<std::string>& notes) {
-    return std::any_of(notes.begin(), notes.end(), [](const std::string& note) {
-        return note.find(NotFiniteNote) != std::string::npos;
+bool GuardDroppedValues(const AnalysisNotes& notes) {
+    return std::any_of(notes.begin(), notes.end(), [](const AnalysisNote& note) {
+        return note.reason == NoteReason::ValuesNotFinite;
     });
 }
 

@@ -15,6 +15,6 @@ bool AllFinite(const SoundingAnalysis& analysis);
 bool AllFinite(const FlightComparison& comparison);
 
 // True when one of the notes is the guard's, i.e. it had to drop a value.
-bool GuardDroppedValues(const std::vector<std::string>& notes);
+bool GuardDroppedValues(const AnalysisNotes& notes);
 
 } // namespace vkt

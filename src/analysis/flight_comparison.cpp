@@ -94,8 +94,11 @@ LevelDifference DifferenceAt(const SoundingLevel& level, const SecondaryColumns&
     const std::optional<double> u = secondary.u.At(level.z);
     const std::optional<double> v = secondary.v.At(level.z);
     if (u && v && level.speed && level.dir) {
-        pair.dSpeed = std::hypot(*u, *v) - *level.speed;
-        pair.dDir = WrappedDegrees(WindDirectionOf(*u, *v) - *level.dir);
+        const double secondarySpeed = std::hypot(*u, *v);
+        pair.dSpeed = secondarySpeed - *level.speed;
+        // A calm has no direction to compare.
+        if (secondarySpeed > 0 && *level.speed > 0)
+            pair.dDir = WrappedDegrees(WindDirectionOf(*u, *v) - *level.dir);
     }
     return pair;
 }
@@ -151,7 +154,8 @@ std::vector<LayerStatistics> PressureLayers(const std::vector<LevelDifference>& 
 FlightComparison CompareFlights(const Sounding& primary, const Sounding& secondary) {
     FlightComparison comparison;
     if (primary.levels.empty() || secondary.levels.empty()) {
-        comparison.notes.push_back("a flight without usable levels: nothing to compare");
+        comparison.notes.push_back(
+            {NoteReason::NothingToCompare, "a flight without usable levels: nothing to compare"});
         return comparison;
     }
     try {
@@ -160,11 +164,13 @@ FlightComparison CompareFlights(const Sounding& primary, const Sounding& seconda
             if (level.z >= columns.bottom && level.z <= columns.top)
                 comparison.pairs.push_back(DifferenceAt(level, columns));
         if (comparison.pairs.empty())
-            comparison.notes.push_back("the flights share no height range: nothing to compare");
+            comparison.notes.push_back({NoteReason::NoCommonHeights,
+                                        "the flights share no height range: nothing to compare"});
         comparison.heightLayers = HeightLayers(comparison.pairs, primary.levels.front().z);
         comparison.pressureLayers = PressureLayers(comparison.pairs, primary.levels.front().p);
     } catch (const std::exception& e) {
-        comparison.notes.push_back(std::string("the comparison stopped: ") + e.what());
+        comparison.notes.push_back(
+            {NoteReason::ComparisonStopped, std::string("the comparison stopped: ") + e.what()});
     }
     DropNonFiniteValues(comparison);
     return comparison;

@@ -41,7 +41,7 @@ struct FlightComparison {
     std::vector<LayerStatistics> heightLayers;
     std::vector<LayerStatistics> pressureLayers;
     std::vector<LevelDifference> pairs; // one per primary level within the secondary's range
-    std::vector<std::string> notes;
+    AnalysisNotes notes;
 };
 
 // The comparison of two soundings (linear interpolation in height, wind through u and v).

@@ -197,15 +197,17 @@ std::optional<LevelPoint> FindEl(const std::vector<LiftPoint>& points, std::size
 }
 
 void Buoyancy(const Lift& lift, const LevelPoint& lclPoint, ParcelResult& result) {
-    std::vector<std::string>& notes = result.notes;
+    AnalysisNotes& notes = result.notes;
     const std::vector<LiftPoint>& points = lift.points;
     if (lift.lclIndex >= points.size()) {
-        notes.push_back("the sounding ends below the LCL: no LFC, EL, CAPE or CIN");
+        notes.push_back(
+            {NoteReason::EndsBelowLcl, "the sounding ends below the LCL: no LFC, EL, CAPE or CIN"});
         return;
     }
     const std::optional<FreeConvection> lfc = FindLfc(lift, lclPoint);
     if (!lfc) {
-        notes.push_back("no LFC: the parcel stays colder than the air; CAPE and CIN 0");
+        notes.push_back(
+            {NoteReason::NoLfc, "no LFC: the parcel stays colder than the air; CAPE and CIN 0"});
         result.cape = 0.0;
         result.cin = 0.0;
         return;
@@ -216,8 +218,9 @@ void Buoyancy(const Lift& lift, const LevelPoint& lclPoint, ParcelResult& result
     if (result.el)
         xTop = LogPressureCoordinate(result.el->p);
     else
-        notes.push_back("still warmer than the air at the sounding's top: no EL, "
-                        "CAPE up to the top");
+        notes.push_back({NoteReason::WarmerAtTop,
+                         "still warmer than the air at the sounding's top: no EL, "
+                         "CAPE up to the top"});
     result.cape = DryAirGasConstant * SignedArea(points, lfc->x, xTop, 1.0);
     result.cin = DryAirGasConstant * SignedArea(points, points.front().x, lfc->x, -1.0);
 }
@@ -237,7 +240,7 @@ ParcelResult LiftParcel(const Environment& environment, const ParcelStart& start
     ParcelResult result;
     const std::optional<Lcl> lcl = LiftingCondensationLevel(start.p, start.t, start.td);
     if (!lcl || !environment.tv.Covers(LogPressureCoordinate(start.p))) {
-        result.notes.push_back("no LCL can be found for it");
+        result.notes.push_back({NoteReason::NoLcl, "no LCL can be found for it"});
         return result;
     }
     const LevelPoint lclPoint{lcl->p, start.z + lcl->heightAboveParcel, lcl->t - ZeroCelsius};
@@ -249,9 +252,11 @@ ParcelResult LiftParcel(const Environment& environment, const ParcelStart& start
     Buoyancy(lift, lclPoint, result);
     const std::optional<double> air = environment.t.At(LogPressureCoordinate(LiftedIndexPressure));
     if (start.p < LiftedIndexPressure)
-        result.notes.push_back("starts above 500 hPa: no lifted index");
+        result.notes.push_back(
+            {NoteReason::StartsAbove500hPa, "starts above 500 hPa: no lifted index"});
     else if (!air || !lift.t500)
-        result.notes.push_back("the sounding does not reach 500 hPa: no lifted index");
+        result.notes.push_back({NoteReason::DoesNotReach500hPa,
+                                "the sounding does not reach 500 hPa: no lifted index"});
     else
         result.liftedIndex = *air - *lift.t500;
     return result;

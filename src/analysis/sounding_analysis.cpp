@@ -52,22 +52,24 @@ ParcelStart StartAt(const SoundingLevel& level) {
     return {level.p, level.z, level.t + ZeroCelsius, *level.td + ZeroCelsius};
 }
 
-std::optional<ParcelStart> SurfaceBasedStart(const Sounding& sounding,
-                                             std::vector<std::string>& notes) {
+std::optional<ParcelStart> SurfaceBasedStart(const Sounding& sounding, AnalysisNotes& notes) {
     const SoundingLevel& first = sounding.levels.front();
     if (!first.td) {
-        notes.push_back("surface-based parcel: no dew point at the first level");
+        notes.push_back({NoteReason::NoDewPointAtFirstLevel,
+                         "surface-based parcel: no dew point at the first level", 0,
+                         NoteSubject::SurfaceBasedParcel});
         return std::nullopt;
     }
     return StartAt(first);
 }
 
-std::optional<ParcelStart> MixedLayerStart(const Sounding& sounding,
-                                           std::vector<std::string>& notes) {
+std::optional<ParcelStart> MixedLayerStart(const Sounding& sounding, AnalysisNotes& notes) {
     const SoundingLevel& first = sounding.levels.front();
     const double top = first.p - MixedLayerDepth;
     if (!(top > 0.0)) {
-        notes.push_back("mixed-layer parcel: the first level lies above 100 hPa");
+        notes.push_back({NoteReason::FirstLevelAbove100hPa,
+                         "mixed-layer parcel: the first level lies above 100 hPa", 0,
+                         NoteSubject::MixedLayerParcel});
         return std::nullopt;
     }
     Column theta;
@@ -86,8 +88,10 @@ std::optional<ParcelStart> MixedLayerStart(const Sounding& sounding,
     const std::optional<double> meanTheta = LayerMean(theta, first.p, top);
     const std::optional<double> meanW = LayerMean(mixingRatio, first.p, top);
     if (!meanTheta || !meanW || !(*meanW > 0.0)) {
-        notes.push_back("mixed-layer parcel: temperatures and dew points do not span the "
-                        "lowest 100 hPa");
+        notes.push_back({NoteReason::MixedLayerNotSpanned,
+                         "mixed-layer parcel: temperatures and dew points do not span the "
+                         "lowest 100 hPa",
+                         0, NoteSubject::MixedLayerParcel});
         return std::nullopt;
     }
     const double t = DryAdiabatTemperature(*meanTheta, first.p);
@@ -95,8 +99,7 @@ std::optional<ParcelStart> MixedLayerStart(const Sounding& sounding,
     return ParcelStart{first.p, first.z, t, std::min(td + ZeroCelsius, t)};
 }
 
-std::optional<ParcelStart> MostUnstableStart(const Sounding& sounding,
-                                             std::vector<std::string>& notes) {
+std::optional<ParcelStart> MostUnstableStart(const Sounding& sounding, AnalysisNotes& notes) {
     const double bottom = sounding.levels.front().p;
     const SoundingLevel* best = nullptr;
     double bestThetaE = 0;
@@ -113,7 +116,9 @@ std::optional<ParcelStart> MostUnstableStart(const Sounding& sounding,
         }
     }
     if (!best) {
-        notes.push_back("most-unstable parcel: no dew point in the lowest 300 hPa");
+        notes.push_back({NoteReason::NoDewPointInLowest300hPa,
+                         "most-unstable parcel: no dew point in the lowest 300 hPa", 0,
+                         NoteSubject::MostUnstableParcel});
         return std::nullopt;
     }
     return StartAt(*best);
@@ -123,15 +128,19 @@ std::optional<ParcelStart> MostUnstableStart(const Sounding& sounding,
 // starting where one already lifted takes that one's result.
 class ParcelLifter {
 public:
-    ParcelLifter(const Environment& environment, std::vector<std::string>& notes)
+    ParcelLifter(const Environment& environment, AnalysisNotes& notes)
         : environment_(environment), notes_(notes) {}
 
-    ParcelResult Lift(const std::optional<ParcelStart>& start, std::string_view name) {
+    ParcelResult Lift(const std::optional<ParcelStart>& start, std::string_view name,
+                      NoteSubject subject) {
         if (!start)
             return {};
         ParcelResult result = ResultFor(*start);
-        for (const std::string& note : result.notes)
-            notes_.push_back(std::string(name) + ": " + note);
+        for (AnalysisNote note : result.notes) {
+            note.text = std::string(name) + ": " + note.text;
+            note.subject = subject;
+            notes_.push_back(std::move(note));
+        }
         return result;
     }
 
@@ -145,18 +154,19 @@ private:
     }
 
     const Environment& environment_;
-    std::vector<std::string>& notes_;
+    AnalysisNotes& notes_;
     std::vector<std::pair<ParcelStart, ParcelResult>> lifted_;
 };
 
-std::optional<double> Showalter(const Environment& environment, std::vector<std::string>& notes) {
+std::optional<double> Showalter(const Environment& environment, AnalysisNotes& notes) {
     const double x850 = LogPressureCoordinate(ShowalterPressure);
     const std::optional<double> t850 = environment.t.At(x850);
     const std::optional<double> td850 = environment.td.At(x850);
     const std::optional<double> t500 = environment.t.At(LogPressureCoordinate(ShowalterTop));
     if (!t850 || !td850 || !t500) {
         notes.push_back(
-            "no Showalter index: the sounding lacks 850 hPa, its dew point, or 500 hPa");
+            {NoteReason::NoShowalter,
+             "no Showalter index: the sounding lacks 850 hPa, its dew point, or 500 hPa"});
         return std::nullopt;
     }
     const ParcelStart start{ShowalterPressure, *environment.z.At(x850), *t850,
@@ -167,27 +177,33 @@ std::optional<double> Showalter(const Environment& environment, std::vector<std:
     return *t500 - *parcel;
 }
 
-void NoteSuperadiabaticSurfaceLayer(const Sounding& sounding, std::vector<std::string>& notes) {
+void NoteSuperadiabaticSurfaceLayer(const Sounding& sounding, AnalysisNotes& notes) {
     const double lapse = LapseRate(sounding.levels, 0, 1);
     const double dryAdiabatic = Gravity / DryAirHeatCapacity * 1000.0;
     if (lapse > dryAdiabatic)
-        notes.push_back("superadiabatic surface layer: " + std::to_string(lapse) + " K/km");
+        notes.push_back({NoteReason::SuperadiabaticSurfaceLayer,
+                         "superadiabatic surface layer: " + std::to_string(lapse) + " K/km",
+                         lapse});
 }
 
 void Analyse(const Sounding& sounding, SoundingAnalysis& analysis) {
-    std::vector<std::string>& notes = analysis.notes;
+    AnalysisNotes& notes = analysis.notes;
     const SoundingLevel& first = sounding.levels.front();
     analysis.surface = SurfacePoint{first.p, first.z, first.t, first.td};
     if (sounding.levels.size() < 2) {
-        notes.push_back("fewer than two usable levels: nothing to analyse");
+        notes.push_back(
+            {NoteReason::FewerThanTwoLevels, "fewer than two usable levels: nothing to analyse"});
         return;
     }
     NoteSuperadiabaticSurfaceLayer(sounding, notes);
     const Environment environment = EnvironmentOf(sounding);
     ParcelLifter lifter(environment, notes);
-    analysis.surfaceBased = lifter.Lift(SurfaceBasedStart(sounding, notes), "surface-based parcel");
-    analysis.mixedLayer = lifter.Lift(MixedLayerStart(sounding, notes), "mixed-layer parcel");
-    analysis.mostUnstable = lifter.Lift(MostUnstableStart(sounding, notes), "most-unstable parcel");
+    analysis.surfaceBased = lifter.Lift(SurfaceBasedStart(sounding, notes), "surface-based parcel",
+                                        NoteSubject::SurfaceBasedParcel);
+    analysis.mixedLayer = lifter.Lift(MixedLayerStart(sounding, notes), "mixed-layer parcel",
+                                      NoteSubject::MixedLayerParcel);
+    analysis.mostUnstable = lifter.Lift(MostUnstableStart(sounding, notes), "most-unstable parcel",
+                                        NoteSubject::MostUnstableParcel);
     analysis.showalter = Showalter(environment, notes);
     analysis.tropopauses = FindTropopauses(sounding);
     analysis.maxWinds = FindMaximumWinds(sounding);
@@ -204,13 +220,15 @@ SoundingAnalysis AnalyseSounding(const Sounding& sounding) {
     analysis.levels = static_cast<int>(sounding.levels.size());
     analysis.notes = sounding.notes;
     if (sounding.levels.empty()) {
-        analysis.notes.push_back("no usable level: nothing to analyse");
+        analysis.notes.push_back(
+            {NoteReason::NoUsableLevel, "no usable level: nothing to analyse"});
         return analysis;
     }
     try {
         Analyse(sounding, analysis);
     } catch (const std::exception& e) {
-        analysis.notes.push_back(std::string("the analysis stopped: ") + e.what());
+        analysis.notes.push_back(
+            {NoteReason::AnalysisStopped, std::string("the analysis stopped: ") + e.what()});
     }
     DropNonFiniteValues(analysis);
     return analysis;

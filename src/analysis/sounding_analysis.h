@@ -32,7 +32,7 @@ struct ParcelResult {
     std::optional<double> cin;                   // J/kg, <= 0
     std::optional<double> liftedIndex;           // K, T_env(500) - T_parcel(500)
     std::vector<std::pair<double, double>> path; // (p hPa, T °C) of the lifted parcel
-    std::vector<std::string> notes;              // why a value is absent
+    AnalysisNotes notes;                         // why a value is absent
 };
 
 struct MaxWind {
@@ -63,7 +63,7 @@ struct SoundingAnalysis {
     std::vector<double> freezingLevels; // gpm, lowest first
     std::vector<double> wetBulbZero;    // gpm, lowest first
     Indices indices;
-    std::vector<std::string> notes;
+    AnalysisNotes notes;
 };
 
 // The whole analysis of one sounding (definitions of the aerological practice, each

@@ -26,20 +26,23 @@ std::optional<double> Sum(std::optional<double> a, std::optional<double> b) {
     return *a + *b;
 }
 
-void NoteMissing(const StandardLevel& level, double p, std::vector<std::string>& notes) {
+void NoteMissing(const StandardLevel& level, double p, AnalysisNotes& notes) {
     if (!level.t)
-        notes.push_back("the sounding does not span " + std::to_string(static_cast<int>(p)) +
-                        " hPa: no index using it");
+        notes.push_back({NoteReason::LevelNotSpanned,
+                         "the sounding does not span " + std::to_string(static_cast<int>(p)) +
+                             " hPa: no index using it",
+                         p});
     else if (!level.td && p != 500.0)
-        notes.push_back("no dew point at " + std::to_string(static_cast<int>(p)) + " hPa");
+        notes.push_back({NoteReason::NoDewPointAtLevel,
+                         "no dew point at " + std::to_string(static_cast<int>(p)) + " hPa", p});
 }
 
 std::optional<double> SweatOf(const StandardLevel& l850, const StandardLevel& l500,
-                              std::optional<double> totalTotals, std::vector<std::string>& notes) {
+                              std::optional<double> totalTotals, AnalysisNotes& notes) {
     if (!l850.td || !totalTotals)
         return std::nullopt;
     if (!l850.u || !l500.u) {
-        notes.push_back("no wind at 850 or 500 hPa: no SWEAT");
+        notes.push_back({NoteReason::NoWindForSweat, "no wind at 850 or 500 hPa: no SWEAT"});
         return std::nullopt;
     }
     const double knots850 = std::hypot(*l850.u, *l850.v) * KnotsPerMetrePerSecond;
@@ -61,10 +64,11 @@ double Sweat(double td850, double totalTotals, double dir850, double knots850, d
     return sweat;
 }
 
-std::optional<double> PrecipitableWater(const Sounding& sounding, std::vector<std::string>& notes) {
+std::optional<double> PrecipitableWater(const Sounding& sounding, AnalysisNotes& notes) {
     const std::vector<SoundingLevel>& levels = sounding.levels;
     if (levels.empty() || !levels.front().td) {
-        notes.push_back("no dew point at the first level: no precipitable water");
+        notes.push_back({NoteReason::NoPrecipitableWater,
+                         "no dew point at the first level: no precipitable water"});
         return std::nullopt;
     }
     double integral = 0; // kg/kg hPa
@@ -81,7 +85,7 @@ std::optional<double> PrecipitableWater(const Sounding& sounding, std::vector<st
     return integral * 100.0 / (WaterDensity * Gravity) * 1000.0;
 }
 
-std::optional<double> BulkShear06(const Environment& environment, std::vector<std::string>& notes) {
+std::optional<double> BulkShear06(const Environment& environment, AnalysisNotes& notes) {
     const Column& u = environment.u;
     const Column& v = environment.v;
     const std::optional<double> top =
@@ -89,7 +93,8 @@ std::optional<double> BulkShear06(const Environment& environment, std::vector<st
             ? std::nullopt
             : CoordinateAtHeight(environment, environment.z.Value(0) + ShearDepth);
     if (!top || !u.Covers(environment.z.X(0)) || !u.Covers(*top)) {
-        notes.push_back("the winds do not span the first level to 6 km above it: no bulk shear");
+        notes.push_back({NoteReason::NoBulkShear,
+                         "the winds do not span the first level to 6 km above it: no bulk shear"});
         return std::nullopt;
     }
     const double bottom = environment.z.X(0);
@@ -98,7 +103,7 @@ std::optional<double> BulkShear06(const Environment& environment, std::vector<st
 }
 
 Indices ComputeIndices(const Sounding& sounding, const Environment& environment,
-                       std::vector<std::string>& notes) {
+                       AnalysisNotes& notes) {
     const auto valuesAt = [&](double p) {
         const double x = LogPressureCoordinate(p);
         const std::optional<double> t = environment.t.At(x);

@@ -1,5 +1,6 @@
 #include "archive/archive_scan.h"
 
+#include "archive/flight_launch.h"
 #include "archive/scan_cache.h"
 
 #include <algorithm>
@@ -23,8 +24,8 @@ std::vector<FlightFiles> FlightsInRange(const ArchiveScanOptions& options,
     if (!options.fromDay && !options.toDay)
         return flights;
     std::erase_if(flights, [&options](const FlightFiles& flight) {
-        return !LaunchedWithin(LaunchTimeOfName(flight.main.filename().string()), options.fromDay,
-                               options.toDay);
+        return !LaunchedWithin(LaunchTimeOfFlight(flight.main.filename().string(), flight.kind),
+                               options.fromDay, options.toDay);
     });
     return flights;
 }

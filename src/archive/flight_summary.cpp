@@ -1,15 +1,16 @@
 #include "archive/flight_summary.h"
 
-#include "store/code_page.h"
-
+#include "archive/flight_launch.h"
 #include "archive/key_figures.h"
 #include "export/station_info.h"
 #include "flights/flight_files.h"
+#include "readers/cut_file.h"
 #include "readers/edt_res_reader.h"
 #include "readers/kn_reader.h"
 #include "readers/profile_reader.h"
 #include "readers/tae_reader.h"
 #include "readers/tu_crd_reader.h"
+#include "store/code_page.h"
 #include "store/ground_system.h"
 #include "store/misc_lib.h"
 
@@ -69,7 +70,8 @@ template <class Compare> void Keep(std::optional<double>& extreme, double value,
         extreme = value;
 }
 
-void TakeLevels(ArchiveEntry& entry, const tMyBaseArray<LevelRecord>& levels) {
+void TakeLevels(ArchiveEntry& entry, const tMyBaseArray<LevelRecord>& levels,
+                const tMyBaseArray<float>& dewPoints) {
     entry.levels = levels.Count();
     for (const LevelRecord& level : levels.Records()) {
         if (IsPresent(level.Height))
@@ -77,7 +79,7 @@ void TakeLevels(ArchiveEntry& entry, const tMyBaseArray<LevelRecord>& levels) {
         if (IsPresent(level.Pressure) && level.Pressure > 0)
             Keep(entry.lowestPressure, level.Pressure, std::less<>());
     }
-    entry.figures = KeyFiguresOf(levels);
+    entry.figures = KeyFiguresOf(levels, dewPoints);
 }
 
 template <class Sample>
@@ -180,7 +182,8 @@ void ReadEdtFlight(const FlightFiles& flight, SoundingStore& store, CollectingPo
 // The figures of what the readers left in the lists, a damaged file's part included.
 void TakeFigures(ArchiveEntry& entry, const SoundingStore& store) {
     const bool secondary = entry.kind == FlightKind::AvkMKn || entry.kind == FlightKind::AvkLotEdt;
-    TakeLevels(entry, secondary ? store.SecondaryLevels : store.PrimaryLevels);
+    TakeLevels(entry, secondary ? store.SecondaryLevels : store.PrimaryLevels,
+               secondary ? store.SecondaryDewPoints : store.PrimaryDewPoints);
     if (!store.ProfSamples.Empty()) {
         TakeProfile(entry, store.ProfSamples);
         return;
@@ -190,6 +193,12 @@ void TakeFigures(ArchiveEntry& entry, const SoundingStore& store) {
     entry.rawSamples = tu.Count() + crd.Count();
     TakeDuration(entry, tu);
     TakeDuration(entry, crd);
+}
+
+// The flights whose main file is a text table of levels.
+bool HasTextLevelFile(FlightKind kind) {
+    return kind == FlightKind::AvkApTae3 || kind == FlightKind::MarlVektorTae ||
+           kind == FlightKind::AvkMKn;
 }
 
 void ReadStation(ArchiveEntry& entry, const FlightFiles& flight, CollectingPort& port) {
@@ -214,6 +223,8 @@ void ReadStation(ArchiveEntry& entry, const FlightFiles& flight, CollectingPort&
 void ClearLists(SoundingStore& store) {
     store.PrimaryLevels.Clear();
     store.SecondaryLevels.Clear();
+    store.PrimaryDewPoints.Clear();
+    store.SecondaryDewPoints.Clear();
     store.PrimaryTu.Clear();
     store.PrimaryCrd.Clear();
     store.SecondaryTu.Clear();
@@ -238,7 +249,7 @@ ArchiveEntry SummariseFlight(const FlightFiles& flight, SoundingStore& scratch) 
     entry.mainFile = flight.main.string();
     entry.kind = flight.kind;
     entry.groundSystem = GroundSystemOf(flight);
-    entry.launch = LaunchTimeOfName(flight.main.filename().string());
+    entry.launch = LaunchTimeOfFlight(flight.main.filename().string(), flight.kind);
     entry.companions = CompanionNames(flight);
     CollectingPort port(entry.error);
     ClearLists(scratch);
@@ -258,6 +269,10 @@ ArchiveEntry SummariseFlight(const FlightFiles& flight, SoundingStore& scratch) 
         ReadEdtFlight(flight, scratch, port);
         break;
     }
+    if (const auto cut = HasTextLevelFile(flight.kind)          ? CutFileWarning(flight.main)
+                         : flight.kind == FlightKind::AvkLotEdt ? EdtCutWarning(flight.main)
+                                                                : std::nullopt)
+        port.Note(*cut);
     TakeFigures(entry, scratch);
     ReadStation(entry, flight, port);
     return entry;

@@ -34,11 +34,13 @@ std::optional<double> Rounded(std::optional<double> value, int partsPerUnit) {
     return std::round(*value * partsPerUnit) / partsPerUnit;
 }
 
-KeyFigures KeyFiguresOf(const tMyBaseArray<LevelRecord>& levels) {
+KeyFigures KeyFiguresOf(const tMyBaseArray<LevelRecord>& levels,
+                        const tMyBaseArray<float>& dewPoints) {
     KeyFigures figures;
     if (levels.Empty())
         return figures;
-    const SoundingAnalysis analysis = AnalyseSounding(BuildSounding(levels.Records()));
+    const SoundingAnalysis analysis =
+        AnalyseSounding(BuildSounding(levels.Records(), dewPoints.Records()));
     if (!analysis.tropopauses.empty()) {
         const LevelPoint& first = analysis.tropopauses.front();
         figures.tropopausePressure = first.p;

@@ -17,6 +17,8 @@ std::optional<double> Rounded(std::optional<double> value, int partsPerUnit);
 
 // Pressures, temperatures, speeds and water to 0.1, heights, directions and CAPE to 1.
 // Never throws; a figure the sounding does not give stays empty.
-KeyFigures KeyFiguresOf(const tMyBaseArray<LevelRecord>& levels);
+// dewPoints: the file's own dew point of each level, or empty (BuildSounding).
+KeyFigures KeyFiguresOf(const tMyBaseArray<LevelRecord>& levels,
+                        const tMyBaseArray<float>& dewPoints);
 
 } // namespace vkt

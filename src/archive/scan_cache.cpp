@@ -17,7 +17,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int ApplicationId = 0x564b5441; // "VKTA"
-constexpr int LayoutVersion = 1;
+// Raised whenever an entry's summary changes, so that a cache of older summaries (without
+// the dates of АВК-М and АВК-ЛОТ names, the file's own dew points or a cut file's error)
+// is made anew.
+constexpr int LayoutVersion = 2;
 
 constexpr const char* CreateLayout = R"sql(
 CREATE TABLE flights(
@@ -28,7 +31,7 @@ CREATE TABLE flights(
 ) WITHOUT ROWID;
 CREATE INDEX flights_by_folder ON flights(folder);
 PRAGMA application_id = 1447777345;
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;
 )sql";
 static_assert(ApplicationId == 1447777345);
 

@@ -6,6 +6,15 @@ namespace vkt {
 
 namespace {
 
+// The notes as the JSON writes them: their English texts.
+std::vector<std::string> NoteTexts(const AnalysisNotes& notes) {
+    std::vector<std::string> texts;
+    texts.reserve(notes.size());
+    for (const AnalysisNote& note : notes)
+        texts.push_back(note.text);
+    return texts;
+}
+
 // An object written member by member: { "key": value, ... }.
 class JsonObject {
 public:
@@ -114,7 +123,7 @@ void WriteFlight(JsonText& json, const SoundingAnalysis& analysis) {
     WriteHeights(object.Member("freezingLevels"), analysis.freezingLevels);
     WriteHeights(object.Member("wetBulbZero"), analysis.wetBulbZero);
     WriteIndices(object.Member("indices"), analysis.indices);
-    object.Member("notes").Strings(analysis.notes);
+    object.Member("notes").Strings(NoteTexts(analysis.notes));
 }
 
 void WriteStatistics(JsonText& json, const DifferenceStatistics& statistics) {
@@ -141,7 +150,7 @@ void WriteComparison(JsonText& json, const FlightComparison& comparison) {
     const auto layer = [&](const LayerStatistics& l) { WriteLayer(json, l); };
     WriteList(object.Member("heightLayers"), comparison.heightLayers, layer);
     WriteList(object.Member("pressureLayers"), comparison.pressureLayers, layer);
-    object.Member("notes").Strings(comparison.notes);
+    object.Member("notes").Strings(NoteTexts(comparison.notes));
 }
 
 template <class Value, class Write>

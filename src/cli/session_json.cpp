@@ -128,6 +128,13 @@ void WriteExtraTabs(JsonText& json, const Session& session) {
     json.Raw("]");
 }
 
+// The texts of the window's banner: a level file cut inside a line.
+std::string WarningsJson(const Session& session) {
+    JsonText json;
+    json.Strings(session.Warnings());
+    return std::move(json.Text());
+}
+
 // Everything before the series.
 std::string StateJson(const Session& session, const ScriptedPort& port) {
     JsonText json;
@@ -178,8 +185,8 @@ void WriteSessionJson(std::ostream& out, const Session& session, const ScriptedP
     const std::vector<std::string> series = AllSeriesJson(session.Series().AllSeries());
     for (std::size_t i = 0; i < series.size(); ++i)
         out << (i > 0 ? "," : "") << series[i];
-    out << "}" << TempJsonMembers(session) << ",\"analysis\":" << AnalysisJson(session.Analyses())
-        << "}\n";
+    out << "},\"warnings\":" << WarningsJson(session) << TempJsonMembers(session)
+        << ",\"analysis\":" << AnalysisJson(session.Analyses()) << "}\n";
 }
 
 } // namespace vkt

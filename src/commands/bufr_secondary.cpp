@@ -28,6 +28,7 @@ std::string Column(const std::optional<double>& value, int width, int decimals) 
 
 void PutBufrTempLevels(const BufrTemp& temp, SoundingStore& store) {
     store.SecondaryLevels.Clear();
+    store.SecondaryDewPoints.Clear(); // none beside these levels: the store's TAE dew points
     int lastWind = -1;
     for (const BufrTempLevel& level : temp.levels) {
         LevelRecord record;

@@ -57,4 +57,9 @@ std::string_view EnablingItemName(Command command) {
     return item ? MenuItemName(*item) : CommandName(command);
 }
 
+bool IsPrimaryLoad(Command command) {
+    return command == Command::Primary || command == Command::PrimaryPrev ||
+           command == Command::PrimarySame || command == Command::PrimaryNext;
+}
+
 } // namespace vkt

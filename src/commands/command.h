@@ -55,4 +55,7 @@ std::optional<MenuItem> EnablingItem(Command command);
 // command's own item when it follows none.
 std::string_view EnablingItemName(Command command);
 
+// The four loads of a primary flight: "&Первичный" and the three neighbour days.
+bool IsPrimaryLoad(Command command);
+
 } // namespace vkt

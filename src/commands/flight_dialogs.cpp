@@ -59,6 +59,12 @@ FileDialogRequest PrimaryFlightDialog(FileKind kind, std::string_view pattern,
                   "TAE3", dataFolder);
 }
 
+std::string FileKindDescription(FileKind kind) {
+    return ParseFilterList(PrimaryFilters)
+        .at(static_cast<std::size_t>(FilterIndexOf(kind) - 1))
+        .description;
+}
+
 FileDialogRequest TelemetryPeriodDialog(std::string_view crdName, const std::string& dataFolder) {
     const std::string day = FirstCharacters(crdName, 8);
     return Dialog("Найдите периоды телеметрии " + FileNameNoExt(crdName), PeriodFilters, 1,

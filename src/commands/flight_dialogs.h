@@ -25,6 +25,9 @@ FileDialogRequest PrimaryFlightDialog(FileKind kind, std::string_view pattern,
 // The telemetry-period dialog of a primary load; crdName is the flight's ".CRD" name.
 FileDialogRequest TelemetryPeriodDialog(std::string_view crdName, const std::string& dataFolder);
 
+// The flight dialog's entry of the kind: "Данные зондирования АВК-АП(*.TAE3)" ...
+std::string FileKindDescription(FileKind kind);
+
 // "Вторичный": TAE3, TAE03 and TAE3, or TU and CRD, opened on the given entry (1 to 3).
 FileDialogRequest SecondaryFlightDialog(int entry, const std::string& dataFolder);
 

@@ -18,4 +18,12 @@ namespace vkt {
 // "<p>.TU*;<p>*.CRD" (4). Empty for idPrimary.
 std::string NeighbourPattern(std::string_view primaryFileName, MenuItem item, FileKind kind);
 
+// The folder the day before or after (idPrimaryPrev, idPrimaryNext) is looked for in:
+// dataFolder (with its trailing separator), unless that folder is named by the flight's
+// month, "yyyymm" or "yyyy/mm", and the neighbour day lies in another month whose folder
+// exists: then that folder (with its separator), "200901" beside "200812", "2009/01" for
+// "2008/12".
+std::string NeighbourFolder(const std::string& dataFolder, std::string_view primaryFileName,
+                            MenuItem item);
+
 } // namespace vkt

@@ -15,6 +15,7 @@
 #include "flights/flight_files.h"
 #include "processing/process_primary.h"
 #include "readers/bufr_temp_reader.h"
+#include "readers/cut_file.h"
 #include "readers/edt_res_reader.h"
 #include "readers/kn_reader.h"
 #include "readers/period_reader.h"
@@ -59,6 +60,27 @@ bool IsEdtName(std::string_view name) {
 // The companion text of a level file: ".KN04" beside a ".TAE03", ".KN4" beside the others.
 std::string KnTextName(std::string_view levelName) {
     return ReplaceExtension(levelName, ExtensionOf(levelName) == ".TAE03" ? ".KN04" : ".KN4");
+}
+
+void NoteCutFile(std::vector<std::string>& warnings, const fs::path& levelFile) {
+    if (auto warning = CutFileWarning(levelFile))
+        warnings.push_back(std::move(*warning));
+}
+
+// A TAE file whose table is the other ground system's (the МАРЛ / Вектор reader takes an
+// АВК-АП header too, and then reads its levels in the wrong columns): the warning, and
+// the kind whose reader takes it.
+std::optional<vkt::FileKind> NoteOtherKind(std::vector<std::string>& warnings,
+                                           const fs::path& levelFile, vkt::FileKind chosen,
+                                           int levelsRead) {
+    const auto own = TaeKindOfContent(levelFile);
+    if (!own || *own == chosen)
+        return std::nullopt;
+    warnings.push_back(
+        "Файл " + levelFile.filename().string() + " записан как «" + FileKindDescription(*own) +
+        "», а открыт как «" + FileKindDescription(chosen) +
+        "»: " + (levelsRead == 0 ? "уровни не прочитаны" : "уровни прочитаны неверно"));
+    return own;
 }
 
 fs::path FolderOf(const fs::path& file) {
@@ -232,7 +254,8 @@ void Session::idPrimaryAroundClick(MenuItem item) {
         return;
     RunGuarded([&] {
         const std::string pattern = NeighbourPattern(store_.PrimaryFileName, item, FileKind());
-        const auto answer = ChooseFile(PrimaryFlightDialog(FileKind(), pattern, store_.DataFolder));
+        const std::string folder = NeighbourFolder(store_.DataFolder, store_.PrimaryFileName, item);
+        const auto answer = ChooseFile(PrimaryFlightDialog(FileKind(), pattern, folder));
         const auto file = ChosenFile(answer);
         if (!file)
             return;
@@ -270,7 +293,12 @@ bool Session::LoadPrimary(const PrimaryChoice& choice) {
     lastChosenFolder_ = store_.DataFolder;
     port_.busy(true);
     bool loaded = false;
+    loadedPrimaryKind_.reset();
+    primaryKindOfContent_.reset();
+    primaryReadAnything_ = false;
     RunGuarded([&] { loaded = LoadPrimaryFiles(choice); });
+    if (loaded && primaryReadAnything_)
+        loadedPrimaryKind_ = choice.kind;
     AnalyseFlights(analyses_);
     CheckTempMessages();
     UpdateTabVisibility();
@@ -318,7 +346,11 @@ bool Session::LoadPrimaryFiles(const PrimaryChoice& choice) {
     });
     if (!IsLevelKind(choice.kind))
         ResetPrimaryViews();
-    if (!store_.PrimaryTu.Empty() || !store_.PrimaryCrd.Empty() || !store_.ProfSamples.Empty())
+    const bool samplesRead =
+        !store_.PrimaryTu.Empty() || !store_.PrimaryCrd.Empty() || !store_.ProfSamples.Empty();
+    if (!IsLevelKind(choice.kind))
+        primaryReadAnything_ = samplesRead;
+    if (samplesRead)
         ProcessPrimary(store_, *series_, ProcessingSettings{settings_.SmoothVAscDelay});
     readError.Rethrow();
 
@@ -343,7 +375,12 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
             ReadTaeMarlVektor(store_, port_, choice.file, LevelTarget::Primary);
     });
     ResetPrimaryViews();
-    analyses_.primarySounding = BuildSounding(store_.PrimaryLevels.Records());
+    NoteCutFile(primaryWarnings_, choice.file);
+    primaryKindOfContent_ =
+        NoteOtherKind(primaryWarnings_, choice.file, choice.kind, store_.PrimaryLevels.Count());
+    primaryReadAnything_ = !store_.PrimaryLevels.Empty() && !primaryKindOfContent_;
+    analyses_.primarySounding =
+        BuildSounding(store_.PrimaryLevels.Records(), store_.PrimaryDewPoints.Records());
     const std::string specialPoints = SpecialPointsFileName(choice.name);
     ShowPrimaryLevels(
         store_, *series_,
@@ -394,10 +431,17 @@ void Session::ReadTelemetryPeriods(const std::string& crdName) {
     }
 }
 
+std::vector<std::string> Session::Warnings() const {
+    std::vector<std::string> warnings = primaryWarnings_;
+    warnings.insert(warnings.end(), secondaryWarnings_.begin(), secondaryWarnings_.end());
+    return warnings;
+}
+
 void Session::ResetPrimaryViews() {
     for (ChartId chart : ChartsInResetOrder)
         ResetZoom(chart);
     primaryLines_.clear();
+    primaryWarnings_.clear();
     primaryTemp_.reset();
     series_->ClearPrimarySeries();
     analyses_.primarySounding.reset();
@@ -409,6 +453,7 @@ void Session::ResetSecondaryViews() {
     ResetZoom(ChartId::ChrtTemp);
     ResetZoom(ChartId::ChrtWind);
     secondaryLines_.clear();
+    secondaryWarnings_.clear();
     secondaryTemp_.reset();
     series_->ClearSecondarySeries();
     analyses_.secondarySounding.reset();
@@ -456,9 +501,14 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
     });
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
+    if (IsLevelKind(kind)) {
+        NoteCutFile(secondaryWarnings_, file);
+        NoteOtherKind(secondaryWarnings_, file, kind, store_.SecondaryLevels.Count());
+    }
     std::string current = name;
     if (IsLevelKind(kind)) {
-        analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
+        analyses_.secondarySounding =
+            BuildSounding(store_.SecondaryLevels.Records(), store_.SecondaryDewPoints.Records());
         ShowSecondaryLevels(store_, *series_);
         readError.Rethrow();
         secondaryLines_ = DecodedPage(ReadTextPage(file), TextConversion::Cp1251ToUtf8());
@@ -529,6 +579,7 @@ void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
     caption_ = SecondaryCaption();
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
+    NoteCutFile(secondaryWarnings_, file);
     analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
     ShowSecondaryLevels(store_, *series_);
     readError.Rethrow();
@@ -560,6 +611,8 @@ void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
     caption_ = SecondaryCaption();
     menu_.Enable(MenuItem::idClearSecondary);
     ResetSecondaryViews();
+    if (auto cut = EdtCutWarning(file))
+        secondaryWarnings_.push_back(std::move(*cut));
     analyses_.secondarySounding = BuildSounding(store_.SecondaryLevels.Records());
     ShowSecondaryLevels(store_, *series_);
     const std::string resName = ReplaceExtension(name, ".RES");

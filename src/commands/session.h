@@ -122,6 +122,18 @@ public:
     const std::vector<std::string>& PrimaryLines() const { return primaryLines_; }
     const std::vector<std::string>& SecondaryLines() const { return secondaryLines_; }
 
+    // The kind with which the primary flight on view was read; none when its load read
+    // nothing (no level of a TAE file, no sample of the other kinds) or before any load.
+    std::optional<vkt::FileKind> LoadedPrimaryKind() const { return loadedPrimaryKind_; }
+    // The kind whose reader takes the primary flight's TAE file, when the kind it was
+    // opened with read no level from it (an АВК-АП TAE3 opened as МАРЛ и Вектор, or the
+    // reverse); none otherwise. The window offers to open the flight with it.
+    std::optional<vkt::FileKind> PrimaryKindOfContent() const { return primaryKindOfContent_; }
+
+    // What the window shows in its banner above the pages and the CLI under "warnings":
+    // the primary flight's, then the secondary flight's (a level file cut inside a line).
+    std::vector<std::string> Warnings() const;
+
     bool TabShown(TabPage page) const { return tabs_.Shown(page); }
     std::vector<TabPage> ShownTabs() const { return tabs_.ShownPages(); }
     std::optional<TabPage> ActivePage() const { return activePage_; }
@@ -196,6 +208,11 @@ private:
     std::string caption_{InitialCaption};
     std::vector<std::string> primaryLines_;
     std::vector<std::string> secondaryLines_;
+    std::vector<std::string> primaryWarnings_;
+    std::optional<vkt::FileKind> loadedPrimaryKind_;
+    std::optional<vkt::FileKind> primaryKindOfContent_;
+    bool primaryReadAnything_ = false; // by the load on its way: a level or a sample
+    std::vector<std::string> secondaryWarnings_;
     TabVisibility tabs_;
     std::optional<TabPage> activePage_;
     std::array<std::uint64_t, ChartCount> zoomResets_{};

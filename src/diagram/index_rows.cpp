@@ -1,5 +1,7 @@
 #include "diagram/index_rows.h"
 
+#include "diagram/analysis_words.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,18 +13,36 @@
 namespace vkt {
 namespace {
 
-// Which of the analysis's notes tell why a value is missing: those that begin with the
-// scope (a parcel's name; any note when empty) and contain one of the words (as the
-// notes spell them); else every note of the scope; else the absent text (a level that
-// was looked for and not found); else every note.
+// Which of the analysis's notes tell why a value is missing: those about the subject (a
+// parcel; any when none) whose reason is one of the row's; else every note of the
+// subject; else the absent text (a level that was looked for and not found); else every
+// note.
+using NoteTest = std::function<bool(const AnalysisNote&)>;
+
 struct NoteRule {
-    std::vector<std::string> words;
-    std::string scope;
+    NoteTest names;
+    std::optional<NoteSubject> subject;
     std::string absent;
 };
 
-NoteRule NotesNaming(std::vector<std::string> words) {
-    return {std::move(words), {}, {}};
+NoteTest Reasons(std::vector<NoteReason> reasons) {
+    return [reasons = std::move(reasons)](const AnalysisNote& note) {
+        return std::find(reasons.begin(), reasons.end(), note.reason) != reasons.end();
+    };
+}
+
+// A level the index needs that the sounding does not reach, or its dew point at one of
+// the pressures.
+NoteTest LevelsOrDewPoints(std::vector<double> dewPointPressures) {
+    return [pressures = std::move(dewPointPressures)](const AnalysisNote& note) {
+        return note.reason == NoteReason::LevelNotSpanned ||
+               (note.reason == NoteReason::NoDewPointAtLevel &&
+                std::find(pressures.begin(), pressures.end(), note.value) != pressures.end());
+    };
+}
+
+NoteRule NotesNaming(std::vector<NoteReason> reasons) {
+    return {Reasons(std::move(reasons)), std::nullopt, {}};
 }
 
 // What a row reads from an analysis: the value (none when missing) and its note.
@@ -43,30 +63,31 @@ std::string Fixed(double value, int decimals) {
     return text;
 }
 
-std::string Joined(const std::vector<std::string>& notes) {
+std::string Joined(const AnalysisNotes& notes) {
     std::string text;
-    for (const std::string& note : notes)
-        text += (text.empty() ? "" : "\n") + note;
+    for (const AnalysisNote& note : notes) {
+        text += (text.empty() ? "" : "\n");
+        text += NoteInRussian(note);
+    }
     return text;
 }
 
-template <class Keep> std::vector<std::string> NotesWhere(const SoundingAnalysis& a, Keep keep) {
-    std::vector<std::string> notes;
+template <class Keep> AnalysisNotes NotesWhere(const SoundingAnalysis& a, Keep keep) {
+    AnalysisNotes notes;
     std::copy_if(a.notes.begin(), a.notes.end(), std::back_inserter(notes), keep);
     return notes;
 }
 
 std::string NoteAbout(const SoundingAnalysis& analysis, const NoteRule& rule) {
-    const auto inScope = [&](const std::string& note) { return note.starts_with(rule.scope); };
-    const auto names = [&](const std::string& note) {
-        return inScope(note) &&
-               std::any_of(rule.words.begin(), rule.words.end(), [&](const std::string& word) {
-                   return note.find(word) != std::string::npos;
-               });
+    const auto inScope = [&](const AnalysisNote& note) {
+        return !rule.subject || note.subject == *rule.subject;
+    };
+    const auto names = [&](const AnalysisNote& note) {
+        return inScope(note) && rule.names && rule.names(note);
     };
     if (const auto notes = NotesWhere(analysis, names); !notes.empty())
         return Joined(notes);
-    if (!rule.scope.empty())
+    if (rule.subject)
         if (const auto notes = NotesWhere(analysis, inScope); !notes.empty())
             return Joined(notes);
     if (!rule.absent.empty())
@@ -98,29 +119,32 @@ void AddLevelRows(std::vector<RowSource>& rows, const std::string& name, const N
                     }});
 }
 
-void AddParcelRows(std::vector<RowSource>& rows, const std::string& title, const std::string& scope,
+void AddParcelRows(std::vector<RowSource>& rows, const std::string& title, NoteSubject subject,
                    ParcelResult SoundingAnalysis::*parcel) {
+    using enum NoteReason;
     rows.push_back({title, "", 0, {}, nullptr}); // heading
-    const auto words = [&](std::vector<std::string> quantity) {
-        return NoteRule{std::move(quantity), scope, {}};
+    const auto words = [&](std::vector<NoteReason> reasons) {
+        return NoteRule{Reasons(std::move(reasons)), subject, {}};
     };
-    AddLevelRows(rows, "LCL", words({"LCL", "dew point"}),
+    AddLevelRows(rows, "LCL",
+                 words({NoLcl, EndsBelowLcl, NoDewPointAtFirstLevel, FirstLevelAbove100hPa,
+                        MixedLayerNotSpanned, NoDewPointInLowest300hPa}),
                  [parcel](const SoundingAnalysis& a) -> const std::optional<LevelPoint>& {
                      return (a.*parcel).lcl;
                  });
-    AddLevelRows(rows, "LFC", words({"LFC"}),
+    AddLevelRows(rows, "LFC", words({EndsBelowLcl, NoLfc}),
                  [parcel](const SoundingAnalysis& a) -> const std::optional<LevelPoint>& {
                      return (a.*parcel).lfc;
                  });
-    AddLevelRows(rows, "EL", words({"EL"}),
+    AddLevelRows(rows, "EL", words({EndsBelowLcl, NoLfc, WarmerAtTop}),
                  [parcel](const SoundingAnalysis& a) -> const std::optional<LevelPoint>& {
                      return (a.*parcel).el;
                  });
-    rows.push_back({"CAPE", "Дж/кг", 0, words({"CAPE"}),
+    rows.push_back({"CAPE", "Дж/кг", 0, words({EndsBelowLcl, WarmerAtTop}),
                     [parcel](const SoundingAnalysis& a) { return (a.*parcel).cape; }});
-    rows.push_back({"CIN", "Дж/кг", 0, words({"CIN"}),
+    rows.push_back({"CIN", "Дж/кг", 0, words({EndsBelowLcl}),
                     [parcel](const SoundingAnalysis& a) { return (a.*parcel).cin; }});
-    rows.push_back({"Индекс LI", "K", 1, words({"lifted index"}),
+    rows.push_back({"Индекс LI", "°C", 1, words({StartsAbove500hPa, DoesNotReach500hPa}),
                     [parcel](const SoundingAnalysis& a) { return (a.*parcel).liftedIndex; }});
 }
 
@@ -141,7 +165,9 @@ std::vector<RowSource> Sources(const SoundingAnalysis& primary, const SoundingAn
         return std::max<std::size_t>({1, n, secondary ? (secondary->*list).size() : 0});
     };
     std::vector<RowSource> rows;
-    rows.push_back({"Уровней в анализе", "", 0, NotesNaming({"usable level"}),
+    using enum NoteReason;
+    const NoteRule noLevel = NotesNaming({NoUsableLevel, FewerThanTwoLevels});
+    rows.push_back({"Уровней в анализе", "", 0, noLevel,
                     [](const SoundingAnalysis& a) { return std::optional<double>(a.levels); }});
     rows.push_back({"Первый уровень", "", 0, {}, nullptr});
     const auto surface = [](auto member) {
@@ -149,48 +175,52 @@ std::vector<RowSource> Sources(const SoundingAnalysis& primary, const SoundingAn
             return a.surface ? member(*a.surface) : std::nullopt;
         };
     };
-    rows.push_back({"p", "гПа", 1, NotesNaming({"usable level"}),
+    rows.push_back({"p", "гПа", 1, noLevel,
                     surface([](const SurfacePoint& s) { return std::optional(s.p); })});
-    rows.push_back({"H", "гпм", 0, NotesNaming({"usable level"}),
+    rows.push_back({"H", "гпм", 0, noLevel,
                     surface([](const SurfacePoint& s) { return std::optional(s.z); })});
-    rows.push_back({"T", "°C", 1, NotesNaming({"usable level"}),
-                    surface([](const SurfacePoint& s) { return std::optional(s.t); })});
-    rows.push_back({"Td", "°C", 1, NotesNaming({"dew point at the first level"}),
+    rows.push_back(
+        {"T", "°C", 1, noLevel, surface([](const SurfacePoint& s) { return std::optional(s.t); })});
+    rows.push_back({"Td", "°C", 1, NotesNaming({NoDewPointAtFirstLevel, NoPrecipitableWater}),
                     surface([](const SurfacePoint& s) { return s.td; })});
     const std::size_t surfaceRows = rows.size();
-    AddParcelRows(rows, "Приземная частица", "surface-based parcel",
+    AddParcelRows(rows, "Приземная частица", NoteSubject::SurfaceBasedParcel,
                   &SoundingAnalysis::surfaceBased);
     for (std::size_t i = surfaceRows; i < rows.size(); ++i)
         rows[i].surfaceParcel = true;
-    AddParcelRows(rows, "Частица перемешанного слоя", "mixed-layer parcel",
+    AddParcelRows(rows, "Частица перемешанного слоя", NoteSubject::MixedLayerParcel,
                   &SoundingAnalysis::mixedLayer);
-    AddParcelRows(rows, "Наиболее неустойчивая частица", "most-unstable parcel",
+    AddParcelRows(rows, "Наиболее неустойчивая частица", NoteSubject::MostUnstableParcel,
                   &SoundingAnalysis::mostUnstable);
     rows.push_back({"Индексы", "", 0, {}, nullptr});
-    rows.push_back({"Индекс Showalter", "K", 1, NotesNaming({"Showalter"}),
+    rows.push_back({"Индекс Showalter", "°C", 1, NotesNaming({NoShowalter}),
                     [](const SoundingAnalysis& a) { return a.showalter; }});
-    const NoteRule levelsMissing = NotesNaming({"no index using it"});
-    const NoteRule dewPointMissing = NotesNaming({"no index using it", "no dew point at 850"});
+    const NoteRule levelsMissing{LevelsOrDewPoints({}), std::nullopt, {}};
+    const NoteRule dewPointMissing{LevelsOrDewPoints({850.0}), std::nullopt, {}};
     const std::tuple<const char*, std::optional<double> Indices::*, NoteRule> indices[] = {
-        {"Индекс K", &Indices::k,
-         NotesNaming({"no index using it", "no dew point at 850", "no dew point at 700"})},
-        {"Vertical Totals", &Indices::verticalTotals, levelsMissing},
-        {"Cross Totals", &Indices::crossTotals, dewPointMissing},
-        {"Total Totals", &Indices::totalTotals, dewPointMissing}};
+        {"Индекс K", &Indices::k, NoteRule{LevelsOrDewPoints({850.0, 700.0}), std::nullopt, {}}},
+        {"Индекс VT (вертикальная сумма)", &Indices::verticalTotals, levelsMissing},
+        {"Индекс CT (перекрёстная сумма)", &Indices::crossTotals, dewPointMissing},
+        {"Индекс TT (общая сумма)", &Indices::totalTotals, dewPointMissing}};
     for (const auto& [name, member, rule] : indices)
         rows.push_back({name, "°C", 1, rule,
                         [member](const SoundingAnalysis& a) { return a.indices.*member; }});
+    const NoteTest sweatLevels = LevelsOrDewPoints({850.0});
     rows.push_back({"SWEAT", "", 0,
-                    NotesNaming({"SWEAT", "no index using it", "no dew point at 850"}),
+                    NoteRule{[sweatLevels](const AnalysisNote& note) {
+                                 return note.reason == NoWindForSweat || sweatLevels(note);
+                             },
+                             std::nullopt,
+                             {}},
                     [](const SoundingAnalysis& a) { return a.indices.sweat; }});
-    rows.push_back({"Осаждённая вода", "мм", 1, NotesNaming({"precipitable water"}),
+    rows.push_back({"Осаждаемая вода", "мм", 1, NotesNaming({NoPrecipitableWater}),
                     [](const SoundingAnalysis& a) { return a.indices.precipitableWater; }});
-    rows.push_back({"Сдвиг ветра 0–6 км", "м/с", 1, NotesNaming({"bulk shear"}),
+    rows.push_back({"Сдвиг ветра 0–6 км", "м/с", 1, NotesNaming({NoBulkShear}),
                     [](const SoundingAnalysis& a) { return a.indices.bulkShear06; }});
     rows.push_back({"Уровни", "", 0, {}, nullptr});
     for (std::size_t i = 0; i < largest(&SoundingAnalysis::tropopauses); ++i) {
         const std::string name = "Тропопауза " + std::to_string(i + 1);
-        const NoteRule words{{"tropopause"}, {}, "тропопауза не найдена (критерий ВМО)"};
+        const NoteRule words{nullptr, std::nullopt, "тропопауза не найдена (критерий ВМО)"};
         rows.push_back({name + ": p", "гПа", 1, words,
                         Nth<LevelPoint>(&SoundingAnalysis::tropopauses, i,
                                         [](const LevelPoint& l) { return l.p; })});
@@ -203,8 +233,8 @@ std::vector<RowSource> Sources(const SoundingAnalysis& primary, const SoundingAn
     }
     for (std::size_t i = 0; i < largest(&SoundingAnalysis::maxWinds); ++i) {
         const std::string name = "Макс. ветер " + std::to_string(i + 1);
-        const NoteRule words{
-            {"maximum wind"}, {}, "нет уровня максимального ветра (выше 500 гПа, более 30 м/с)"};
+        const NoteRule words{nullptr, std::nullopt,
+                             "нет уровня максимального ветра (выше 500 гПа, более 30 м/с)"};
         rows.push_back(
             {name + ": p", "гПа", 1, words,
              Nth<MaxWind>(&SoundingAnalysis::maxWinds, i, [](const MaxWind& w) { return w.p; })});
@@ -224,7 +254,7 @@ std::vector<RowSource> Sources(const SoundingAnalysis& primary, const SoundingAn
             rows.push_back({std::string(name) + " " + std::to_string(i + 1),
                             "гпм",
                             0,
-                            {{}, {}, absent},
+                            {nullptr, std::nullopt, absent},
                             Nth<double>(list, i, [](const double& z) { return z; })});
     };
     heightRows("Уровень 0 °C", &SoundingAnalysis::freezingLevels,

@@ -1,5 +1,7 @@
 #include "readers/edt_res_reader.h"
 
+#include "readers/cut_file.h"
+
 #include "readers/binary_file.h"
 #include "readers/format_sizes.h"
 #include "store/dat_file.h"
@@ -83,8 +85,19 @@ void ReserveForFile(tMyBaseArray<LevelRecord>& levels, const std::filesystem::pa
 
 } // namespace
 
+std::optional<std::string> EdtCutWarning(const std::filesystem::path& file) {
+    std::error_code unknown;
+    const auto size = std::filesystem::file_size(file, unknown);
+    if (unknown || size == 0)
+        return std::nullopt;
+    if (size >= EdtHeaderSize && (size - EdtHeaderSize) % sizeof(LevelRecord) == 0)
+        return std::nullopt;
+    return CutFileText(file, "посреди записи уровня");
+}
+
 bool ReadEdtLevels(SoundingStore& store, OperatorPort&, const std::filesystem::path& file) {
     store.SecondaryLevels.Clear();
+    store.SecondaryDewPoints.Clear(); // the format gives no dew point
     BinaryFile edt(file);
     std::vector<unsigned char> buffer(EdtRecordsPerRead * sizeof(LevelRecord));
     if (!edt.IsOpen())
@@ -127,7 +140,8 @@ bool ReadResCoordinates(SoundingStore& store, OperatorPort& port,
         read = false; // unopenable, no record size, too many records
     }
     if (store.SecondaryCrd.Empty()) // another kind of file chosen in the coordinate dialog
-        port.message("Нет координат АВК-ЛОТ в файле " + file.filename().string() + "!");
+        port.fileMessage("Нет координат АВК-ЛОТ в файле " + file.filename().string() + "!",
+                         {file, "записей координат нет"});
     return read;
 }
 

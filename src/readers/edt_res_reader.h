@@ -6,6 +6,8 @@
 #include "store/sounding_store.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace vkt {
 
@@ -20,5 +22,9 @@ bool ReadEdtLevels(SoundingStore& store, OperatorPort& port, const std::filesyst
 // file that gives no coordinate, read or not, shows "Нет координат АВК-ЛОТ в файле <name>!".
 bool ReadResCoordinates(SoundingStore& store, OperatorPort& port,
                         const std::filesystem::path& file);
+
+// The warning for an EDT file that stops inside its header or a level record (its size
+// past the header no whole number of records); none for a whole or an unreadable file.
+std::optional<std::string> EdtCutWarning(const std::filesystem::path& file);
 
 } // namespace vkt

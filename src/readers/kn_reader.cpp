@@ -1,4 +1,5 @@
 #include "readers/kn_reader.h"
+#include "readers/file_finding.h"
 
 #include "readers/fixed_columns.h"
 #include "readers/format_sizes.h"
@@ -50,6 +51,7 @@ float KnAngle(double counts) {
 
 bool ReadKnLevels(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file) {
     store.SecondaryLevels.Clear();
+    store.SecondaryDewPoints.Clear(); // the format gives no dew point
     TextStream text(file, MaxLevelFileBytes);
     RecordRoom room(file, text);
     int count = 0;
@@ -73,7 +75,9 @@ bool ReadKnLevels(SoundingStore& store, OperatorPort& port, const std::filesyste
     }
     store.SecondaryLastWindLevel = lastWind;
     if (count == 0) // another kind of file that the АВК-М masks let through
-        port.message("Нет уровней АВК-М в файле " + file.filename().string() + "!");
+        port.fileMessage(
+            "Нет уровней АВК-М в файле " + file.filename().string() + "!",
+            FirstLineFinding(file, "строк уровней в 50 знаков нет", FileCodePage::Cp866));
     return count > 0;
 }
 

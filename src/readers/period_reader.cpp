@@ -1,4 +1,5 @@
 #include "readers/period_reader.h"
+#include "readers/file_finding.h"
 
 #include "readers/record_room.h"
 #include "store/errors.h"
@@ -70,7 +71,8 @@ PeriodSample MakeSample(double time, const FourPeriods& p, double scale) {
 void ReportWhenNoPeriodLine(bool periodLineSeen, OperatorPort& port,
                             const std::filesystem::path& file) {
     if (!periodLineSeen)
-        port.message("Нет периодов телеметрии в файле " + file.filename().string() + "!");
+        port.fileMessage("Нет периодов телеметрии в файле " + file.filename().string() + "!",
+                         FirstLineFinding(file, "строк периодов нет"));
 }
 
 } // namespace

@@ -112,7 +112,13 @@ ProfSample ProfLineSample(std::string_view line, int w, double& launchHeight) {
     return s;
 }
 
-void ReadProfTable(SoundingStore& store, OperatorPort& port, TextStream& text, RecordRoom& room) {
+// Where a prof read error stands, for the window's box.
+FileFinding ProfFinding(const std::filesystem::path& file, const SoundingStore& store) {
+    return {file, "отсчётов прочитано до ошибки: " + std::to_string(store.ProfSamples.Count())};
+}
+
+void ReadProfTable(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
+                   TextStream& text, RecordRoom& room) {
     std::string line;
     if (!SkipPastLineContaining(text, ProfHeader, line))
         return;
@@ -125,12 +131,13 @@ void ReadProfTable(SoundingStore& store, OperatorPort& port, TextStream& text, R
             const int w = shift.Detect(line);
             room.Add(store.ProfSamples, ProfLineSample(line, w, launchHeight));
         } catch (const InOutError&) {
-            port.message(ProfInputError);
+            port.fileMessage(ProfInputError, ProfFinding(file, store));
             return;
         } catch (const std::exception&) {
             if (text.AtEnd())
                 return; // an unreadable last line is dropped silently
-            port.message(std::string(ProfReadError) + "\n" + Cp1251ToUtf8(line));
+            port.fileMessage(std::string(ProfReadError) + "\n" + Cp1251ToUtf8(line),
+                             ProfFinding(file, store));
         }
     }
 }
@@ -193,7 +200,7 @@ bool ReadProfile(SoundingStore& store, OperatorPort& port, const std::filesystem
     TextStream text(file);
     RecordRoom room(file, text);
     if (prof)
-        ReadProfTable(store, port, text, room);
+        ReadProfTable(store, port, file, text, room);
     else
         ReadRawTable(store, text, room);
     return true;

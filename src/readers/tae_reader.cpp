@@ -1,5 +1,6 @@
 #include "readers/tae_reader.h"
 
+#include "readers/file_finding.h"
 #include "readers/fixed_columns.h"
 #include "readers/format_sizes.h"
 #include "readers/line_search.h"
@@ -8,6 +9,7 @@
 #include "store/misc_lib.h"
 #include "store/text_stream.h"
 
+#include <algorithm>
 #include <string>
 
 namespace vkt {
@@ -16,6 +18,8 @@ namespace {
 
 constexpr std::string_view AvkApHeader = "H      P     T  U   D    V   TD";
 constexpr std::string_view MarlVektorHeader = "TD";
+constexpr std::string_view AvkApNoHeader = "строки заголовка «H      P     T  U   D    V   TD» нет";
+constexpr std::string_view MarlVektorNoHeader = "строки заголовка с «TD» нет";
 constexpr std::string_view ReadErrorMessage = "!Ошибка чтения!";
 constexpr std::string_view UnknownErrorMessage = "!Неизвестная ошибка!";
 constexpr double MetresPerKilometre = 1000.0;
@@ -44,16 +48,37 @@ tMyBaseArray<LevelRecord>& Levels(SoundingStore& store, LevelTarget target) {
     return target == LevelTarget::Primary ? store.PrimaryLevels : store.SecondaryLevels;
 }
 
+tMyBaseArray<float>& DewPoints(SoundingStore& store, LevelTarget target) {
+    return target == LevelTarget::Primary ? store.PrimaryDewPoints : store.SecondaryDewPoints;
+}
+
+void ClearTarget(SoundingStore& store, LevelTarget target) {
+    Levels(store, target).Clear();
+    DewPoints(store, target).Clear();
+}
+
+// The TD column: a decimal number, or missing when blank, "/" or not a number (the
+// humidity then gives the dew point).
+float DewPointOrMissing(std::string_view field) {
+    const std::string_view value = Trim(field);
+    double td = 0;
+    if (value.empty() || IsSlashed(value) || !StrToFloatOk(value, td))
+        return NoValue;
+    return static_cast<float>(td);
+}
+
 // The levels of one sounding as they are stored; the last wind level is tracked.
 class LevelSink {
 public:
-    LevelSink(SoundingStore& store, LevelTarget target, const RecordRoom& room)
-        : levels_(Levels(store, target)),
+    LevelSink(SoundingStore& store, LevelTarget target, const RecordRoom& room,
+              const std::filesystem::path& file)
+        : file_(file), levels_(Levels(store, target)), dewPoints_(DewPoints(store, target)),
           lastWindLevel_(target == LevelTarget::Primary ? store.PrimaryLastWindLevel
                                                         : store.SecondaryLastWindLevel),
           room_(room) {}
-    void Add(const LevelRecord& level) {
+    void Add(const LevelRecord& level, float dewPoint) {
         room_.Add(levels_, level);
+        room_.Add(dewPoints_, dewPoint);
         if (IsWindLevel(level))
             lastWind_ = count_;
         ++count_;
@@ -61,9 +86,15 @@ public:
     // Sets the last-wind-level index; also on the way out of a conversion error.
     void Finish() const { lastWindLevel_ = lastWind_; }
     bool AnyLevel() const { return count_ > 0; }
+    // Where a read error stands, for the window's box.
+    FileFinding ErrorFinding() const {
+        return {file_, "уровней прочитано до ошибки: " + std::to_string(count_)};
+    }
 
 private:
+    std::filesystem::path file_;
     tMyBaseArray<LevelRecord>& levels_;
+    tMyBaseArray<float>& dewPoints_;
     int& lastWindLevel_;
     RecordRoom room_;
     int count_ = 0;
@@ -84,13 +115,14 @@ template <class ReadLevel> bool ReadLevels(LevelSink& sink, ReadLevel readLevel)
     return sink.AnyLevel();
 }
 
-// АВК-АП: the rest of the line after the temperature holds humidity and wind; a humidity
-// of 100 moves the wind one position to the right.
-void AvkApHumidityAndWind(std::string_view rest, LevelRecord& level) {
+// АВК-АП: the rest of the line after the temperature holds humidity, wind and the dew
+// point (returned); a humidity of 100 moves them one position to the right.
+float AvkApHumidityAndWind(std::string_view rest, LevelRecord& level) {
     const int s = CharAt(rest, 4) == '0' ? 1 : 0;
     level.Humidity = IntegerOrMissing(Trim(Columns(rest, 1 + s, 3 + 2 * s)).substr(0, 3));
     level.WindDir = IntegerOrMissing(Trim(Columns(rest, 4 + s, 7 + s)));
     level.WindSpeed = IntegerOrMissing(Trim(Columns(rest, 8 + s, 12 + s)));
+    return DewPointOrMissing(rest.substr(std::min(rest.size(), static_cast<std::size_t>(12 + s))));
 }
 
 // One line of an АВК-АП table; false when reading stops.
@@ -112,10 +144,10 @@ public:
             text_.SkipLine();
         } catch (const InOutError&) {
             if (AnythingFollowsBadToken(text_))
-                port_.message(ReadErrorMessage);
+                port_.fileMessage(ReadErrorMessage, sink_.ErrorFinding());
             return false;
         } catch (const std::exception&) {
-            port_.message(UnknownErrorMessage);
+            port_.fileMessage(UnknownErrorMessage, sink_.ErrorFinding());
             return false;
         }
         // A blank pressure or temperature part (also one cut short by the line end)
@@ -126,8 +158,8 @@ public:
         level.Height = static_cast<float>(height * MetresPerKilometre);
         level.Pressure = static_cast<float>(StrToFloat(pressure_));
         level.Temperature = static_cast<float>(StrToFloat(temperature_));
-        AvkApHumidityAndWind(rest_, level);
-        sink_.Add(level);
+        const float dewPoint = AvkApHumidityAndWind(rest_, level);
+        sink_.Add(level, dewPoint);
         return true;
     }
 
@@ -138,9 +170,10 @@ private:
     std::string pressure_, temperature_, rest_;
 };
 
-// МАРЛ / Вектор: humidity and wind from the rest of the line. A false result: a value
-// that is neither empty, "/" nor an integer, and reading stops.
-bool MarlVektorHumidityAndWind(std::string_view rest, LevelRecord& level) {
+// МАРЛ / Вектор: humidity, wind and the dew point from the rest of the line. A false
+// result: a humidity or wind value that is neither empty, "/" nor an integer, and reading
+// stops.
+bool MarlVektorHumidityAndWind(std::string_view rest, LevelRecord& level, float& dewPoint) {
     while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t'))
         rest.remove_suffix(1);
     const int s = CharAt(rest, 5) == '0' ? 1 : 0;
@@ -155,6 +188,8 @@ bool MarlVektorHumidityAndWind(std::string_view rest, LevelRecord& level) {
     } catch (const ConversionError&) {
         return false;
     }
+    // The dew point stands after the speed, before the field at position 23.
+    dewPoint = DewPointOrMissing(Columns(rest, 15 + s, 22));
     const char at23 = CharAt(rest, 23);
     if ((at23 >= '0' && at23 <= '9') || level.WindSpeed > HighestWindSpeed)
         level.WindSpeed = NoValue;
@@ -176,9 +211,10 @@ public:
         if (temperature.empty() || IsSlashed(temperature))
             return true; // not a level
         level_.Temperature = static_cast<float>(StrToFloat(temperature));
-        if (!MarlVektorHumidityAndWind(rest_, level_))
+        float dewPoint = NoValue;
+        if (!MarlVektorHumidityAndWind(rest_, level_, dewPoint))
             return false;
-        sink_.Add(level_);
+        sink_.Add(level_, dewPoint);
         return true;
     }
 
@@ -203,7 +239,7 @@ private:
             text_.SkipLine();
             readErrorPending_ = true;
         } catch (const std::exception&) {
-            port_.message(UnknownErrorMessage);
+            port_.fileMessage(UnknownErrorMessage, sink_.ErrorFinding());
             unknownError_ = true;
         }
         return false;
@@ -214,7 +250,7 @@ private:
     // leading blanks are not consumed and its fixed columns stay in place.
     void ReportPendingReadError(bool lineIsBlank) {
         if (readErrorPending_ && !lineIsBlank) {
-            port_.message(ReadErrorMessage);
+            port_.fileMessage(ReadErrorMessage, sink_.ErrorFinding());
             readErrorPending_ = false;
         }
     }
@@ -232,11 +268,12 @@ private:
 
 bool ReadTaeAvkAp(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
                   LevelTarget target) {
-    Levels(store, target).Clear();
+    ClearTarget(store, target);
     TextStream text(file, MaxLevelFileBytes);
-    LevelSink sink(store, target, RecordRoom(file, text));
+    LevelSink sink(store, target, RecordRoom(file, text), file);
     if (!FindHeader(text, AvkApHeader)) {
-        port.message(TaeNoHeaderMessage); // the last-wind-level index keeps its value
+        // the last-wind-level index keeps its value
+        port.fileMessage(TaeNoHeaderMessage, FirstLineFinding(file, AvkApNoHeader));
         return false;
     }
     return ReadLevels(sink, AvkApLine(text, port, sink));
@@ -244,15 +281,37 @@ bool ReadTaeAvkAp(SoundingStore& store, OperatorPort& port, const std::filesyste
 
 bool ReadTaeMarlVektor(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
                        LevelTarget target) {
-    Levels(store, target).Clear();
+    ClearTarget(store, target);
     TextStream text(file, MaxLevelFileBytes);
-    LevelSink sink(store, target, RecordRoom(file, text));
+    LevelSink sink(store, target, RecordRoom(file, text), file);
     if (!FindHeader(text, MarlVektorHeader)) {
-        port.message(TaeNoHeaderMessage);
+        port.fileMessage(TaeNoHeaderMessage, FirstLineFinding(file, MarlVektorNoHeader));
         sink.Finish();
         return false;
     }
     return ReadLevels(sink, MarlVektorLine(text, port, sink));
+}
+
+} // namespace vkt
+
+namespace vkt {
+
+std::optional<FileKind> TaeKindOfContent(const std::filesystem::path& file) {
+    try {
+        TextStream text(file);
+        std::optional<FileKind> kind;
+        std::string line;
+        while (!text.AtEnd()) {
+            text.ReadTextLine(line);
+            if (line.find(AvkApHeader) != std::string::npos)
+                return FileKind::AvkAp;
+            if (line.find(MarlVektorHeader) != std::string::npos)
+                kind = FileKind::MarlVektor;
+        }
+        return kind;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace vkt

@@ -2,10 +2,12 @@
 // TAE3 report, into PrimaryLevels or SecondaryLevels with the last-wind-level index.
 #pragma once
 
+#include "store/file_kind.h"
 #include "store/operator_port.h"
 #include "store/sounding_store.h"
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace vkt {
@@ -26,5 +28,11 @@ bool ReadTaeAvkAp(SoundingStore& store, OperatorPort& port, const std::filesyste
                   LevelTarget target);
 bool ReadTaeMarlVektor(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
                        LevelTarget target);
+
+// The ground system whose reader takes the file's table, by its content as the readers
+// look for it: FileKind::AvkAp when a line holds the exact АВК-АП header,
+// FileKind::MarlVektor when none does but a line holds "TD"; none for a file with
+// neither (or one that cannot be read).
+std::optional<FileKind> TaeKindOfContent(const std::filesystem::path& file);
 
 } // namespace vkt

@@ -2,6 +2,7 @@
 
 #include "charts/series_catalogue.h"
 #include "commands/session.h"
+#include "diagram/analysis_words.h"
 #include "export/station_info.h"
 #include "flights/flight_files.h"
 #include "store/launch_time.h"
@@ -105,7 +106,7 @@ std::optional<ReportIndexPanel> IndexPanelOf(const FlightAnalyses& analyses) {
         panel.columnHeads.push_back(std::move(head));
     panel.rows = primary ? IndexRows(*primary, secondary) : IndexRows(*secondary, nullptr);
     panel.twoFlights = primary && secondary;
-    panel.method = "Метод: " + (primary ? primary : secondary)->method;
+    panel.method = "Метод: " + std::string(MethodInRussian());
     return panel;
 }
 
@@ -163,11 +164,15 @@ std::string MeanAndDeviation(const DifferenceStatistics& statistics) {
 
 ReportComparison ComparisonOf(const FlightComparison& comparison) {
     ReportComparison report;
-    for (const auto* layers : {&comparison.heightLayers, &comparison.pressureLayers})
-        for (const LayerStatistics& layer : *layers)
-            report.rows.push_back({layer.label, std::to_string(layer.n), MeanAndDeviation(layer.dT),
-                                   MeanAndDeviation(layer.dRH), MeanAndDeviation(layer.dSpeed),
-                                   MeanAndDeviation(layer.dDir)});
+    const auto add = [&report](const LayerStatistics& layer, std::string name) {
+        report.rows.push_back({std::move(name), std::to_string(layer.n), MeanAndDeviation(layer.dT),
+                               MeanAndDeviation(layer.dRH), MeanAndDeviation(layer.dSpeed),
+                               MeanAndDeviation(layer.dDir)});
+    };
+    for (const LayerStatistics& layer : comparison.heightLayers)
+        add(layer, HeightLayerInRussian(layer));
+    for (const LayerStatistics& layer : comparison.pressureLayers)
+        add(layer, PressureLayerInRussian(layer));
     return report;
 }
 

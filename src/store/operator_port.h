@@ -32,11 +32,23 @@ struct FileDialogAnswer {
     int filterIndex = 1;
 };
 
+// What a reader found in the file that its message is about.
+struct FileFinding {
+    std::filesystem::path file;
+    std::string found; // "файл пуст", "строки заголовка нет, первая строка: «...»"
+};
+
 class OperatorPort {
 public:
     virtual ~OperatorPort() = default;
     virtual void message(std::string_view text) = 0; // modal information box
-    virtual void error(std::string_view text) = 0;   // the application-wide error box
+    // A reader's message about a file: the window's box adds the file's path and what
+    // was found as its second line; elsewhere (the CLI, the archive) the text alone.
+    virtual void fileMessage(std::string_view text, const FileFinding& finding) {
+        (void)finding;
+        message(text);
+    }
+    virtual void error(std::string_view text) = 0; // the application-wide error box
     virtual std::optional<FileDialogAnswer> chooseFile(const FileDialogRequest& request) = 0;
     virtual void busy(bool on) = 0;
 };

@@ -1,5 +1,5 @@
-// The sounding store: the eight record lists between readers and charts, and the
-// folders, file names and last-wind-level indices of the flights shown.
+// The sounding store: the eight record lists and the TAE dew points between readers and charts, and
+// the folders, file names and last-wind-level indices of the flights shown.
 #pragma once
 
 #include "store/record_list.h"
@@ -14,6 +14,10 @@ struct SoundingStore {
 
     tMyBaseArray<LevelRecord> PrimaryLevels{720};
     tMyBaseArray<LevelRecord> SecondaryLevels{720};
+    // The dew point (°C) a TAE file gives beside each level, NoValue where its line gives
+    // none: either one per level or empty (the other level formats write no dew point).
+    tMyBaseArray<float> PrimaryDewPoints{720};
+    tMyBaseArray<float> SecondaryDewPoints{720};
     tMyBaseArray<TuSample> PrimaryTu{1800};
     tMyBaseArray<CrdSample> PrimaryCrd{1800};
     tMyBaseArray<TuSample> SecondaryTu{1800};

@@ -39,7 +39,7 @@ Sounding SoundingWithExcess(const std::function<double(double)>& excess) {
 
 struct Lifted {
     ParcelResult result;
-    const std::vector<std::string>& notes = result.notes;
+    const AnalysisNotes& notes = result.notes;
 };
 
 Lifted Lift(const Sounding& sounding) {
@@ -139,7 +139,7 @@ TEST(Parcel, EndingBelowItsLclHasNoLfcCapeOrCin) {
         [](double) { return std::optional<double>(SurfaceTd - 10); });
     const ParcelStart dry{1000, 0, SurfaceT + ZeroCelsius, SurfaceTd - 10 + ZeroCelsius};
     const ParcelResult r = LiftParcel(EnvironmentOf(sounding), dry);
-    const std::vector<std::string>& notes = r.notes;
+    const AnalysisNotes& notes = r.notes;
     EXPECT_TRUE(r.lcl);
     EXPECT_FALSE(r.cape);
     EXPECT_FALSE(r.cin);

@@ -210,7 +210,7 @@ TEST(Indices, FromTheMandatoryLevels) {
                        {700, 3100, 8, 2, {}, 230, 20},
                        {500, 5800, -12, -30, {}, 260, 25},
                        {300, 9500, -40, -55, {}, 270, 35}};
-    std::vector<std::string> notes;
+    AnalysisNotes notes;
     const Indices i = ComputeIndices(sounding, EnvironmentOf(sounding), notes);
     EXPECT_NEAR(*i.verticalTotals, 32.0, 1e-9);
     EXPECT_NEAR(*i.crossTotals, 27.0, 1e-9);
@@ -246,7 +246,7 @@ TEST(Indices, PrecipitableWaterIsTheTrapezoidOfTheMixingRatio) {
              {},
              {},
              {}});
-    std::vector<std::string> notes;
+    AnalysisNotes notes;
     EXPECT_NEAR(*PrecipitableWater(sounding, notes), 0.01 * 50000 / (WaterDensity * Gravity) * 1000,
                 1e-6);
 }
@@ -257,7 +257,7 @@ TEST(Indices, BulkShearIsTheVectorDifferenceOver6Km) {
                        {700, 3100, 0, {}, {}, 270, 10},
                        {400, 6100, -20, {}, {}, 360, 10},
                        {300, 9000, -40, {}, {}, 360, 30}};
-    std::vector<std::string> notes;
+    AnalysisNotes notes;
     // From the south at 10 m/s to from the north at 10 m/s: 20 m/s.
     EXPECT_NEAR(*BulkShear06(EnvironmentOf(sounding), notes), 20.0, 1e-9);
     sounding.levels.pop_back();

@@ -1,8 +1,13 @@
 #include "analysis/sounding.h"
 
+#include "analysis/environment.h"
+#include "analysis/stability_indices.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace vkt {
@@ -33,7 +38,7 @@ TEST(BuildSounding, LeavesOutLevelsWithoutPressureTemperatureOrHeight) {
     const Sounding sounding = BuildSounding(records);
     EXPECT_EQ(Pressures(sounding), (std::vector<double>{1000, 900}));
     ASSERT_EQ(sounding.notes.size(), 1u);
-    EXPECT_NE(sounding.notes[0].find("3 level(s)"), std::string::npos);
+    EXPECT_NE(sounding.notes[0].text.find("3 level(s)"), std::string::npos);
 }
 
 TEST(BuildSounding, EqualPressuresKeepTheFirstAndARisingPressureEndsTheAscent) {
@@ -44,7 +49,7 @@ TEST(BuildSounding, EqualPressuresKeepTheFirstAndARisingPressureEndsTheAscent) {
     EXPECT_EQ(Pressures(sounding), (std::vector<double>{1000, 950, 900}));
     EXPECT_EQ(sounding.levels[1].t, 12); // the first of the equal pressures
     ASSERT_EQ(sounding.notes.size(), 2u);
-    EXPECT_NE(sounding.notes[1].find("record 5 of 6"), std::string::npos);
+    EXPECT_NE(sounding.notes[1].text.find("record 5 of 6"), std::string::npos);
 }
 
 TEST(BuildSounding, LeavesOutALevelWhoseHeightDoesNotRise) {
@@ -70,16 +75,63 @@ TEST(BuildSounding, DerivesTheDewPointByTheClippingRule) {
     }
 }
 
-TEST(BuildSounding, TakesAWindOnlyWhereBothFieldsArePresentAndNotZero) {
+TEST(BuildSounding, TakesTheFilesOwnDewPointWhereItIsUsable) {
+    struct Case {
+        const char* name;
+        float humidity, fileDewPoint;
+        std::optional<double> expected;
+    };
+    // 20 °C at 50 % gives 9.27 °C from the humidity.
+    const std::vector<Case> cases{
+        {"the file's own", 50, 9.41f, 9.41},
+        {"none in the file", 50, NoValue, 9.27},
+        {"own without humidity", NoValue, 9.41f, 9.41},
+        {"up to 0.05 above T is T", 90, 20.04f, 20.0},
+        {"more than 0.05 above T", 50, 20.2f, 9.27},
+        {"not a number", 50, NAN, 9.27},
+    };
+    for (const Case& c : cases) {
+        const std::vector<LevelRecord> records{Record(1000, 0, 20, c.humidity)};
+        const std::vector<float> dewPoints{c.fileDewPoint};
+        const Sounding sounding = BuildSounding(records, dewPoints);
+        ASSERT_EQ(sounding.levels.size(), 1u) << c.name;
+        ASSERT_TRUE(sounding.levels[0].td) << c.name;
+        EXPECT_NEAR(*sounding.levels[0].td, *c.expected, 0.005) << c.name;
+    }
+    const std::vector<LevelRecord> two{Record(1000, 0, 20, 50), Record(900, 1000, 10, 50)};
+    const std::vector<float> one{5.0f};
+    EXPECT_NEAR(*BuildSounding(two, one).levels[0].td, 9.27, 0.005)
+        << "dew points that do not pair with the levels are not used";
+}
+
+TEST(BuildSounding, TakesAWindWhereBothFieldsArePresentAndACalmAsZero) {
+    struct Case {
+        float dir, speed;
+        std::optional<double> expectedDir, expectedSpeed;
+    };
+    const std::vector<Case> cases{
+        {270, 5, 270.0, 5.0}, {360, 3, 360.0, 3.0},  {0, 0, 0.0, 0.0}, // calm
+        {NoValue, 5, {}, {}}, {90, NoValue, {}, {}}, {0, 5, {}, {}},   {NoValue, NoValue, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<LevelRecord> records{Record(1000, 0, 20, 50, c.dir, c.speed)};
+        const Sounding sounding = BuildSounding(records);
+        ASSERT_EQ(sounding.levels.size(), 1u);
+        EXPECT_EQ(sounding.levels[0].dir, c.expectedDir) << c.dir << " " << c.speed;
+        EXPECT_EQ(sounding.levels[0].speed, c.expectedSpeed) << c.dir << " " << c.speed;
+    }
+}
+
+TEST(BuildSounding, ACalmSurfaceStartsTheBulkShearLayer) {
+    // Calm at the surface, 10 m/s from the west 6 km above it: a shear of 10 m/s.
     const std::vector<LevelRecord> records{
-        Record(1000, 0, 20, 50, 270, 5), Record(990, 100, 20, 50, 0, 0),
-        Record(980, 200, 20, 50, NoValue, 5), Record(970, 300, 20, 50, 90, NoValue)};
-    const Sounding sounding = BuildSounding(records);
-    ASSERT_EQ(sounding.levels.size(), 4u);
-    EXPECT_EQ(sounding.levels[0].dir, 270.0);
-    EXPECT_EQ(sounding.levels[0].speed, 5.0);
-    for (std::size_t i = 1; i < 4; ++i)
-        EXPECT_FALSE(sounding.levels[i].speed) << i;
+        Record(1000, 100, 20, 50, 0, 0), Record(700, 3100, 0, 50, 270, 5),
+        Record(400, 6100, -20, 50, 270, 10), Record(300, 9000, -40, 50, 270, 30)};
+    AnalysisNotes notes;
+    const std::optional<double> shear = BulkShear06(EnvironmentOf(BuildSounding(records)), notes);
+    ASSERT_TRUE(shear);
+    EXPECT_NEAR(*shear, 10.0, 1e-5);
+    EXPECT_TRUE(notes.empty());
 }
 
 TEST(BuildSounding, LeavesOutValuesThatAreNoNumbers) {

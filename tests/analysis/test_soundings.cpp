@@ -66,9 +66,9 @@ Sounding PressureSounding(double bottom, double top, double step,
     return sounding;
 }
 
-bool HasNote(const std::vector<std::string>& notes, const std::string& part) {
-    for (const std::string& note : notes)
-        if (note.find(part) != std::string::npos)
+bool HasNote(const AnalysisNotes& notes, const std::string& part) {
+    for (const AnalysisNote& note : notes)
+        if (note.text.find(part) != std::string::npos)
             return true;
     return false;
 }

@@ -31,6 +31,7 @@ Sounding PressureSounding(double bottom, double top, double step,
                           const std::function<std::optional<double>(double)>& dewPoint);
 
 // True when one of the notes contains part.
-bool HasNote(const std::vector<std::string>& notes, const std::string& part);
+// Whether a note's English text holds the part.
+bool HasNote(const AnalysisNotes& notes, const std::string& part);
 
 } // namespace vkt::test

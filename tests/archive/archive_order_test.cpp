@@ -1,5 +1,6 @@
 #include "archive/archive_scan.h"
 #include "archive/entry_record.h"
+#include "archive/flight_launch.h"
 #include "archive/launch_time.h"
 #include "generated_archive.h"
 
@@ -45,12 +46,35 @@ TEST(LaunchTimeOfName, ReadsBothDateLayouts) {
     EXPECT_FALSE(DayNumberOfIsoDate("2009-1-01"));
 }
 
+TEST(LaunchTimeOfFlight, DatesTheAvkMAndAvkLotNamesByTheirDate) {
+    struct Case {
+        const char* name;
+        FlightKind kind;
+        const char* launch; // "" for none
+    };
+    for (const Case& c : {
+             Case{"KN081231.001", FlightKind::AvkMKn, "2008-12-31"},
+             Case{"/arch/kn991005.KN", FlightKind::AvkMKn, "1999-10-05"},
+             Case{"KN123456.789", FlightKind::AvkMKn, ""}, // month 34
+             Case{"KN0812.001", FlightKind::AvkMKn, ""},   // too short for a date
+             Case{"RESULT/A0901152.EDT", FlightKind::AvkLotEdt, "2009-01-15"},
+             Case{"A0011231.EDT", FlightKind::AvkLotEdt, "2000-11-23"},
+             Case{"A0902301.EDT", FlightKind::AvkLotEdt, ""}, // 30 February
+             Case{"20090115-0630.EDT", FlightKind::AvkLotEdt, "2009-01-15 06:30"},
+             Case{"A0901152.TU", FlightKind::TuCrd, ""}, // only the two systems' own naming
+         }) {
+        const auto launch = LaunchTimeOfFlight(c.name, c.kind);
+        EXPECT_EQ(launch ? launch->Text() : "", c.launch) << c.name;
+    }
+}
+
 TEST(ArchiveOrder, IsByLaunchAcrossMonthAndYearEndsUndatedLast) {
     const GeneratedArchive archive;
+    // The АВК-ЛОТ flight A0011231 was launched on 2000-11-23; KN123456 names no date.
     const std::vector<std::string> expected = {
-        "20081230-0630.RAW",   "20081231-0630.TAE03", "20090101-0630.TAE03", "20090101-1200.TAE3",
-        "20090102-0000.TU",    "20090103-0000.TAE03", "20090106-0000.TAE03", "31.1.2009-1200.TAE3",
-        "20090131-1800.TAE03", "20090201-0000.TAE03", "KN123456.789",        "A0011231.EDT"};
+        "A0011231.EDT",        "20081230-0630.RAW",   "20081231-0630.TAE03", "20090101-0630.TAE03",
+        "20090101-1200.TAE3",  "20090102-0000.TU",    "20090103-0000.TAE03", "20090106-0000.TAE03",
+        "31.1.2009-1200.TAE3", "20090131-1800.TAE03", "20090201-0000.TAE03", "KN123456.789"};
     EXPECT_EQ(Names(ScanArchive(Options(archive)).entries), expected);
 }
 
@@ -77,6 +101,20 @@ TEST(DateRange, KeepsTheFlightsLaunchedWithinBothBoundsIncluded) {
               (std::vector<std::string>{"31.1.2009-1200.TAE3", "20090131-1800.TAE03",
                                         "20090201-0000.TAE03"}))
         << "undated flights are outside any range";
+}
+
+TEST(DateRange, KeepsTheAvkMAndAvkLotFlightsOfItsDays) {
+    const GeneratedArchive archive;
+    archive.folder.Write("KN090131.001", ReadFileBytes(archive.Path(AvkM)));
+    archive.folder.Write("RESULT/A0901311.EDT", ReadFileBytes(archive.Path(AvkLot)));
+    archive.folder.Write("RESULT/A0901311.RES", ReadFileBytes(archive.Path("RESULT/A0011231.RES")));
+    ArchiveScanOptions options = Options(archive);
+    options.fromDay = DayNumberOfIsoDate("2009-01-31");
+    options.toDay = DayNumberOfIsoDate("2009-01-31");
+    const std::vector<ArchiveEntry> entries = ScanArchive(options).entries;
+    EXPECT_EQ(Names(entries),
+              (std::vector<std::string>{"KN090131.001", "A0901311.EDT", "31.1.2009-1200.TAE3",
+                                        "20090131-1800.TAE03"}));
 }
 
 TEST(ScanProgress, CountsEveryFlightAndStopsWhenCancelled) {

@@ -38,7 +38,10 @@ TEST_F(CliScan, WritesEveryFlightAsAJsonArray) {
     EXPECT_EQ(run.err, "") << "no progress line when standard error is not a terminal";
     const Json json = Json::parse(run.out);
     ASSERT_EQ(json.size(), 12u);
-    const Json& first = json[0];
+    EXPECT_EQ(json[0]["kind"], "avk-lot-edt");
+    EXPECT_EQ(json[0]["date"], "2000-11-23") << "dated by its name, first of all";
+    EXPECT_EQ(json[0]["time"], nullptr);
+    const Json& first = json[1];
     EXPECT_EQ(first["name"], "20081230-0630.RAW");
     EXPECT_EQ(first["date"], "2008-12-30");
     EXPECT_EQ(first["time"], "06:30");
@@ -46,13 +49,13 @@ TEST_F(CliScan, WritesEveryFlightAsAJsonArray) {
     EXPECT_EQ(first["station"], nullptr);
     EXPECT_EQ(first["error"], nullptr);
     EXPECT_EQ(first["file"], archive_.Path(RawOnly).string());
-    const Json& marl = json[1];
+    const Json& marl = json[2];
     EXPECT_EQ(marl["levels"], 16);
     EXPECT_EQ(marl["station"], 27612);
     EXPECT_EQ(marl["groundSystem"], "МАРЛ/Вектор");
-    EXPECT_EQ(json[5]["error"], "Заголовок ТАЭ?!");
-    EXPECT_EQ(json[11]["kind"], "avk-lot-edt");
-    EXPECT_EQ(json[11]["date"], nullptr);
+    EXPECT_EQ(json[6]["error"], "Заголовок ТАЭ?!");
+    EXPECT_EQ(json[11]["kind"], "avk-m-kn");
+    EXPECT_EQ(json[11]["date"], nullptr) << "KN123456 names no date";
     EXPECT_TRUE(std::filesystem::exists(cache_.Path() / "vktarchive" / "archive.sqlite3"));
     EXPECT_EQ(Run({"--scan", Folder(), "--recursive", "--json", "-"}).out, run.out)
         << "the second scan, from the cache, gives the same";
@@ -101,7 +104,8 @@ TEST_F(CliScan, NumbersAreWrittenInTheirShortestForm) {
     EXPECT_FALSE(std::regex_search(run.out, wholeWithFraction)) << run.out.substr(0, 800);
     EXPECT_FALSE(std::regex_search(run.out, noisyTenth)) << run.out.substr(0, 800);
     const Json json = Json::parse(run.out);
-    EXPECT_TRUE(json[1]["lowestPressure"].is_number());
+    EXPECT_TRUE(std::any_of(json.begin(), json.end(),
+                            [](const Json& entry) { return entry["lowestPressure"].is_number(); }));
 }
 
 // A name that is not UTF-8 comes out so that its bytes can be had back: each stray byte

@@ -111,7 +111,7 @@ TEST(EntryFigures, GiveEveryKindItsSamplesAndLaunch) {
     for (const Case& c :
          {Case{AvkAp, true, "2009-01-01 12:00"}, Case{VektorDotted, true, "2009-01-31 12:00"},
           Case{RawOnly, false, "2008-12-30 06:30"}, Case{TelemetryOnly, false, "2009-01-02 00:00"},
-          Case{AvkM, true, ""}, Case{AvkLot, true, ""}}) {
+          Case{AvkM, true, ""}, Case{AvkLot, true, "2000-11-23"}}) {
         SCOPED_TRACE(c.flight);
         const ArchiveEntry entry = EntryOf(archive, c.flight);
         EXPECT_EQ(entry.levels > 0, c.levels);

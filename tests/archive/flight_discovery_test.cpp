@@ -82,6 +82,27 @@ TEST(FlightDiscovery, ADamagedFlightIsAnEntryWithItsErrorText) {
     EXPECT_TRUE(entries.at(MarlYearEnd).error.empty()) << entries.at(MarlYearEnd).error;
 }
 
+TEST(FlightDiscovery, ACutLevelFileIsAnEntryWithItsErrorAndItsLevels) {
+    const GeneratedArchive archive;
+    std::string bytes = ReadFileBytes(archive.Path(MarlNewYear));
+    bytes.resize(bytes.rfind("\r\n", bytes.size() - 3) + 12); // inside the last level
+    WriteFileBytes(archive.Path(MarlNewYear), bytes);
+    WriteFileBytes(archive.Path(AvkM), ReadFileBytes(archive.Path(AvkM)) + "  1 0.5");
+    WriteFileBytes(archive.Path(AvkLot), ReadFileBytes(archive.Path(AvkLot)) + "cut");
+    const auto entries = EntriesByName(archive, false);
+    const auto lot = EntriesByName(archive, true).at(AvkLot);
+    EXPECT_EQ(lot.error.find("Файл A0011231.EDT обрывается посреди записи уровня"), 0u)
+        << lot.error;
+    EXPECT_EQ(lot.levels, 12) << "the whole records are kept";
+    const ArchiveEntry& marl = entries.at(MarlNewYear);
+    EXPECT_EQ(marl.error.find("Файл 20090101-0630.TAE03 обрывается посреди строки"), 0u)
+        << marl.error;
+    EXPECT_EQ(marl.levels, entries.at(MarlYearEnd).levels - 1) << "what was read is kept";
+    EXPECT_EQ(entries.at(AvkM).error.find("Файл KN123456.789 обрывается"), 0u)
+        << entries.at(AvkM).error;
+    EXPECT_TRUE(entries.at(MarlYearEnd).error.empty()) << entries.at(MarlYearEnd).error;
+}
+
 TEST(FlightDiscovery, AFlightThatCannotBeReadIsAnEntryWithItsErrorText) {
     if (!PermissionsStopReads())
         GTEST_SKIP() << "running as root: a file without read permission is still read";

@@ -110,8 +110,9 @@ TEST_F(CliWithinMemory, TheScanOfHugeFilesWithManyThreads) {
     ASSERT_EQ(run.exitCode, 0) << run.err.substr(0, 300);
     const Json entries = Json::parse(run.out);
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0]["error"],
-              File("20081231-0630.TAE03").string() + " слишком велик: 4294967296 байт");
+    EXPECT_TRUE(entries[0]["error"].get<std::string>().starts_with(
+        File("20081231-0630.TAE03").string() + " слишком велик: 4294967296 байт"))
+        << entries[0]["error"];
 }
 
 } // namespace

@@ -127,6 +127,31 @@ TEST_F(Cli, ExtraTabsNameThePagesOfTheAnalysisAndTabsKeepTheTen) {
     EXPECT_EQ(Run({"--json", "-"}).json()["extraTabs"], Json::array());
 }
 
+TEST_F(Cli, ACutLevelFileIsNamedUnderWarnings) {
+    const std::string flight = Flight("marl/20081231-0630.TAE03");
+    const std::string secondary = Flight("second/20081230-0630.TAE03");
+    const std::vector<std::string> arguments{"--kind",      "2",       "--primary", flight,
+                                             "--secondary", secondary, "--entry",   "2",
+                                             "--json",      "-"};
+    const CliRun whole = Run(arguments);
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    EXPECT_EQ(whole.json()["warnings"], Json::array());
+
+    std::string bytes = ReadFileBytes(flight);
+    bytes.resize(bytes.rfind("\r\n", bytes.size() - 3) + 12); // inside the last level
+    WriteFileBytes(flight, bytes);
+    WriteFileBytes(secondary, ReadFileBytes(secondary) + "     9 13.000");
+    const CliRun cut = Run(arguments);
+    ASSERT_EQ(cut.exitCode, 0) << cut.err;
+    const Json json = cut.json();
+    ASSERT_EQ(json["warnings"].size(), 2u);
+    EXPECT_THAT(json["warnings"][0].get<std::string>(),
+                ::testing::StartsWith("Файл 20081231-0630.TAE03 обрывается посреди строки"));
+    EXPECT_THAT(json["warnings"][1].get<std::string>(),
+                ::testing::StartsWith("Файл 20081230-0630.TAE03 обрывается"));
+    EXPECT_EQ(json["messages"], whole.json()["messages"]) << "no box more than before";
+}
+
 TEST_F(Cli, DisabledItemsAreSkippedAndReported) {
     const CliRun run =
         Run({"--secondary", Flight("second/20081230-0630.TAE03"), "--kind", "3", "--primary",

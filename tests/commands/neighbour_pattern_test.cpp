@@ -1,5 +1,7 @@
 #include "commands/neighbour_pattern.h"
 
+#include "temp_folder.h"
+
 #include <gtest/gtest.h>
 
 namespace vkt {
@@ -66,6 +68,38 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(NeighbourPattern, FreeChoiceHasNoPattern) {
     EXPECT_EQ(NeighbourPattern("20081231-0630.TAE03", MenuItem::idPrimary, FileKind::MarlVektor),
               "");
+}
+
+// Archives kept in month folders: "yyyymm" side by side, or "mm" inside "yyyy".
+TEST(NeighbourFolder, CrossesIntoTheNeighbourMonthsFolder) {
+    const TempFolder archive;
+    for (const char* month :
+         {"ARCH/200812", "ARCH/200901", "YEARS/2008/12", "YEARS/2009/01", "ARCH/200811", "FLIGHTS"})
+        std::filesystem::create_directories(archive.Path() / month);
+    struct Case {
+        const char* folder;
+        const char* primary;
+        MenuItem item;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ARCH/200812/", "20081231-0630.TAE03", Next, "ARCH/200901/"},
+        {"ARCH/200901/", "20090101-0630.TAE03", Prev, "ARCH/200812/"},
+        {"YEARS/2008/12/", "31.12.2008-0630.TAE03", Next, "YEARS/2009/01/"},
+        {"YEARS/2009/01/", "1.1.2009-0630.TAE03", Prev, "YEARS/2008/12/"},
+        // the neighbour day in the same month, the same day, no month folder
+        {"ARCH/200812/", "20081215-0630.TAE03", Next, "ARCH/200812/"},
+        {"ARCH/200812/", "20081231-0630.TAE03", Same, "ARCH/200812/"},
+        {"FLIGHTS/", "20081231-0630.TAE03", Next, "FLIGHTS/"},
+        // a folder named by another month than the flight's, a neighbour folder missing
+        {"ARCH/200901/", "20081231-0630.TAE03", Next, "ARCH/200901/"},
+        {"ARCH/200811/", "20081101-0630.TAE03", Prev, "ARCH/200811/"},
+        {"ARCH/200812/", "20081341-0630.TAE03", Next, "ARCH/200812/"},
+    };
+    const std::string root = archive.Path().string() + "/";
+    for (const Case& c : cases)
+        EXPECT_EQ(NeighbourFolder(root + c.folder, c.primary, c.item), root + c.expected)
+            << c.folder << " " << c.primary;
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "flight_session.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vkt {
 namespace {
@@ -175,6 +177,46 @@ TEST_F(PrimaryLoad, CyrillicFlightNamesWork) {
     EXPECT_EQ(session_->Store().DataFolder, Folder("ВЫПУСКИ"));
 }
 
+TEST_F(PrimaryLoad, ATaeFileOpenedAsTheOtherSystemIsRecognisedByItsContent) {
+    // An АВК-АП file under «МАРЛ и Вектор»: its МАРЛ reader takes the header and reads
+    // the table in the wrong columns.
+    LoadPrimary("avkap/20090101-1200.TAE3", 2);
+    EXPECT_EQ(session_->PrimaryKindOfContent(), FileKind::AvkAp);
+    EXPECT_EQ(session_->LoadedPrimaryKind(), std::nullopt) << "nothing was read";
+    ASSERT_EQ(session_->Warnings().size(), 1u);
+    EXPECT_EQ(session_->Warnings()[0],
+              "Файл 20090101-1200.TAE3 записан как «Данные зондирования АВК-АП(*.TAE3)», а "
+              "открыт как «Данные зондирования МАРЛ и Вектор (TAE03,TAE3?)»: уровни "
+              "прочитаны неверно");
+
+    session_->OpenPrimary(Flight("avkap/20090101-1200.TAE3"), FileKind::AvkAp);
+    EXPECT_GT(Points("T1"), 0);
+    EXPECT_EQ(session_->LoadedPrimaryKind(), FileKind::AvkAp);
+    EXPECT_EQ(session_->PrimaryKindOfContent(), std::nullopt);
+    EXPECT_TRUE(session_->Warnings().empty());
+
+    LoadPrimary("marl/20081231-0630.TAE03", 1); // the reverse: no level at all
+    EXPECT_EQ(Points("T1"), 0);
+    EXPECT_EQ(session_->PrimaryKindOfContent(), FileKind::MarlVektor);
+    EXPECT_EQ(session_->LoadedPrimaryKind(), std::nullopt);
+    ASSERT_EQ(session_->Warnings().size(), 1u);
+    EXPECT_THAT(session_->Warnings()[0], ::testing::EndsWith("уровни не прочитаны"));
+}
+
+TEST_F(PrimaryLoad, TheAnalysisTakesTheDewPointOfTheTdColumn) {
+    // 20 °C at 50 % gives 9.27 °C from the humidity; the ground system wrote 9.41 °C.
+    archive_.Write("td/20090301-0000.TAE03", "  H      P      T    U   D    V   TD\r\n"
+                                             "     1  0.150 1000.0   20.0  50 270   5   9.41\r\n"
+                                             "     2  1.150  900.0   12.0  50 280   8\r\n");
+    LoadPrimary("td/20090301-0000.TAE03", 2);
+    const auto& sounding = session_->Analyses().primarySounding;
+    ASSERT_TRUE(sounding);
+    ASSERT_EQ(sounding->levels.size(), 2u);
+    EXPECT_NEAR(*sounding->levels[0].td, 9.41, 1e-5) << "the file's own";
+    EXPECT_NEAR(*sounding->levels[1].td, 1.90, 0.01) << "from the humidity where none is given";
+    EXPECT_NEAR(*session_->Analyses().primary->surface->td, 9.41, 1e-5);
+}
+
 class NeighbourDays : public FlightSession {};
 
 TEST_F(NeighbourDays, PresetTheNextDayAndStayEnabled) {
@@ -189,6 +231,22 @@ TEST_F(NeighbourDays, PresetTheNextDayAndStayEnabled) {
     EXPECT_EQ(port_.dialogs[0].filterIndex, 2);
     EXPECT_EQ(session_->Caption(), "Архив ЛОТ Vavazida(АП-версия)-20090101-0630");
     EXPECT_TRUE(session_->Enabled(MenuItem::idPrimaryPrev));
+}
+
+TEST_F(NeighbourDays, OpenTheNextMonthsFolderFromTheMonthsLastDay) {
+    archive_.Write("ARCH/200812/20081231-0630.TAE03", archive_.Read("marl/20081231-0630.TAE03"));
+    archive_.Write("ARCH/200901/20090101-0630.TAE03", archive_.Read("marl/20090101-0630.TAE03"));
+    LoadPrimary("ARCH/200812/20081231-0630.TAE03", 2);
+    port_.Reset();
+    port_.Answer(Flight("ARCH/200901/20090101-0630.TAE03"));
+    session_->idPrimaryAroundClick(MenuItem::idPrimaryNext);
+    ASSERT_EQ(port_.dialogs.size(), 1u);
+    EXPECT_EQ(port_.dialogs[0].folder, Folder("ARCH/200901"));
+
+    port_.Reset();
+    session_->idPrimaryAroundClick(MenuItem::idPrimaryPrev);
+    ASSERT_EQ(port_.dialogs.size(), 1u);
+    EXPECT_EQ(port_.dialogs[0].folder, Folder("ARCH/200812"));
 }
 
 TEST_F(NeighbourDays, StayDisabledUntilAFreeChoiceLoads) {
@@ -285,6 +343,18 @@ TEST(SessionSettings, AreNormalisedWhenTheSessionStarts) {
     EXPECT_EQ(session.FileKind(), FileKind::AvkAp);
     EXPECT_EQ(session.SmoothVAscDelay(), 580);
     EXPECT_EQ(session.Settings().StaticMapEndpoint, DefaultStaticMapEndpoint);
+}
+
+// A FIFO chosen as the flight's level file: the load names it and ends, never waiting on
+// it (a read that waited would end the test program by its alarm).
+TEST_F(PrimaryLoad, AFifoChosenAsTheLevelFileIsNamedNotWaitedOn) {
+    const std::filesystem::path level = Flight("marl/20081231-0630.TAE03");
+    std::filesystem::remove(level);
+    ASSERT_EQ(::mkfifo(level.c_str(), 0600), 0);
+    ::alarm(20);
+    session_->OpenPrimary(level, FileKind::MarlVektor);
+    ::alarm(0);
+    EXPECT_THAT(port_.errors, ::testing::Contains(level.string() + " не обычный файл"));
 }
 
 } // namespace

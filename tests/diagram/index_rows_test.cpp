@@ -1,5 +1,7 @@
 #include "diagram/index_rows.h"
 
+#include "diagram/analysis_words.h"
+
 #include <gtest/gtest.h>
 
 namespace vkt {
@@ -20,10 +22,11 @@ SoundingAnalysis Analysis() {
     analysis.surfaceBased.cin = -0.01;
     analysis.surfaceBased.lcl = LevelPoint{912.35, 960.4, 8.04};
     analysis.tropopauses = {{226.3, 11000, -56.5}, {90, 17000, -60}};
-    analysis.notes = {"mixed-layer parcel: no dew point in the lowest 100 hPa",
-                      "surface-based parcel: still warmer than the air at the sounding's top: "
-                      "no EL, CAPE up to the top",
-                      "no wind at 850 or 500 hPa: no SWEAT"};
+    analysis.notes = {
+        {NoteReason::MixedLayerNotSpanned, "mixed-layer parcel: ...", 0,
+         NoteSubject::MixedLayerParcel},
+        {NoteReason::WarmerAtTop, "surface-based parcel: ...", 0, NoteSubject::SurfaceBasedParcel},
+        {NoteReason::NoWindForSweat, "no wind at 850 or 500 hPa: no SWEAT"}};
     return analysis;
 }
 
@@ -40,14 +43,14 @@ TEST(IndexRows, ValuesCarryUnitsAndMissingOnesTheirNote) {
     EXPECT_EQ(Row(rows, "Td")->primary.text, MissingValue);
     const IndexRow* sweat = Row(rows, "SWEAT");
     EXPECT_EQ(sweat->primary.text, MissingValue);
-    EXPECT_EQ(sweat->primary.note, "no wind at 850 or 500 hPa: no SWEAT");
+    EXPECT_EQ(sweat->primary.note, "нет ветра на 850 или 500 гПа: нет индекса SWEAT");
     // The mixed-layer parcel's CAPE is the second CAPE row; its note names that parcel.
     EXPECT_EQ(Row(rows, "CAPE", 1)->primary.note,
-              "mixed-layer parcel: no dew point in the lowest 100 hPa");
-    // The surface parcel's missing EL is told by the note that names it, not the others.
+              "частица перемешанного слоя: температура и точка росы не охватывают нижние 100 гПа");
+    // The surface parcel's missing EL is told by the note of that reason, not the others.
     EXPECT_EQ(Row(rows, "EL: p")->primary.note,
-              "surface-based parcel: still warmer than the air at the sounding's top: no EL, "
-              "CAPE up to the top");
+              "приземная частица: частица теплее воздуха и на верхней границе зондирования: нет "
+              "EL, CAPE до верхней границы");
     EXPECT_EQ(Row(rows, "Уровень 0 °C 1")->primary.note, "температура не переходит через 0 °C");
     EXPECT_EQ(Row(rows, "Тропопауза 2: H")->primary.text, "17000");
 }
@@ -56,7 +59,7 @@ TEST(IndexRows, SecondColumnForTheSecondaryAndTabSeparatedCopy) {
     const SoundingAnalysis primary = Analysis();
     SoundingAnalysis secondary;
     secondary.tropopauses = {{250, 10500, -50}};
-    secondary.notes = {"fewer than two usable levels: nothing to analyse"};
+    secondary.notes = {{NoteReason::FewerThanTwoLevels, "fewer than two usable levels"}};
     const auto rows = IndexRows(primary, &secondary);
     // As many tropopause rows as the analysis with the most.
     const IndexRow* second = Row(rows, "Тропопауза 2: p");
@@ -65,7 +68,8 @@ TEST(IndexRows, SecondColumnForTheSecondaryAndTabSeparatedCopy) {
     EXPECT_EQ(second->secondary.text, MissingValue);
     EXPECT_EQ(second->secondary.note, "тропопауза не найдена (критерий ВМО)");
     EXPECT_EQ(Row(rows, "Уровней в анализе")->secondary.text, "0");
-    EXPECT_EQ(Row(rows, "T")->secondary.note, "fewer than two usable levels: nothing to analyse");
+    EXPECT_EQ(Row(rows, "T")->secondary.note,
+              "меньше двух пригодных уровней: анализировать нечего");
     const std::string text = IndexRowsText(rows, IndexValueHeads(true, true));
     EXPECT_EQ(text.substr(0, text.find('\n')), "Величина\tЕдиницы\tПервичный\tВторичный");
     // A secondary flight alone fills the first value column under its own name.
@@ -75,19 +79,49 @@ TEST(IndexRows, SecondColumnForTheSecondaryAndTabSeparatedCopy) {
     EXPECT_NE(text.find("\nCAPE\tДж/кг\t1234\t—\n"), std::string::npos) << text;
 }
 
+// Every reason reads in Russian (no English text of the CLI shows through), with its
+// subject and the number it names.
+TEST(AnalysisWords, EveryReasonIsWordedInRussian) {
+    for (int r = 0; r <= static_cast<int>(NoteReason::ComparisonStopped); ++r) {
+        const AnalysisNote note{static_cast<NoteReason>(r), "english text", 850.0};
+        const std::string words = NoteInRussian(note);
+        EXPECT_EQ(words.find("english"), std::string::npos) << r;
+        EXPECT_FALSE(words.empty()) << r;
+    }
+    EXPECT_EQ(NoteInRussian({NoteReason::NoDewPointAtLevel, "", 700.0}),
+              "нет точки росы на 700 гПа");
+    EXPECT_EQ(NoteInRussian({NoteReason::NoLfc, "", 0, NoteSubject::MostUnstableParcel}),
+              "наиболее неустойчивая частица: нет уровня свободной конвекции: частица холоднее "
+              "воздуха, CAPE и CIN равны 0");
+    EXPECT_EQ(MethodInRussian().find("Romps"), std::string_view::npos);
+}
+
+// The index rows in one unit: the lifted and Showalter indices are temperature
+// differences in °C like the other indices.
+TEST(IndexRows, IndicesAreInDegreesCelsius) {
+    const auto rows = IndexRows(Analysis(), nullptr);
+    for (const char* name : {"Индекс LI", "Индекс Showalter", "Индекс K",
+                             "Индекс VT (вертикальная сумма)", "Индекс TT (общая сумма)"}) {
+        const IndexRow* row = Row(rows, name);
+        ASSERT_NE(row, nullptr) << name;
+        EXPECT_EQ(row->unit, "°C") << name;
+    }
+}
+
 TEST(IndexRows, TheChosenParcelFillsItsColumnOnTheSurfaceParcelsRowsAlone) {
     const SoundingAnalysis primary = Analysis();
     ParcelResult chosen;
     chosen.path = {{850, 10}, {700, 2}};
     chosen.lcl = LevelPoint{780.04, 2200, 4.5};
     chosen.cape = 55.6;
-    chosen.notes = {"no LFC: the parcel stays colder than the air"};
+    chosen.notes = {{NoteReason::NoLfc, "no LFC: the parcel stays colder than the air"}};
     const auto rows = IndexRows(primary, nullptr, &chosen);
     EXPECT_EQ(Row(rows, "Приземная частица")->chosen.text, "от 850.0 гПа");
     EXPECT_EQ(Row(rows, "LCL: p")->chosen.text, "780.0");
     EXPECT_EQ(Row(rows, "CAPE")->chosen.text, "56");
     EXPECT_EQ(Row(rows, "LFC: p")->chosen.text, MissingValue);
-    EXPECT_EQ(Row(rows, "LFC: p")->chosen.note, "no LFC: the parcel stays colder than the air");
+    EXPECT_EQ(Row(rows, "LFC: p")->chosen.note,
+              "нет уровня свободной конвекции: частица холоднее воздуха, CAPE и CIN равны 0");
     // The mixed-layer parcel's rows and the indices stay empty in that column.
     EXPECT_EQ(Row(rows, "CAPE", 1)->chosen.text, "");
     EXPECT_EQ(Row(rows, "Индекс K")->chosen.text, "");

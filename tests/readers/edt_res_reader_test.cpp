@@ -97,6 +97,30 @@ TEST_F(EdtResRead, EdtFaultsKeepTheCompleteRecordsAndTheOldIndex) {
     EXPECT_TRUE(port.messages.empty());
 }
 
+TEST_F(EdtResRead, AnEdtCutInsideARecordOrItsHeaderIsNamed) {
+    const std::string twoLevels = EdtFile({EdtLevel(100, 180, 5), EdtLevel(200, 190, 6)});
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"whole", twoLevels, false},
+        {"no level", EdtFile({}), false},
+        {"empty", "", false},
+        {"inside the last record", twoLevels.substr(0, twoLevels.size() - 1), true},
+        {"inside the header", std::string(31, 'H'), true},
+    };
+    for (const Case& c : cases) {
+        const auto warning = EdtCutWarning(folder.Write("A0011231.EDT", c.bytes));
+        EXPECT_EQ(warning.has_value(), c.cut) << c.name;
+        if (warning) {
+            EXPECT_EQ(warning->find("Файл A0011231.EDT обрывается посреди записи уровня"), 0u);
+        }
+    }
+    EXPECT_FALSE(EdtCutWarning(folder.Path() / "absent.EDT"));
+}
+
 TEST_F(EdtResRead, EdtLargerThanOneReadBuffer) {
     std::vector<LevelRecord> levels;
     for (int i = 0; i < 5000; ++i)

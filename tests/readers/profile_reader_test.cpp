@@ -100,6 +100,11 @@ TEST_F(ProfileRead, ProfBadLinesAreReportedAndSkippedAndABadLastLineIsDropped) {
     EXPECT_EQ(port.messages[0], "!Ошибка чтения prof!\n");
     EXPECT_EQ(port.messages[1].rfind("!Ошибка чтения prof!\n", 0), 0u);
     EXPECT_NE(port.messages[1].find("ошибка"), std::string::npos) << "the line in UTF-8";
+    // The window's box names the file and how far it was read.
+    ASSERT_EQ(port.findings.size(), 2u);
+    EXPECT_EQ(port.findings[0].file, Fixture("prof_bad_lines.prof"));
+    EXPECT_EQ(port.findings[0].found, "отсчётов прочитано до ошибки: 1");
+    EXPECT_EQ(port.findings[1].found, "отсчётов прочитано до ошибки: 2");
 }
 
 TEST_F(ProfileRead, ProfShiftDetectionSurvivesABlankLineAndStopsAtATimeWithoutPoint) {

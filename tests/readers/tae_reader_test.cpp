@@ -1,5 +1,7 @@
 #include "readers/tae_reader.h"
 
+#include "readers/file_finding.h"
+
 #include "reader_test_support.h"
 #include "store/errors.h"
 
@@ -69,6 +71,38 @@ TEST_F(TaeRead, NoHeader) {
     EXPECT_EQ(store.PrimaryLastWindLevel, 0) << "МАРЛ / Вектор resets it";
     EXPECT_EQ(port.messages, (std::vector<std::string>{"Заголовок ТАЭ?!", "Заголовок ТАЭ?!"}));
     EXPECT_EQ(store.PrimaryLevels.Count(), 0);
+    ASSERT_EQ(port.findings.size(), 2u);
+    EXPECT_EQ(port.findings[0].file, file);
+    EXPECT_EQ(port.findings[0].found, "строки заголовка «H      P     T  U   D    V   TD» нет, "
+                                      "первая строка: «H  P  T  U  D  V  T D»");
+    EXPECT_EQ(port.findings[1].found,
+              "строки заголовка с «TD» нет, первая строка: «H  P  T  U  D  V  T D»");
+}
+
+TEST(FirstLineFinding, TellsAnEmptyFileAndTheFirstLineWithText) {
+    TempFolder folder;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        FileCodePage codePage;
+        std::string found;
+    };
+    const Case cases[] = {
+        {"empty", "", FileCodePage::Cp1251, "файл пуст"},
+        {"blank lines only", "\r\n   \r\n", FileCodePage::Cp1251, "нет"},
+        {"code page 1251", "\r\n  \xC2\xFB\xEF\xF3\xF1\xEA  \r\nH P", FileCodePage::Cp1251,
+         "нет, первая строка: «Выпуск»"},
+        {"code page 866", "\x82\xEB\xAF\xE3\xE1\xAA\r\n", FileCodePage::Cp866,
+         "нет, первая строка: «Выпуск»"},
+        {"a long line is cut", std::string(100, 'x'), FileCodePage::Cp1251,
+         "нет, первая строка: «" + std::string(80, 'x') + "…»"},
+    };
+    for (const Case& c : cases) {
+        const auto file = folder.Write("f.txt", c.bytes);
+        const FileFinding finding = FirstLineFinding(file, "нет", c.codePage);
+        EXPECT_EQ(finding.file, file) << c.name;
+        EXPECT_EQ(finding.found, c.found) << c.name;
+    }
 }
 
 constexpr const char* AvkApHeader = "H      P     T  U   D    V   TD";
@@ -128,6 +162,31 @@ TEST_F(TaeRead, MarlVektorBadHeightIsReportedAndTheNextLineReadInPlace) {
         << "once: nothing but a line end follows the bad last line";
 }
 
+// The TD column after the wind speed: the file's own dew point, one per level, NoValue
+// where the line gives none or no number; a humidity of 100 moves it one place on.
+TEST_F(TaeRead, TheTdColumnGivesEachLevelsDewPoint) {
+    const auto avkAp =
+        folder.Write("a.TAE3", CrLfLines({AvkApHeader, "    0.152 1000.0  15.3 85 180   12  12.84",
+                                          "    1.500  850.0   5.5 100 190   15   5.5", AvkApLevel,
+                                          "    3.000  700.0  -5.0 60 200   20  ////",
+                                          "    4.000  600.0 -10.0 60 210   20  -1x.0"}));
+    EXPECT_TRUE(ReadTaeAvkAp(store, port, avkAp, LevelTarget::Primary));
+    EXPECT_EQ(store.PrimaryDewPoints.Records(),
+              (std::vector<float>{12.84f, 5.5f, NoValue, NoValue, NoValue}));
+    EXPECT_EQ(store.PrimaryLevels.Count(), 5) << "a TD that is no number stops nothing";
+
+    const auto marl = folder.Write(
+        "m.TAE03", CrLfLines({MarlHeader, "     1  0.152 1000.0   15.3  85 180  12  12.84",
+                              "     1  1.500  850.0    5.5  100 190  15   5.5", MarlLevel,
+                              "     1  4.000  600.0  -10.0  60 210  20  -13.1   5"}));
+    EXPECT_TRUE(ReadTaeMarlVektor(store, port, marl, LevelTarget::Secondary));
+    EXPECT_EQ(store.SecondaryDewPoints.Records(),
+              (std::vector<float>{12.84f, 5.5f, NoValue, -13.1f}));
+    EXPECT_EQ(store.SecondaryLevels.Records()[3].WindSpeed, NoValue)
+        << "the field at position 23 still voids the speed";
+    EXPECT_TRUE(port.messages.empty());
+}
+
 TEST_F(TaeRead, MarlVektorFaults) {
     // A humidity or wind value that is no integer stops reading silently; a temperature
     // that is no number passes to the caller.
@@ -145,6 +204,27 @@ TEST_F(TaeRead, MarlVektorFaults) {
                  ConversionError);
     EXPECT_EQ(store.PrimaryLevels.Count(), 1);
     EXPECT_EQ(store.PrimaryLastWindLevel, 0);
+}
+
+TEST_F(TaeRead, TheKindOfContentIsTheReaderThatTakesTheTable) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<FileKind> kind;
+    };
+    const Case cases[] = {
+        {"АВК-АП header", CrLfLines({"report", AvkApHeader, AvkApLevel}), FileKind::AvkAp},
+        {"МАРЛ header", CrLfLines({"report", MarlHeader, MarlLevel}), FileKind::MarlVektor},
+        {"АВК-АП header below a TD line", CrLfLines({"TD of the day", AvkApHeader, AvkApLevel}),
+         FileKind::AvkAp},
+        {"no header", CrLfLines({"H P T U D V", AvkApLevel}), std::nullopt},
+        {"empty", "", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TaeKindOfContent(folder.Write("k.TAE3", c.bytes)), c.kind) << c.name;
+    EXPECT_EQ(TaeKindOfContent(Fixture("tae_avkap.TAE3")), FileKind::AvkAp);
+    EXPECT_EQ(TaeKindOfContent(Fixture("tae_marl.TAE03")), FileKind::MarlVektor);
+    EXPECT_EQ(TaeKindOfContent(folder.Path() / "absent.TAE3"), std::nullopt);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "report/flight_report_content.h"
 
 #include "commands/session.h"
+#include "diagram/analysis_words.h"
 #include "recording_port.h"
 #include "temp_folder.h"
 
@@ -51,6 +52,19 @@ TEST_F(ReportContent, HeaderNamesTheFlightsLaunchAndTheKindThatReadEach) {
     EXPECT_EQ(RunningHeader(report.header),
               "Станция 27612 · 20081231-0630.TAE03 · запуск 31.12.2008 06:30");
     EXPECT_EQ(report.diagram.projection, DiagramProjection::SkewT);
+}
+
+TEST_F(ReportContent, MethodLineAndComparisonLayersAreWordedInRussian) {
+    LoadPrimary(kPrimary, FileKind::MarlVektor);
+    LoadSecondary(kSecondary, 2);
+    const FlightReport report = Report();
+    ASSERT_TRUE(report.indices);
+    EXPECT_EQ(report.indices->method, "Метод: " + std::string(MethodInRussian()));
+    ASSERT_TRUE(report.comparison);
+    ASSERT_FALSE(report.comparison->rows.empty());
+    EXPECT_EQ(report.comparison->rows.front()[0], "0–1 км");
+    for (const ComparisonRow& row : report.comparison->rows)
+        EXPECT_EQ(row[0].find("km"), std::string::npos) << row[0];
 }
 
 TEST_F(ReportContent, LaunchTimeIsReadAsTheStoreReadsFlightNames) {

@@ -26,6 +26,11 @@ public:
     std::function<void(const std::filesystem::path&)> onAnswer;
 
     void message(std::string_view text) override { messages.emplace_back(text); }
+    // The text goes to messages as the CLI shows it; the finding is kept beside it.
+    void fileMessage(std::string_view text, const FileFinding& finding) override {
+        findings.push_back(finding);
+        message(text);
+    }
     void error(std::string_view text) override { errors.emplace_back(text); }
     std::optional<FileDialogAnswer> chooseFile(const FileDialogRequest& request) override {
         dialogs.push_back(request);
@@ -42,12 +47,14 @@ public:
     // Forget what was recorded so far.
     void Reset() {
         messages.clear();
+        findings.clear();
         errors.clear();
         dialogs.clear();
         busyChanges.clear();
     }
 
     std::vector<std::string> messages;
+    std::vector<FileFinding> findings;
     std::vector<std::string> errors;
     std::vector<FileDialogRequest> dialogs;
     std::vector<bool> busyChanges;

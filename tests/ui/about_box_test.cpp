@@ -19,10 +19,14 @@ class AboutBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::EnsureApplication();
-        box = std::make_unique<TAboutBox>(nullptr, [this](const QUrl& url) {
-            opened.push_back(url.toString().toStdString());
-            return true;
-        });
+        box = std::make_unique<TAboutBox>(
+            nullptr,
+            [this](const QUrl& url) {
+                opened.push_back(url.toString().toStdString());
+                return true;
+            },
+            AboutContacts{QStringLiteral("maker@example.net"),
+                          QStringLiteral("https://maker.example.net/")});
         box->open(); // modal, without a nested loop
         ASSERT_TRUE(box->isVisible());
     }
@@ -93,16 +97,29 @@ TEST_F(AboutBoxTest, EachLinkOpensItsAddressAndClosesTheBox) {
     Click(Part("lbZELMail"));
     EXPECT_FALSE(box->isVisible());
     ASSERT_EQ(opened.size(), 2u);
-    EXPECT_EQ(opened[0], TAboutBox::Link(2).toStdString());
-    EXPECT_EQ(opened[1], TAboutBox::Link(1).toStdString());
+    EXPECT_EQ(opened[0], box->Link(2).toStdString());
+    EXPECT_EQ(opened[1], box->Link(1).toStdString());
     EXPECT_EQ(opened[1].rfind("mailto:", 0), 0u);
     EXPECT_EQ(static_cast<QLabel&>(Part("lbZELWWW")).text().toStdString(), opened[0]);
     EXPECT_EQ("mailto:" + static_cast<QLabel&>(Part("lbZELMail")).text().toStdString(), opened[1]);
 }
 
 TEST_F(AboutBoxTest, OnlyTheTwoLinksHaveAnAddress) {
-    EXPECT_TRUE(TAboutBox::Link(0).isEmpty());
-    EXPECT_TRUE(TAboutBox::Link(3).isEmpty());
+    EXPECT_TRUE(box->Link(0).isEmpty());
+    EXPECT_TRUE(box->Link(3).isEmpty());
+}
+
+// A maker without addresses gets no link to click and no address text; the build gives
+// no placeholder address.
+TEST_F(AboutBoxTest, ShowsNoAddressTheMakerDoesNotHave) {
+    const TAboutBox without(nullptr, {}, AboutContacts{});
+    EXPECT_EQ(without.findChild<QLabel*>(QStringLiteral("lbZELWWW")), nullptr);
+    EXPECT_EQ(without.findChild<QLabel*>(QStringLiteral("lbZELMail")), nullptr);
+    EXPECT_TRUE(without.Link(1).isEmpty()) << "no bare \"mailto:\"";
+    EXPECT_TRUE(without.Link(2).isEmpty());
+    const AboutContacts built = AboutContacts::OfBuild();
+    for (const QString& address : {built.email, built.web})
+        EXPECT_FALSE(address.contains(QStringLiteral("example.org"))) << address.toStdString();
 }
 
 TEST_F(AboutBoxTest, ShowsTheCaptionPictureAndTheSameContentEveryTime) {

@@ -1,6 +1,7 @@
 // The window's pages of the sounding analysis on a built pair of flights: the tabs
 // follow the soundings, the diagram, index panel, hodograph and comparison show the
 // session's analyses, and the report's PDF holds its text as text.
+#include "diagram/analysis_words.h"
 #include "diagram/hodograph.h"
 #include "diagram/index_rows.h"
 #include "full_disk.h"
@@ -138,8 +139,8 @@ TEST_F(AnalysisPagesTest, IndexPanelShowsTheAnalysisWithNotesForMissingValues) {
     EXPECT_EQ(k->text(), QString::fromUtf8(MissingValue.data()));
     EXPECT_FALSE(k->toolTip().isEmpty());
     bool fromNotes = false;
-    for (const std::string& note : window->CommandSession().Analyses().primary->notes)
-        fromNotes = fromNotes || k->toolTip().contains(QString::fromStdString(note));
+    for (const AnalysisNote& note : window->CommandSession().Analyses().primary->notes)
+        fromNotes = fromNotes || k->toolTip().contains(QString::fromStdString(NoteInRussian(note)));
     EXPECT_TRUE(fromNotes) << k->toolTip().toStdString();
 }
 
@@ -334,7 +335,15 @@ TEST_F(AnalysisPagesTest, ComparisonPageShowsThePairsAndTheLayers) {
     ASSERT_FALSE(comparison.heightLayers.empty());
     EXPECT_EQ(page.Table().rowCount(),
               static_cast<int>(comparison.heightLayers.size() + comparison.pressureLayers.size()));
-    EXPECT_EQ(page.Table().item(0, 0)->text().toStdString(), comparison.heightLayers[0].label);
+    // The layers in Russian: "0–1 км" for "0-1 km", "земля–850 гПа" for "surface-850".
+    EXPECT_EQ(page.Table().item(0, 0)->text(), QStringLiteral("0–1 км"));
+    const int firstPressureRow = static_cast<int>(comparison.heightLayers.size());
+    ASSERT_FALSE(comparison.pressureLayers.empty());
+    const QString pressureLayer = page.Table().item(firstPressureRow, 0)->text();
+    EXPECT_EQ(pressureLayer, comparison.pressureLayers[0].label.starts_with("surface")
+                                 ? QStringLiteral("земля–850 гПа")
+                                 : QStringLiteral("850–700 гПа"))
+        << pressureLayer.toStdString();
     EXPECT_EQ(page.Table().item(0, 1)->text(), QString::number(comparison.heightLayers[0].n));
     // Four panels, each with its points, its layer means and their error bars.
     ASSERT_EQ(page.Chart().axisRects().size(), 4);

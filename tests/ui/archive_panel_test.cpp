@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableView>
@@ -112,6 +113,25 @@ TEST_F(ArchivePanelTest, FiltersByTextAndByTheDayChosenInTheCalendar) {
     EXPECT_TRUE(Panel().Calendar().dateTextFormat(QDate(2009, 1, 5)).font().bold())
         << "a day with a flight is marked";
     EXPECT_FALSE(Panel().Calendar().dateTextFormat(QDate(2009, 1, 6)).font().bold());
+}
+
+TEST_F(ArchivePanelTest, AFolderTypedIntoItsFieldIsScannedOnEnter) {
+    ShowArchive();
+    const fs::path other = archive.Path() / "200901";
+    fs::create_directories(other);
+    fs::copy_file(archive.Path() / "20090105-1130.TAE3", other / "20090105-1130.TAE3");
+    QLineEdit& field = Panel().FolderField();
+    EXPECT_FALSE(field.isReadOnly());
+    field.setText(QString::fromStdString((archive.Path() / "missing").string()));
+    emit field.returnPressed();
+    EXPECT_TRUE(Panel().Status().text().startsWith(QStringLiteral("Папка ")));
+    EXPECT_TRUE(Panel().Status().text().endsWith(QStringLiteral("missing не найдена")));
+    EXPECT_EQ(ShownNames().size(), 2u) << "the archive shown is kept";
+
+    field.setText(QStringLiteral("  ") + QString::fromStdString(other.string()));
+    emit field.returnPressed();
+    ASSERT_TRUE(WaitFor([this] { return !Panel().Scanning() && ShownNames().size() == 1; }));
+    EXPECT_EQ(ShownNames(), std::vector<std::string>{"20090105-1130.TAE3"});
 }
 
 TEST_F(ArchivePanelTest, SortsByAnyColumnNumbersAsNumbers) {

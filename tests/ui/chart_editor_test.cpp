@@ -1,3 +1,4 @@
+#include "charts/series_caption.h"
 #include "charts/series_catalogue.h"
 #include "ui/charts/chart_editor.h"
 #include "ui/charts/chart_style.h"
@@ -101,7 +102,12 @@ TEST_F(ChartEditorTest, TheSeriesPageListsTheChartsSeriesInDrawingOrder) {
     ASSERT_EQ(list.count(), static_cast<int>(series.size()));
     for (int row = 0; row < list.count(); ++row)
         EXPECT_EQ(list.item(row)->text().toStdString(),
-                  series[static_cast<std::size_t>(row)]->Title());
+                  SeriesCaption(series[static_cast<std::size_t>(row)]->Name()));
+    // Captions for people: what it is, with its unit.
+    const auto t1 = std::find(series.begin(), series.end(), &catalogue.SeriesNamed("T1"));
+    ASSERT_NE(t1, series.end());
+    EXPECT_EQ(list.item(static_cast<int>(t1 - series.begin()))->text(),
+              QStringLiteral("T, °C (профиль)"));
 }
 
 TEST_F(ChartEditorTest, SeriesLookChangesStayOnTheChartAfterTheEditorAndARedraw) {

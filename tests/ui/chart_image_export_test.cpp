@@ -117,17 +117,18 @@ TEST_F(ChartImageExportTest, CopiedDataHoldsOnlyThePointsOfTheVisibleRange) {
     chart->AxisOf(AxisId::Bottom)->setRange(25, 55);
     chart->AxisOf(AxisId::Left)->setRange(0, 100);
     chart->AxisOf(AxisId::Right)->setRange(0, 100);
-    // Each series under the titles of its axes, with their units.
+    // Each series under the titles of its axes, with their units, by its caption.
     EXPECT_EQ(VisibleData(*chart, catalogue).toStdString(), "Серия\tВремя, с\tT, °C\n"
-                                                            "rT1\t30\t17\n"
-                                                            "rT1\t40\t16\n"
-                                                            "rT1\t50\t15\n"
+                                                            "T, °C (сырая телеметрия)\t30\t17\n"
+                                                            "T, °C (сырая телеметрия)\t40\t16\n"
+                                                            "T, °C (сырая телеметрия)\t50\t15\n"
                                                             "Серия\tВремя, с\tU,%\n"
-                                                            "rU1\t50\t70\n");
+                                                            "U, % (сырая телеметрия)\t50\t70\n");
     chart->AxisOf(AxisId::Left)
         ->setRange(15.5, 16.5); // the temperature band leaves one point of rT1
     EXPECT_EQ(VisibleData(*chart, catalogue).toStdString(),
-              "Серия\tВремя, с\tT, °C\nrT1\t40\t16\nСерия\tВремя, с\tU,%\nrU1\t50\t70\n");
+              "Серия\tВремя, с\tT, °C\nT, °C (сырая телеметрия)\t40\t16\nСерия\tВремя, "
+              "с\tU,%\nU, % (сырая телеметрия)\t50\t70\n");
 }
 
 // A МАРЛ flight with its station file in a shown window, on the page of the level list.

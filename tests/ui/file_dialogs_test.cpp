@@ -78,8 +78,11 @@ TEST_F(FileDialogsTest, EachDialogOpensWithTheNameItsCommandSetsNotTheLastChoice
 
 TEST_F(FileDialogsTest, AnotherFlightFileTypedIntoThePeriodDialogIsTold) {
     OpenFirstFlight({"20090105-1130.TAE3"});
-    EXPECT_TRUE(
-        messages.contains(QStringLiteral("Нет периодов телеметрии в файле 20090105-1130.TAE3!")))
+    // The reader's text, then the file and its first line.
+    EXPECT_TRUE(messages.contains(
+        QStringLiteral("Нет периодов телеметрии в файле 20090105-1130.TAE3!\n") + Archive() +
+        QStringLiteral("/20090105-1130.TAE3: строк периодов нет, первая строка: «АВК-АП ВЫПУСК "
+                       "05.01.2009 11:30»")))
         << messages.join('|').toStdString();
     EXPECT_FALSE(window->Pages().isTabVisible(MainWindow::PageIndex(TabPage::tsTD)));
 }

@@ -13,18 +13,18 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-// Build-time settings (CMake cache variables); these defaults are neutral.
+// Build-time settings (CMake cache variables): the project, and no address it lacks.
 #ifndef VKT_ABOUT_PRODUCT
 #define VKT_ABOUT_PRODUCT "Архив ЛОТ, 2026"
 #endif
 #ifndef VKT_ABOUT_MAKER
-#define VKT_ABOUT_MAKER "Группа аэрологических программ"
+#define VKT_ABOUT_MAKER "Проект VKTArchive"
 #endif
 #ifndef VKT_ABOUT_EMAIL
-#define VKT_ABOUT_EMAIL "vktarchive@example.org"
+#define VKT_ABOUT_EMAIL ""
 #endif
 #ifndef VKT_ABOUT_WEB
-#define VKT_ABOUT_WEB "https://example.org/vktarchive"
+#define VKT_ABOUT_WEB ""
 #endif
 
 // The picture is compiled into the static library; its resources register here.
@@ -84,10 +84,15 @@ QLabel* TextLabel(const QString& text, const QFont& font, const QColor& colour) 
 
 } // namespace
 
-TAboutBox::TAboutBox(QWidget* owner, LinkOpener openLink)
+AboutContacts AboutContacts::OfBuild() {
+    return {QString::fromUtf8(VKT_ABOUT_EMAIL), QString::fromUtf8(VKT_ABOUT_WEB)};
+}
+
+TAboutBox::TAboutBox(QWidget* owner, LinkOpener openLink, AboutContacts contacts)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      openLink_(openLink ? std::move(openLink) : LinkOpener(&QDesktopServices::openUrl)) {
+      openLink_(openLink ? std::move(openLink) : LinkOpener(&QDesktopServices::openUrl)),
+      contacts_(std::move(contacts)) {
     RegisterAboutResources();
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Архив ЛОТ Vavazida"));
@@ -101,12 +106,12 @@ TAboutBox::TAboutBox(QWidget* owner, LinkOpener openLink)
     setFixedSize(kLeftWidth + kRightWidth, kClientHeight);
 }
 
-QString TAboutBox::Link(int tag) {
+QString TAboutBox::Link(int tag) const {
     switch (tag) {
     case 1:
-        return QStringLiteral("mailto:") + QString::fromUtf8(VKT_ABOUT_EMAIL);
+        return contacts_.email.isEmpty() ? QString() : QStringLiteral("mailto:") + contacts_.email;
     case 2:
-        return QString::fromUtf8(VKT_ABOUT_WEB);
+        return contacts_.web;
     default:
         return {};
     }
@@ -167,9 +172,10 @@ QWidget* TAboutBox::BuildRightPanel() {
     layout->addStretch();
     layout->addWidget(maker);
     layout->addStretch();
-    layout->addWidget(LinkLabel(QString::fromUtf8(VKT_ABOUT_WEB), 2,
-                                QStringLiteral("Зеркало домашней страницы")));
-    layout->addWidget(LinkLabel(QString::fromUtf8(VKT_ABOUT_EMAIL), 1, QStringLiteral("e-mail")));
+    if (!contacts_.web.isEmpty())
+        layout->addWidget(LinkLabel(contacts_.web, 2, QStringLiteral("Зеркало домашней страницы")));
+    if (!contacts_.email.isEmpty())
+        layout->addWidget(LinkLabel(contacts_.email, 1, QStringLiteral("e-mail")));
     for (QWidget* part : {static_cast<QWidget*>(panel), static_cast<QWidget*>(product),
                           static_cast<QWidget*>(version), static_cast<QWidget*>(systems),
                           static_cast<QWidget*>(maker)})

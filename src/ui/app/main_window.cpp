@@ -9,6 +9,7 @@
 #include "ui/app/main_menu.h"
 #include "ui/app/page_control.h"
 #include "ui/app/primary_flight_opener.h"
+#include "ui/app/warning_banner.h"
 #include "ui/app/window_geometry.h"
 #include "ui/archive/archive_window.h"
 #include "ui/charts/chart_interactions.h"
@@ -37,11 +38,6 @@
 
 namespace vkt {
 namespace {
-
-bool IsPrimaryLoad(Command command) {
-    return command == Command::Primary || command == Command::PrimaryPrev ||
-           command == Command::PrimarySame || command == Command::PrimaryNext;
-}
 
 struct PageEntry {
     TabPage page;
@@ -116,7 +112,7 @@ void MainWindow::InstallTools() {
     new WindowGeometryKeeper(*this, userSettings);
     InstallArchivePanel(ArchiveParts(), *opener, userSettings);
 
-    connect(menu_, &MainMenu::CommandChosen, opener, &PrimaryFlightOpener::RememberPrimaryFlight);
+    connect(menu_, &MainMenu::CommandChosen, opener, &PrimaryFlightOpener::AfterCommand);
     connect(menu_, &MainMenu::CommandChosen, temperature,
             &TemperatureToleranceClicks::AfterCommand);
     connect(opener, &PrimaryFlightOpener::FlightOpened, temperature,
@@ -178,7 +174,14 @@ void MainWindow::BuildPages() {
          }},
         this);
     connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::PageChosen);
-    setCentralWidget(pages_);
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    banner_ = new WarningBanner;
+    layout->addWidget(banner_);
+    layout->addWidget(pages_, 1);
+    setCentralWidget(central);
     for (const ChartDefinition& definition : session_->Series().Charts())
         if (definition.heightFollows)
             Chart(definition.id)->FollowHeightOf(*Chart(*definition.heightFollows));
@@ -287,6 +290,7 @@ void MainWindow::ShowSessionState() {
     primaryPage_->ShowTemp(session_->PrimaryTemp(), session_->Analyses().primarySounding);
     secondaryList_->ShowLines(session_->SecondaryLines());
     secondaryPage_->ShowTemp(session_->SecondaryTemp(), session_->Analyses().secondarySounding);
+    banner_->ShowWarnings(session_->Warnings());
     ShowTabs();
     ShowCharts();
     showingState_ = false;

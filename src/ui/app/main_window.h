@@ -38,6 +38,7 @@ class LevelListBox;
 class LevelTextPage;
 class TempLevelMark;
 class TrackView3D;
+class WarningBanner;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -116,6 +117,7 @@ private:
     std::unique_ptr<Session> session_;
     MainMenu* menu_ = nullptr;
     PageControl* pages_ = nullptr;
+    WarningBanner* banner_ = nullptr;
     LevelTextPage* primaryPage_ = nullptr;
     LevelTextPage* secondaryPage_ = nullptr;
     LevelListBox* primaryList_ = nullptr;

@@ -3,6 +3,7 @@
 // which gets every primary flight that a command has loaded.
 #pragma once
 
+#include "commands/command.h"
 #include "store/file_kind.h"
 
 #include <QObject>
@@ -31,7 +32,11 @@ public:
     // Opens a flight as the primary flight with the given file kind, as the open dialog
     // would.
     void OpenPrimary(const std::filesystem::path& flight, FileKind kind);
-    // After every menu command: a newly loaded primary flight goes to the recent list.
+    // After every menu command: a primary load that read its TAE file as the other ground
+    // system's offers to open it with its own kind; a newly loaded primary flight goes
+    // to the recent list.
+    void AfterCommand(Command command);
+    // A primary flight that loaded goes to the recent list, with the kind that read it.
     void RememberPrimaryFlight();
 
     RecentFlightsMenu& RecentFlights() const { return *recent_; }
@@ -41,6 +46,9 @@ signals:
     void FlightOpened();
 
 private:
+    // Asks whether to open the flight with the kind its content names; true when it was.
+    bool OfferOwnKind();
+
     const Session& session_;
     PrimaryLoad load_;
     RecentFlightsMenu* recent_ = nullptr;

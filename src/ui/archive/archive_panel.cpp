@@ -116,8 +116,8 @@ QWidget* ArchivePanel::BuildFolderRow() {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     folderText_ = new QLineEdit(row);
-    folderText_->setReadOnly(true);
-    folderText_->setPlaceholderText(QStringLiteral("Папка архива не выбрана"));
+    folderText_->setPlaceholderText(QStringLiteral("Папка архива: введите путь и нажмите Enter"));
+    folderText_->setToolTip(QStringLiteral("Путь к папке архива; Enter просматривает её"));
     auto* choose = new QPushButton(QStringLiteral("Папка..."), row);
     recursiveBox_ = new QCheckBox(QStringLiteral("С подпапками"), row);
     auto* rescan = new QPushButton(QStringLiteral("Обновить"), row);
@@ -127,6 +127,7 @@ QWidget* ArchivePanel::BuildFolderRow() {
     layout->addWidget(recursiveBox_);
     layout->addWidget(rescan);
     connect(choose, &QPushButton::clicked, this, &ArchivePanel::ChooseFolder);
+    connect(folderText_, &QLineEdit::returnPressed, this, &ArchivePanel::FolderTyped);
     connect(recursiveBox_, &QCheckBox::toggled, this, &ArchivePanel::SetRecursive);
     connect(rescan, &QPushButton::clicked, this, &ArchivePanel::Rescan);
     return row;
@@ -184,6 +185,20 @@ void ArchivePanel::ChooseFolder() {
         QFileDialog::getExistingDirectory(this, QStringLiteral("Папка архива"), PathText(folder_));
     if (!folder.isEmpty())
         SetFolder(folder.toStdString());
+}
+
+// A folder that is not there is told, and the panel keeps the archive it shows.
+void ArchivePanel::FolderTyped() {
+    const QString typed = folderText_->text().trimmed();
+    if (typed.isEmpty())
+        return;
+    const std::filesystem::path folder = typed.toStdString();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        status_->setText(QStringLiteral("Папка %1 не найдена").arg(typed));
+        return;
+    }
+    SetFolder(folder);
 }
 
 void ArchivePanel::SetFolder(const std::filesystem::path& folder) {

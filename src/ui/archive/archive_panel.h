@@ -49,6 +49,9 @@ public:
     QTableView& Table() const { return *table_; }
     ArchiveFilterModel& Rows() const { return *rows_; }
     QLineEdit& TextFilter() const { return *text_; }
+    // The folder's field: a path typed into it is scanned on Enter.
+    QLineEdit& FolderField() const { return *folderText_; }
+    QLabel& Status() const { return *status_; }
     QCalendarWidget& Calendar() const { return *calendar_; }
     bool Scanning() const;
     // The entry of a row of the table as shown (sorted and filtered).
@@ -63,6 +66,7 @@ private:
     QWidget* BuildFilterRow();
     QWidget* BuildProgressRow();
     void ChooseFolder();
+    void FolderTyped();
     void ApplyDateRange();
     void DayChosen(const QDate& day);
     void ShowEntries(const std::vector<ArchiveEntry>& entries, bool cancelled,

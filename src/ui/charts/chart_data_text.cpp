@@ -1,4 +1,5 @@
 #include "ui/charts/chart_data_text.h"
+#include "ui/charts/series_caption_text.h"
 
 #include "ui/charts/chart_widget.h"
 #include "ui/charts/day_time_ticker.h"
@@ -36,7 +37,7 @@ QString VisibleData(const ChartWidget& chart, const SeriesCatalogue& catalogue) 
     for (const ChartSeries* series : catalogue.SeriesOfChart(chart.Chart())) {
         const QCPAxis* key = chart.AxisOf(series->HorizontalAxis());
         const QCPAxis* value = chart.AxisOf(series->VerticalAxis());
-        const QString title = QString::fromStdString(series->Title());
+        const QString title = CaptionOf(*series);
         // A time of day past midnight lies on the axis where the chart draws it.
         const std::vector<double> drawnX =
             key && ShowsTimesOfDay(*key)

@@ -1,4 +1,5 @@
 #include "ui/charts/chart_editor.h"
+#include "ui/charts/series_caption_text.h"
 
 #include "ui/charts/chart_style.h"
 #include "ui/charts/chart_widget.h"
@@ -295,7 +296,7 @@ QWidget* ChartEditor::BuildSeriesPage() {
     seriesList_->setObjectName(QStringLiteral("seriesList"));
     for (const ChartSeries* series : catalogue_.SeriesOfChart(chartId_)) {
         seriesNames_.push_back(series->Name());
-        auto* item = new QListWidgetItem(QString::fromStdString(series->Title()), seriesList_);
+        auto* item = new QListWidgetItem(CaptionOf(*series), seriesList_);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         const bool shown = !chart_ || chart_->SeriesShown(*series);
         item->setCheckState(shown ? Qt::Checked : Qt::Unchecked);

@@ -1,4 +1,5 @@
 #include "ui/charts/chart_widget.h"
+#include "ui/charts/series_caption_text.h"
 
 #include "ui/charts/axis_ranges.h"
 #include "ui/charts/chart_plot.h"
@@ -436,7 +437,7 @@ void ChartWidget::CreatePlottable(BoundSeries& bound) {
     }
     bound.plottable->setAntialiased(false);
     bound.plottable->setAntialiasedScatters(false);
-    bound.plottable->setName(QString::fromStdString(bound.series->Title()));
+    bound.plottable->setName(CaptionOf(*bound.series));
     Style(bound);
     bound.decorations = new PointDecorations(plot_, key, value, *labelPlaces_);
 }

@@ -1,4 +1,5 @@
 #include "ui/charts/track_view_3d.h"
+#include "ui/charts/series_caption_text.h"
 
 #include "ui/charts/chart_style.h"
 
@@ -85,7 +86,7 @@ void TrackView3D::TakePoints(Track& track) {
     track.name = series.Name();
     track.revision = series.Revision();
     track.count = series.Count();
-    track.title = QString::fromStdString(series.Title());
+    track.title = CaptionOf(series);
     track.colour = ToQColor(series.SeriesColour());
     track.inLegend = series.Look().inLegend;
     track.points.clear();

@@ -1,5 +1,6 @@
 #include "ui/compare/comparison_page.h"
 
+#include "diagram/analysis_words.h"
 #include "diagram/axis_ticks.h"
 #include "diagram/comparison_caption.h"
 
@@ -225,10 +226,13 @@ void ComparisonPage::FillTable(const FlightComparison* comparison) {
     if (!comparison)
         return;
     for (const auto* layers : {&comparison->heightLayers, &comparison->pressureLayers}) {
+        const bool byHeight = layers == &comparison->heightLayers;
         for (const LayerStatistics& layer : *layers) {
             const int row = table_->rowCount();
             table_->insertRow(row);
-            table_->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(layer.label)));
+            const std::string label =
+                byHeight ? HeightLayerInRussian(layer) : PressureLayerInRussian(layer);
+            table_->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(label)));
             table_->setItem(row, 1, new QTableWidgetItem(QString::number(layer.n)));
             for (std::size_t i = 0; i < kDifferences.size(); ++i) {
                 auto* item = new QTableWidgetItem(MeanAndDeviation(layer.*kDifferences[i].layer));

@@ -1,5 +1,6 @@
 #include "ui/diagram/index_panel.h"
 
+#include "diagram/analysis_words.h"
 #include "diagram/index_rows.h"
 
 #include <QClipboard>
@@ -119,7 +120,7 @@ void IndexPanel::Fill() {
     table_->horizontalHeader()->setSectionResizeMode(0, chosen_ ? QHeaderView::ResizeToContents
                                                                 : QHeaderView::Stretch);
     table_->setHorizontalScrollBarPolicy(chosen_ ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    method_->setText(QStringLiteral("Метод: ") + FromUtf8(primary->method));
+    method_->setText(QStringLiteral("Метод: ") + FromUtf8(std::string(MethodInRussian())));
     text_ = FromUtf8(IndexRowsText(rows, valueHeads, chosen_ != nullptr));
 }
 

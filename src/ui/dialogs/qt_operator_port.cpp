@@ -1,6 +1,7 @@
 #include "ui/dialogs/qt_operator_port.h"
 
 #include "ui/dialogs/save_dialog.h"
+#include "ui/shared/path_text.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -41,18 +42,38 @@ QtOperatorPort::~QtOperatorPort() {
     busy(false);
 }
 
-void QtOperatorPort::message(std::string_view text) {
-    NormalCursorWhileAsking pointer(busy_);
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-                    QMessageBox::Ok, window_);
+namespace {
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void ShowMessageBox(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.exec();
 }
 
+} // namespace
+
+QString FileMessageText(std::string_view text, const FileFinding& finding) {
+    return Utf8(text) + QLatin1Char('\n') + PathText(finding.file) + QStringLiteral(": ") +
+           QString::fromStdString(finding.found);
+}
+
+void QtOperatorPort::message(std::string_view text) {
+    NormalCursorWhileAsking pointer(busy_);
+    ShowMessageBox(window_, Utf8(text));
+}
+
+void QtOperatorPort::fileMessage(std::string_view text, const FileFinding& finding) {
+    NormalCursorWhileAsking pointer(busy_);
+    ShowMessageBox(window_, FileMessageText(text, finding));
+}
+
 void QtOperatorPort::error(std::string_view text) {
     NormalCursorWhileAsking pointer(busy_);
-    ShowErrorBox(window_, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    ShowErrorBox(window_, Utf8(text));
 }
 
 std::optional<FileDialogAnswer> QtOperatorPort::chooseFile(const FileDialogRequest& request) {

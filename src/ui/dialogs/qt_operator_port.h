@@ -17,12 +17,18 @@ QString ApplicationTitle();
 // The application-wide error box: the error's text, the program goes on.
 void ShowErrorBox(QWidget* parent, const QString& text);
 
+// The box's text of a reader's message about a file: the message, then on its second line
+// the file's path and what was found in it.
+QString FileMessageText(std::string_view text, const FileFinding& finding);
+
 class QtOperatorPort : public OperatorPort {
 public:
     explicit QtOperatorPort(QWidget* window);
     ~QtOperatorPort() override;
 
     void message(std::string_view text) override;
+    // The reader's text, then the file's path and what was found as the second line.
+    void fileMessage(std::string_view text, const FileFinding& finding) override;
     void error(std::string_view text) override;
     std::optional<FileDialogAnswer> chooseFile(const FileDialogRequest& request) override;
     void busy(bool on) override;
