@@ -17,6 +17,7 @@
 #include "readers/bufr_temp_reader.h"
 #include "readers/cut_file.h"
 #include "readers/edt_res_reader.h"
+#include "readers/format_sizes.h"
 #include "readers/kn_reader.h"
 #include "readers/period_reader.h"
 #include "readers/profile_reader.h"
@@ -390,7 +391,9 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
     const std::string knName = KnTextName(choice.name);
     if (const auto knFile = FindFlightFile(choice.folder, knName)) {
         const std::size_t firstKnLine = primaryLines_.size();
-        for (std::string& line : DecodedPage(ReadTextPage(*knFile), TextConversion::Cp1251ToUtf8()))
+        for (std::string& line :
+             DecodedPage(ReadTextPage(*knFile, MaxTextPageLines, MaxTempFileBytes),
+                         TextConversion::Cp1251ToUtf8()))
             primaryLines_.push_back(std::move(line));
         primaryTemp_ = DecodeFlightTemp(primaryLines_, firstKnLine);
     } else {
@@ -516,7 +519,8 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
         if (const auto knFile = FindFlightFile(folder, current)) {
             const std::size_t firstKnLine = secondaryLines_.size();
             for (std::string& line :
-                 DecodedPage(ReadTextPage(*knFile), TextConversion::Cp1251ToUtf8()))
+                 DecodedPage(ReadTextPage(*knFile, MaxTextPageLines, MaxTempFileBytes),
+                             TextConversion::Cp1251ToUtf8()))
                 secondaryLines_.push_back(std::move(line));
             secondaryTemp_ = DecodeFlightTemp(secondaryLines_, firstKnLine);
         } else {

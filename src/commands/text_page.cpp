@@ -8,8 +8,9 @@ std::string MoreLinesLine(std::uint64_t more) {
     return "… и ещё строк: " + std::to_string(more);
 }
 
-TextPage ReadTextPage(const std::filesystem::path& file, std::size_t maxLines) {
-    TextStream text(file);
+TextPage ReadTextPage(const std::filesystem::path& file, std::size_t maxLines,
+                      std::uintmax_t maxBytes) {
+    TextStream text(file, maxBytes);
     TextPage page;
     std::string line;
     while (page.lines.size() < maxLines && !text.AtEnd()) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ struct TextPage {
 
 // The lines of a text file as list-box lines; a final line end adds no line. At most
 // maxLines lines, each cut to MaxTextPageLineBytes. Throws InOutError when the file
-// cannot be read.
-TextPage ReadTextPage(const std::filesystem::path& file, std::size_t maxLines = MaxTextPageLines);
+// cannot be read or holds more than maxBytes (TooLargeFileMessage).
+TextPage ReadTextPage(const std::filesystem::path& file, std::size_t maxLines = MaxTextPageLines,
+                      std::uintmax_t maxBytes = std::numeric_limits<std::uintmax_t>::max());
 
 } // namespace vkt

@@ -10,5 +10,7 @@ namespace vkt {
 
 inline constexpr std::uintmax_t MaxLevelFileBytes = std::uintmax_t{16} << 20;  // TAE, KN, EDT
 inline constexpr std::uintmax_t MaxStationFileBytes = std::uintmax_t{1} << 20; // ".info"
+// A КН-04 text (".KN04", ".KN4") holds one flight's TEMP parts, a few kilobytes.
+inline constexpr std::uintmax_t MaxTempFileBytes = std::uintmax_t{1} << 20;
 
 } // namespace vkt

@@ -62,7 +62,7 @@ TEST_F(CliWithinMemory, EveryFileOfAFlightMayBeHugeOrEndlessLines) {
     } cases[] = {
         {"20081231-0630.TAE03", " слишком велик: 4294967296 байт"},
         {"20081231-0630.info", " слишком велик: 4294967296 байт"},
-        {"20081231-0630.KN04", nullptr},
+        {"20081231-0630.KN04", " слишком велик: 4294967296 байт"},
         {"20081231-0630.prof.1", nullptr},
         {"20081231-0630.TU", nullptr},
         {"20081231-0630.crd", nullptr},
