@@ -2,13 +2,16 @@
 // the level text, KN04 text, special points, raw profile, telemetry and coordinates, the
 // processing and the JSON of every series. Wall time per run (manual time) and the
 // process's peak resident memory (counter peak_MB), for a realistic flight of 7,000
-// profile samples and for one ten times as long; the start-up alone for comparison.
+// profile samples and for one ten times as long; the start-up alone for comparison; the
+// flight with one file of 4 GiB, and a scan of six flights with 2 GiB raw profiles.
 #include "support/generated_flight_files.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -75,12 +78,57 @@ void BM_CliPrimaryFlight(benchmark::State& state) {
     state.counters["samples"] = static_cast<double>(state.range(0));
 }
 
+// The flight with one of its files replaced by 4 GiB of zeros (a sparse file: no disk is
+// used, every byte is still read): the run refuses or cuts what no flight holds, in
+// seconds and in little memory.
+const char* const HugeFileOfFlight[] = {".TAE03", ".KN04", ".prof.1", ".tu", ".CRD", ".info"};
+
+void BM_CliFlightWithAHugeFile(benchmark::State& state) {
+    const std::string extension = HugeFileOfFlight[state.range(0)];
+    const fs::path folder = fs::temp_directory_path() / ("vkt-bench-cli-huge" + extension);
+    fs::remove_all(folder);
+    const fs::path flight = vkt::bench::WriteGeneratedFlight(folder, 7000);
+    const fs::path huge = folder / ("20081231-0630" + extension);
+    fs::resize_file(huge, 0);
+    fs::resize_file(huge, std::uintmax_t{4} << 30);
+    state.SetLabel(huge.filename().string());
+    Measure(state,
+            {"--kind", "2", "--primary", flight.string(), "--export-kml", "--json", "/dev/null"});
+    fs::remove_all(folder);
+}
+
+// Six flights' level files of 2 GiB each, scanned by six threads.
+void BM_CliScanOfHugeFiles(benchmark::State& state) {
+    const fs::path folder = fs::temp_directory_path() / "vkt-bench-cli-huge-scan";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (int day = 1; day <= 6; ++day) {
+        const fs::path file = folder / ("2009010" + std::to_string(day) + "-0630.prof.1");
+        vkt::bench::WriteGeneratedFlight(folder / "flight", 10);
+        fs::copy_file(folder / "flight" / "20081231-0630.TAE03",
+                      folder / ("2009010" + std::to_string(day) + "-0630.TAE03"));
+        std::FILE* created = std::fopen(file.c_str(), "w");
+        if (created)
+            std::fclose(created);
+        fs::resize_file(file, std::uintmax_t{2} << 30);
+    }
+    fs::remove_all(folder / "flight");
+    Measure(state, {"--scan", folder.string(), "--jobs", "6", "--json", "/dev/null"});
+    fs::remove_all(folder);
+}
+
 BENCHMARK(BM_CliStartUp)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CliPrimaryFlight)
     ->Arg(7000)
     ->Arg(70000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliFlightWithAHugeFile)
+    ->DenseRange(0, std::size(HugeFileOfFlight) - 1)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliScanOfHugeFiles)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -36,7 +36,8 @@ find_program(VKT_HELP2MAN help2man REQUIRED)
 find_program(VKT_GZIP gzip REQUIRED)
 
 # A manual page from the program's own --help and --version, run by its bare name so
-# that no build folder appears in the page.
+# that no build folder appears in the page, with the sections of packaging/<program>.h2m
+# (exit status, files) that a --help does not give.
 function(vkt_manual_page target description)
   set(page ${VKT_PACKAGING_OUT}/${target}.1)
   add_custom_command(
@@ -44,9 +45,9 @@ function(vkt_manual_page target description)
     COMMAND ${CMAKE_COMMAND} -E env "PATH=$<TARGET_FILE_DIR:${target}>:$ENV{PATH}"
             QT_QPA_PLATFORM=offscreen
             ${VKT_HELP2MAN} --no-info --locale=C.UTF-8 --section=1 --name=${description}
-            --output=${page} ${target}
+            --include=${VKT_PACKAGING_DIR}/${target}.h2m --output=${page} ${target}
     COMMAND ${VKT_GZIP} -9nf ${page}
-    DEPENDS ${target}
+    DEPENDS ${target} ${VKT_PACKAGING_DIR}/${target}.h2m
     VERBATIM)
   add_custom_target(${target}-manual-page ALL DEPENDS ${page}.gz)
   install(FILES ${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -18,8 +18,9 @@ struct PendingFlight {
     std::string signature;
 };
 
-std::vector<FlightFiles> FlightsInRange(const ArchiveScanOptions& options) {
-    std::vector<FlightFiles> flights = FindFlights(options.folder, options.recursive);
+std::vector<FlightFiles> FlightsInRange(const ArchiveScanOptions& options,
+                                        std::vector<ScanProblem>& problems) {
+    std::vector<FlightFiles> flights = FindFlights(options.folder, options.recursive, &problems);
     if (!options.fromDay && !options.toDay)
         return flights;
     std::erase_if(flights, [&options](const FlightFiles& flight) {
@@ -51,20 +52,27 @@ CacheLookup LookUp(ScanCache& cache, const std::vector<FlightFiles>& flights, un
     return lookup;
 }
 
-// Removes the cache's entries of flights no longer in the scanned folders; only a scan
-// of the whole date range sees every flight of a folder.
+// Removes the cache's entries of flights no longer in the scanned folders, also of
+// folders deleted or emptied since; only a scan of the whole date range sees every
+// flight of a folder, and a folder that could not be listed keeps its entries.
 void ForgetDeletedFlights(ScanCache& cache, const ArchiveScanOptions& options,
-                          const std::vector<FlightFiles>& flights) {
+                          const std::vector<FlightFiles>& flights,
+                          const std::vector<ScanProblem>& problems) {
     if (options.fromDay || options.toDay)
         return;
     std::set<std::string> folders{options.folder.string()};
-    std::vector<std::string> present;
-    for (const FlightFiles& flight : flights) {
-        folders.insert(flight.main.parent_path().string());
-        present.push_back(flight.main.string());
+    if (options.recursive) {
+        for (std::string& folder : cache.FoldersUnder(options.folder.string()))
+            folders.insert(std::move(folder));
     }
-    if (!options.recursive)
-        folders = {options.folder.string()};
+    for (const ScanProblem& problem : problems) {
+        std::erase_if(folders, [&problem](const std::string& folder) {
+            return folder == problem.path || folder.starts_with(problem.path + "/");
+        });
+    }
+    std::vector<std::string> present;
+    for (const FlightFiles& flight : flights)
+        present.push_back(flight.main.string());
     cache.ForgetAbsent({folders.begin(), folders.end()}, present);
 }
 
@@ -87,10 +95,13 @@ ArchiveScan ScanArchive(const ArchiveScanOptions& options, const ScanProgress& p
     absolute.folder = fs::absolute(options.folder, ec).lexically_normal();
     if (!absolute.folder.has_filename())
         absolute.folder = absolute.folder.parent_path();
-    const std::vector<FlightFiles> flights = FlightsInRange(absolute);
-    const auto cache = options.cacheFile.empty() ? nullptr : ScanCache::Open(options.cacheFile);
-
     ArchiveScan scan;
+    const std::vector<FlightFiles> flights = FlightsInRange(absolute, scan.problems);
+    std::vector<ScanProblem> folderProblems = scan.problems;
+    std::optional<ScanProblem> cacheProblem;
+    const auto cache =
+        options.cacheFile.empty() ? nullptr : ScanCache::Open(options.cacheFile, &cacheProblem);
+
     std::vector<FlightFiles> toRead;
     std::vector<std::string> signatures;
     CacheLookup lookup = cache ? LookUp(*cache, flights, options.jobs, stop) : CacheLookup{};
@@ -121,8 +132,12 @@ ArchiveScan ScanArchive(const ArchiveScanOptions& options, const ScanProgress& p
                 kept.push_back({signatures[i], &*read.summaries[i]});
         cache->Store(kept);
         if (!scan.cancelled)
-            ForgetDeletedFlights(*cache, absolute, flights);
+            ForgetDeletedFlights(*cache, absolute, flights, folderProblems);
+        if (!cacheProblem)
+            cacheProblem = cache->WriteProblem();
     }
+    if (cacheProblem)
+        scan.problems.push_back(std::move(*cacheProblem));
     for (std::optional<ArchiveEntry>& slot : read.summaries)
         if (slot)
             scan.entries.push_back(std::move(*slot));

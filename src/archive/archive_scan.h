@@ -5,6 +5,7 @@
 
 #include "archive/archive_entry.h"
 #include "archive/scan_pool.h"
+#include "archive/scan_problem.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -27,6 +28,8 @@ struct ArchiveScan {
     std::size_t fromCache = 0;         // entries taken from the cache
     std::size_t read = 0;              // flights whose files were read
     bool cancelled = false;            // stopped early: the entries are the flights done
+    // The folders left out and why, then what went wrong with the cache, once each.
+    std::vector<ScanProblem> problems;
 };
 
 // Whether the flight's launch lies in the range; with a bound given, an undated flight

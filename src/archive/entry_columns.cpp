@@ -1,5 +1,6 @@
 #include "archive/entry_columns.h"
 
+#include "archive/key_figures.h"
 #include "store/ground_system.h"
 
 #include <array>
@@ -64,9 +65,9 @@ const std::array<EntryColumn, 26> Columns{{
     {"rawSamples", "Отсчётов",
      [](const ArchiveEntry& e) { return EntryValue(static_cast<double>(e.rawSamples)); }},
     {"highestHeight", "Высота подъёма, м",
-     [](const ArchiveEntry& e) { return Number(e.highestHeight); }},
+     [](const ArchiveEntry& e) { return Number(Rounded(e.highestHeight, 1)); }},
     {"lowestPressure", "Мин. давление, гПа",
-     [](const ArchiveEntry& e) { return Number(e.lowestPressure); }},
+     [](const ArchiveEntry& e) { return Number(Rounded(e.lowestPressure, 10)); }},
     {"duration", "Длительность, с", [](const ArchiveEntry& e) { return Number(e.duration); }},
     {"tropopausePressure", "Тропопауза, гПа", Figure<&KeyFigures::tropopausePressure>},
     {"tropopauseHeight", "Тропопауза, м", Figure<&KeyFigures::tropopauseHeight>},

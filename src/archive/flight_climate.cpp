@@ -11,7 +11,7 @@ FlightClimate FlightClimateOf(const Sounding& sounding, const SoundingAnalysis& 
     FlightClimate climate;
     climate.surfaces = StandardSurfaceValuesOf(sounding);
     if (const MaxWind* strongest = StrongestMaxWind(analysis))
-        climate.maxWindPressure = std::round(strongest->p * 10) / 10;
+        climate.maxWindPressure = Rounded(strongest->p, 10); // as the key figures' pressures
     return climate;
 }
 

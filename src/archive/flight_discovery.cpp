@@ -5,6 +5,7 @@
 #include "store/ground_system.h"
 #include "store/misc_lib.h"
 
+#include <cerrno>
 #include <dirent.h>
 #include <sys/stat.h>
 
@@ -33,6 +34,7 @@ constexpr std::string_view ProfOneExtension = ".PROF.1";
 struct FolderListing {
     std::vector<std::string> files; // in the folder's own order
     std::vector<fs::path> folders;  // sorted
+    int error = 0;                  // errno when the folder could not be listed
 };
 
 // A file or a folder (symbolic links followed, a link to a folder not descended into).
@@ -60,8 +62,10 @@ EntryType TypeOf(const std::string& folder, const dirent& entry) {
 FolderListing List(const fs::path& folder) {
     FolderListing listing;
     DIR* directory = ::opendir(folder.c_str());
-    if (!directory)
+    if (!directory) {
+        listing.error = errno;
         return listing;
+    }
     const std::string prefix = FolderWithSeparator(folder);
     while (const dirent* entry = ::readdir(directory)) {
         const std::string_view name = entry->d_name;
@@ -140,6 +144,16 @@ std::optional<MainFile> MainOf(const std::vector<FolderFile>& files) {
 // The walk over the folders; the folders of coordinate files are listed once each.
 class Discovery {
 public:
+    explicit Discovery(std::vector<ScanProblem>* problems) : problems_(problems) {}
+
+    FolderListing Listed(const fs::path& folder) {
+        FolderListing listing = List(folder);
+        if (listing.error != 0 && problems_)
+            problems_->push_back(
+                {ScanProblem::Kind::FolderNotRead, folder.string(), listing.error, {}});
+        return listing;
+    }
+
     void AddFlightsOf(const fs::path& folder, const std::vector<std::string>& files) {
         const std::string prefix = FolderWithSeparator(folder);
         for (const auto& [base, group] : GroupFiles(files))
@@ -182,8 +196,9 @@ private:
         const CoordinateFilePattern pattern = CoordinateFilesOf(flight.main);
         auto listed = coordinateFolders_.find(pattern.folder.native());
         if (listed == coordinateFolders_.end())
-            listed = coordinateFolders_.emplace(pattern.folder.native(), List(pattern.folder).files)
-                         .first;
+            listed =
+                coordinateFolders_.emplace(pattern.folder.native(), Listed(pattern.folder).files)
+                    .first;
         const std::string prefix = FolderWithSeparator(pattern.folder);
         for (const std::string& name : listed->second)
             if (MatchesMask(name, pattern.mask))
@@ -192,17 +207,19 @@ private:
 
     std::vector<FlightFiles> flights_;
     std::map<std::string, std::vector<std::string>> coordinateFolders_;
+    std::vector<ScanProblem>* problems_;
 };
 
 } // namespace
 
-std::vector<FlightFiles> FindFlights(const fs::path& folder, bool recursive) {
-    Discovery discovery;
+std::vector<FlightFiles> FindFlights(const fs::path& folder, bool recursive,
+                                     std::vector<ScanProblem>* problems) {
+    Discovery discovery(problems);
     std::vector<fs::path> pending{folder};
     while (!pending.empty()) {
         const fs::path next = std::move(pending.back());
         pending.pop_back();
-        FolderListing listing = List(next);
+        FolderListing listing = discovery.Listed(next);
         discovery.AddFlightsOf(next, listing.files);
         if (recursive)
             pending.insert(pending.end(), listing.folders.rbegin(), listing.folders.rend());

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "archive/archive_entry.h"
+#include "archive/scan_problem.h"
 
 #include <filesystem>
 #include <string>
@@ -25,8 +26,10 @@ struct FlightFiles {
 };
 
 // Every flight of the folder (and of all folders below it when recursive), sorted by
-// the main file's path. Folders that cannot be listed are passed over.
-std::vector<FlightFiles> FindFlights(const std::filesystem::path& folder, bool recursive);
+// the main file's path. A folder that cannot be listed (no access, a path longer than
+// the system allows) is passed over and added to problems.
+std::vector<FlightFiles> FindFlights(const std::filesystem::path& folder, bool recursive,
+                                     std::vector<ScanProblem>* problems = nullptr);
 
 // The name of a file's full path (everything after its last "/").
 std::string_view FileNameOf(std::string_view path);

@@ -7,6 +7,7 @@
 #include "flights/flight_files.h"
 #include "readers/cut_file.h"
 #include "readers/edt_res_reader.h"
+#include "readers/format_sizes.h"
 #include "readers/kn_reader.h"
 #include "readers/profile_reader.h"
 #include "readers/tae_reader.h"
@@ -14,6 +15,7 @@
 #include "store/code_page.h"
 #include "store/ground_system.h"
 #include "store/misc_lib.h"
+#include "store/text_stream.h"
 #include "temp/flight_level_marks.h"
 
 #include <algorithm>
@@ -43,7 +45,7 @@ public:
             return;
         if (!error_.empty())
             error_ += "; ";
-        error_ += text.substr(0, ErrorTextLimit - std::min(error_.size(), ErrorTextLimit));
+        error_ += CutAtCharacter(text, ErrorTextLimit - std::min(error_.size(), ErrorTextLimit));
     }
 
 private:
@@ -72,12 +74,17 @@ template <class Compare> void Keep(std::optional<double>& extreme, double value,
         extreme = value;
 }
 
-// A text file's lines decoded as the load decodes them (one conversion for the file).
-std::vector<std::string> DecodedTextLines(const std::string& file) {
-    std::vector<std::string> lines = ReadTextLines(file);
+// A text file's lines decoded as the load decodes them (one conversion for the file);
+// a file larger than maxBytes is refused (InOutError) before it is read.
+std::vector<std::string> DecodedTextLines(const std::string& file, std::uintmax_t maxBytes) {
+    TextStream text(file, maxBytes);
     TextConversion toUtf8 = TextConversion::Cp1251ToUtf8();
-    for (std::string& line : lines)
-        line = toUtf8(line);
+    std::vector<std::string> lines;
+    std::string line;
+    while (!text.AtEnd()) {
+        text.ReadTextLine(line);
+        lines.push_back(toUtf8(line));
+    }
     return lines;
 }
 
@@ -90,7 +97,7 @@ std::optional<std::string> TempTextOf(const FlightFiles& flight) {
         if (UpperAscii(FileNameOf(file)) != name)
             continue;
         std::string text;
-        for (const std::string& line : DecodedTextLines(file))
+        for (const std::string& line : DecodedTextLines(file, MaxTempFileBytes))
             (text += line) += '\n';
         return text;
     }
@@ -104,7 +111,7 @@ std::optional<int> TempMismatchesOfFlight(const FlightFiles& flight, const Sound
     if (!text)
         return std::nullopt;
     const std::vector<FlightLevelMark> marks =
-        FlightLevelMarks(DecodedTextLines(flight.main.string()));
+        FlightLevelMarks(DecodedTextLines(flight.main.string(), MaxLevelFileBytes));
     return TempMismatchesOf(*text, sounding, analysis, flight.main.filename().string(), marks);
 }
 

@@ -9,16 +9,8 @@ namespace vkt {
 
 namespace {
 
-// The figures as a table gives them: the analysis works in double precision on the
-// records' single-precision values, whose binary noise (223.60000610351562) means nothing.
-std::optional<double> Rounded(std::optional<double> value, double step) {
-    if (!value)
-        return value;
-    return std::round(*value / step) * step;
-}
-
-constexpr double Tenth = 0.1;
-constexpr double Whole = 1.0;
+constexpr int Tenth = 10;
+constexpr int Whole = 1;
 
 void Round(KeyFigures& figures) {
     figures.tropopausePressure = Rounded(figures.tropopausePressure, Tenth);
@@ -33,6 +25,14 @@ void Round(KeyFigures& figures) {
 }
 
 } // namespace
+
+// Divided, not multiplied by the step: 68 * 0.1 is 6.800000000000001, 68 / 10 is 6.8;
+// + 0.0 turns a rounded -0.04 into 0, not -0.
+std::optional<double> Rounded(std::optional<double> value, int partsPerUnit) {
+    if (!value)
+        return value;
+    return std::round(*value * partsPerUnit) / partsPerUnit + 0.0;
+}
 
 const MaxWind* StrongestMaxWind(const SoundingAnalysis& analysis) {
     const auto strongest =

@@ -8,6 +8,12 @@
 
 namespace vkt {
 
+// The value as a table gives it, to 1 / partsPerUnit: the analysis works in double
+// precision on the records' single-precision values, whose binary noise
+// (223.60000610351562) means nothing. The result is the double nearest to the rounded
+// decimal, so that its shortest text is that decimal.
+std::optional<double> Rounded(std::optional<double> value, int partsPerUnit);
+
 // The figures of the analysis of the flight's sounding: pressures, temperatures, speeds
 // and water to 0.1, heights, directions and CAPE to 1. Never throws; a figure the
 // sounding does not give stays empty.

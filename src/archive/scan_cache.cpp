@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <set>
 #include <system_error>
@@ -99,10 +100,21 @@ bool MadeSound(sqlite3* db) {
            PragmaValue(db, "PRAGMA user_version") == LayoutVersion;
 }
 
-sqlite3* OpenDatabase(const fs::path& file) {
+// The reason of the last failure on db: the system's errno, else SQLite's own text.
+ScanProblem ProblemOf(ScanProblem::Kind kind, const fs::path& file, sqlite3* db) {
+    ScanProblem problem{kind, file.string(), db ? sqlite3_system_errno(db) : 0, {}};
+    if (problem.systemError == 0 && db && sqlite3_errcode(db) == SQLITE_FULL)
+        problem.systemError = ENOSPC; // SQLite's own test for room, without a failed call
+    if (problem.systemError == 0)
+        problem.detail = db ? sqlite3_errmsg(db) : "out of memory";
+    return problem;
+}
+
+sqlite3* OpenDatabase(const fs::path& file, std::optional<ScanProblem>& problem) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
+        problem = ProblemOf(ScanProblem::Kind::CacheNotOpened, file, db);
         sqlite3_close(db);
         return nullptr;
     }
@@ -111,6 +123,29 @@ sqlite3* OpenDatabase(const fs::path& file) {
     // loses at most the last scan's entries, never the file's soundness.
     sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
                  nullptr);
+    return db;
+}
+
+// A cache on a read-only disk (or without write permission), read as it is: nothing
+// beside it can be made, and no other writer can change it meanwhile.
+sqlite3* OpenReadOnly(const fs::path& file, std::optional<ScanProblem>& problem) {
+    sqlite3* db = nullptr;
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += c == '%' ? "%25" : c == '?' ? "%3F" : "%23";
+        else
+            uri += c;
+    }
+    uri += "?immutable=1";
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) !=
+            SQLITE_OK ||
+        !MadeSound(db)) {
+        problem = ProblemOf(ScanProblem::Kind::CacheNotOpened, file, db);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    problem = ScanProblem{ScanProblem::Kind::CacheReadOnly, file.string(), 0, {}};
     return db;
 }
 
@@ -152,25 +187,44 @@ std::string FlightSignature(const FlightFiles& flight) {
     return signature;
 }
 
-std::unique_ptr<ScanCache> ScanCache::Open(const fs::path& file) {
+std::unique_ptr<ScanCache> ScanCache::Open(const fs::path& file,
+                                           std::optional<ScanProblem>* problem) {
+    std::optional<ScanProblem> met;
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
-    sqlite3* db = OpenDatabase(file);
-    if (db && !MadeSound(db)) {
+    sqlite3* db = OpenDatabase(file, met);
+    if (db && sqlite3_db_readonly(db, "main") == 1) {
+        sqlite3_close(db);
+        db = OpenReadOnly(file, met);
+    } else if (db && !MadeSound(db)) {
         sqlite3_close(db);
         RemoveDatabaseFiles(file);
-        db = OpenDatabase(file);
+        db = OpenDatabase(file, met);
         if (db && !MadeSound(db)) {
+            met = ProblemOf(ScanProblem::Kind::CacheNotOpened, file, db);
             sqlite3_close(db);
             db = nullptr;
         }
     }
+    if (problem)
+        *problem = met;
     if (!db)
         return nullptr;
-    return std::unique_ptr<ScanCache>(new ScanCache(db));
+    const bool readOnly = met && met->kind == ScanProblem::Kind::CacheReadOnly;
+    return std::unique_ptr<ScanCache>(new ScanCache(db, file, readOnly));
 }
 
-ScanCache::ScanCache(sqlite3* db) : db_(db) {}
+ScanCache::ScanCache(sqlite3* db, const fs::path& file, bool readOnly)
+    : db_(db), file_(file), readOnly_(readOnly) {}
+
+bool ScanCache::Commit() {
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK)
+        return true;
+    if (!writeProblem_)
+        writeProblem_ = ProblemOf(ScanProblem::Kind::CacheNotWritten, file_, db_);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
 
 ScanCache::~ScanCache() {
     sqlite3_close(db_);
@@ -216,7 +270,7 @@ std::optional<ArchiveEntry> ScanCache::Find(const std::string& mainFile,
 }
 
 void ScanCache::Store(const std::vector<Kept>& entries) {
-    if (entries.empty())
+    if (entries.empty() || readOnly_)
         return;
     sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
     Statement store(db_, "INSERT OR REPLACE INTO flights(main, folder, signature, entry) "
@@ -234,20 +288,24 @@ void ScanCache::Store(const std::vector<Kept>& entries) {
         store.Bind(2, folder);
         store.Bind(3, kept.signature);
         store.Bind(4, encoded);
-        store.Run();
+        if (!store.Run() && !writeProblem_)
+            writeProblem_ = ProblemOf(ScanProblem::Kind::CacheNotWritten, file_, db_);
         storeClimate.Bind(1, main);
         storeClimate.Bind(2, kept.signature);
         storeClimate.Bind(3, climate);
-        storeClimate.Run();
+        if (!storeClimate.Run() && !writeProblem_)
+            writeProblem_ = ProblemOf(ScanProblem::Kind::CacheNotWritten, file_, db_);
         // A folder already read keeps what was written; one not read yet reads it later.
         if (auto known = folders_.find(folder); known != folders_.end())
             known->second[main] = {kept.signature, std::move(encoded), std::move(climate)};
     }
-    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    Commit();
 }
 
 void ScanCache::ForgetAbsent(const std::vector<std::string>& folders,
                              const std::vector<std::string>& present) {
+    if (readOnly_)
+        return;
     const std::set<std::string> kept(present.begin(), present.end());
     std::vector<std::string> gone;
     for (const std::string& folder : folders)
@@ -266,7 +324,18 @@ void ScanCache::ForgetAbsent(const std::vector<std::string>& folders,
         forgetClimate.Run();
         folders_[fs::path(main).parent_path().string()].erase(main);
     }
-    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    Commit();
+}
+
+std::vector<std::string> ScanCache::FoldersUnder(const std::string& root) const {
+    Statement list(db_, "SELECT DISTINCT folder FROM flights "
+                        "WHERE folder = ?1 OR substr(folder, 1, length(?2)) = ?2");
+    list.Bind(1, root);
+    list.Bind(2, root + "/");
+    std::vector<std::string> folders;
+    while (list.Row())
+        folders.push_back(list.Text(0));
+    return folders;
 }
 
 } // namespace vkt

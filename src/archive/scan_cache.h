@@ -11,6 +11,7 @@
 
 #include "archive/archive_entry.h"
 #include "archive/flight_discovery.h"
+#include "archive/scan_problem.h"
 
 #include <filesystem>
 #include <memory>
@@ -34,8 +35,10 @@ std::string FlightSignature(const FlightFiles& flight);
 class ScanCache {
 public:
     // The cache in the file (folders created); nullptr when it can be neither opened nor
-    // created.
-    static std::unique_ptr<ScanCache> Open(const std::filesystem::path& file);
+    // created. A sound cache that cannot be written (a read-only disk) is opened for
+    // reading alone. problem: why there is no cache, or that it is read-only.
+    static std::unique_ptr<ScanCache> Open(const std::filesystem::path& file,
+                                           std::optional<ScanProblem>* problem = nullptr);
     ~ScanCache();
     ScanCache(const ScanCache&) = delete;
     ScanCache& operator=(const ScanCache&) = delete;
@@ -51,13 +54,19 @@ public:
         std::string signature;
         const ArchiveEntry* entry;
     };
-    // Keeps the entries (replacing older ones of the same main file), in one transaction.
+    // Keeps the entries (replacing older ones of the same main file), in one transaction;
+    // nothing on a read-only cache.
     void Store(const std::vector<Kept>& entries);
 
     // Removes the entries of flights in those folders that are not in present (main
     // files): flights deleted from the archive.
     void ForgetAbsent(const std::vector<std::string>& folders,
                       const std::vector<std::string>& present);
+    // Every folder with entries at root or below it (also folders since deleted).
+    std::vector<std::string> FoldersUnder(const std::string& root) const;
+
+    // The first failure to keep the entries (a full disk), once; none while all was kept.
+    const std::optional<ScanProblem>& WriteProblem() const { return writeProblem_; }
 
 private:
     struct Record {
@@ -65,10 +74,14 @@ private:
         std::string entry;
         std::string climate; // empty when the flight has no climate record of that signature
     };
-    explicit ScanCache(sqlite3* db);
+    ScanCache(sqlite3* db, const std::filesystem::path& file, bool readOnly);
     const std::unordered_map<std::string, Record>& RecordsOf(const std::string& folder);
+    bool Commit();
 
     sqlite3* db_;
+    std::filesystem::path file_;
+    bool readOnly_;
+    std::optional<ScanProblem> writeProblem_;
     std::unordered_map<std::string, std::unordered_map<std::string, Record>> folders_;
 };
 

@@ -1,6 +1,7 @@
 #include "archive/standard_surfaces.h"
 
 #include "analysis/column.h"
+#include "archive/key_figures.h"
 
 #include <cmath>
 
@@ -16,15 +17,8 @@ std::optional<double> SpeedOf(const SoundingLevel& level) {
     return level.dir ? level.speed : std::nullopt;
 }
 
-// Divided after rounding, so that 12.3 is the double nearest to it, not 12.300000000000001.
-std::optional<double> Rounded(std::optional<double> value, double stepsPerUnit) {
-    if (!value)
-        return value;
-    return std::round(*value * stepsPerUnit) / stepsPerUnit + 0.0; // + 0.0: no "-0"
-}
-
-constexpr double Tenth = 10;
-constexpr double Whole = 1;
+constexpr int Tenth = 10;
+constexpr int Whole = 1;
 
 struct FlightColumns {
     Column z, t, td, rh, u, v, speed;

@@ -1,9 +1,9 @@
 #include "cli/analysis_csv.h"
 
+#include "export/document_file.h"
+
 #include <charconv>
-#include <fstream>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -159,11 +159,7 @@ void WriteAnalysisCsv(const FlightAnalyses& analyses, const std::filesystem::pat
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const std::filesystem::path file = folder / "analysis.csv";
-    std::ofstream out(file, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
+    WriteDocument(file, text);
 }
 
 } // namespace vkt

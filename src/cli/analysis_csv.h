@@ -8,7 +8,8 @@
 
 namespace vkt {
 
-// Writes folder/analysis.csv; throws std::runtime_error when it cannot be written.
+// Writes folder/analysis.csv whole or not at all; throws DocumentWriteError when it cannot
+// be written.
 void WriteAnalysisCsv(const FlightAnalyses& analyses, const std::filesystem::path& folder);
 
 } // namespace vkt

@@ -4,12 +4,15 @@
 #include "archive/entry_columns.h"
 #include "archive/scan_cache.h"
 #include "cli/archive_igra2.h"
+#include "cli/byte_text.h"
 #include "cli/csv_fields.h"
+#include "cli/output_file.h"
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
-#include <fstream>
+#include <cmath>
+#include <cstdint>
 #include <iostream>
 
 namespace vkt {
@@ -20,30 +23,23 @@ void AppendField(std::string& line, const EntryValue& value) {
     if (const auto* number = std::get_if<double>(&value))
         AppendNumber(line, *number);
     else if (const auto* text = std::get_if<std::string>(&value))
-        AppendLabel(line, *text);
+        AppendLabel(line, BytesAsText(*text));
+}
+
+// A whole number without a fraction ("levels": 56, not 56.0), as the CSV writes it.
+nlohmann::ordered_json JsonNumber(double number) {
+    constexpr double Exact = 9007199254740992.0; // 2^53: every whole double below is exact
+    if (std::trunc(number) == number && std::fabs(number) < Exact)
+        return static_cast<std::int64_t>(number);
+    return number;
 }
 
 nlohmann::ordered_json JsonValue(const EntryValue& value) {
     if (const auto* number = std::get_if<double>(&value))
-        return *number;
+        return JsonNumber(*number);
     if (const auto* text = std::get_if<std::string>(&value))
-        return *text;
+        return BytesAsText(*text);
     return nullptr;
-}
-
-// Writes to the file, or to standard output for "-"; false when it cannot be written.
-template <class Write> bool WriteTo(const std::string& target, Write&& write) {
-    if (target == "-") {
-        write(std::cout);
-        std::cout.flush();
-        return static_cast<bool>(std::cout);
-    }
-    std::ofstream out(target, std::ios::binary);
-    write(out);
-    out.close();
-    if (!out)
-        std::cerr << "vktarchive-cli: cannot write " << target << "\n";
-    return static_cast<bool>(out);
 }
 
 ScanProgress TerminalProgress() {
@@ -99,7 +95,11 @@ std::optional<ArchiveScan> ScanOfCli(const CliScan& scan) {
     options.toDay = scan.toDay;
     options.jobs = scan.jobs;
     options.cacheFile = DefaultScanCacheFile();
-    return ScanArchive(options, TerminalProgress());
+    const ArchiveScan result = ScanArchive(options, TerminalProgress());
+    for (const ScanProblem& problem : result.problems)
+        std::cerr << "vktarchive-cli: " << (scan.climatology ? "--climatology" : "--scan") << ": "
+                  << ScanProblemText(problem) << "\n";
+    return result;
 }
 
 int RunArchiveScan(const CliScan& scan, const std::optional<std::string>& json,
@@ -111,10 +111,10 @@ int RunArchiveScan(const CliScan& scan, const std::optional<std::string>& json,
     bool written = true;
     if (json)
         written =
-            WriteTo(*json, [&](std::ostream& out) { WriteArchiveJson(out, result->entries); });
+            WriteOutput(*json, [&](std::ostream& out) { WriteArchiveJson(out, result->entries); });
     if (csv)
         written =
-            WriteTo(*csv, [&](std::ostream& out) { WriteArchiveCsv(out, result->entries); }) &&
+            WriteOutput(*csv, [&](std::ostream& out) { WriteArchiveCsv(out, result->entries); }) &&
             written;
     if (igra2)
         written = WriteArchiveIgra2(result->entries, *igra2) && written;

@@ -53,6 +53,12 @@ constexpr CommandOption CommandOptions[] = {
      "\"Вторичный\" -> \"BUFR...\": a BUFR TEMP message"},
 };
 
+constexpr const char* ExitStatusHelp =
+    "Exit status: 0 when every command ran; 1 when a command was skipped (its menu item\n"
+    "disabled); 2 for an unusable command line or a --json or --csv output that could not\n"
+    "be written; 3 when an export of a command could not be written. Every file that\n"
+    "could not be written is named on standard error with the system's reason.";
+
 bool IsPrimaryLoad(Command kind) {
     return kind == Command::Primary || kind == Command::PrimaryPrev ||
            kind == Command::PrimarySame || kind == Command::PrimaryNext;
@@ -152,24 +158,39 @@ CliParse ParseCliArguments(int argc, const char* const* argv) {
                          "print the program's version and exit");
     CliArguments arguments;
     std::string config, json, csv;
-    app.add_option("--kind", "file kind, the flight dialog's filter index (1 to 4)")->take_last();
-    app.add_option("--vasc", "raw \"OPTIONS\"/\"SmoothVAscDelay\" (seconds)")->take_last();
+    app.footer(ExitStatusHelp);
+    app.add_option("--kind", "file kind, the flight dialog's filter index (1 to 4)")
+        ->type_name("N")
+        ->take_last();
+    app.add_option("--vasc", "raw \"OPTIONS\"/\"SmoothVAscDelay\" (seconds)")
+        ->type_name("SECONDS")
+        ->take_last();
     app.add_flag("--td-request")->description("tick \"Периоды телеметрии(Вектор-М)\"");
     app.add_flag("--no-td-request")->description("untick \"Периоды телеметрии(Вектор-М)\"");
-    auto* configOption = app.add_option("--config", config, "read settings from this ini file");
+    auto* configOption =
+        app.add_option("--config", config, "read settings from this ini file")->type_name("FILE");
     auto* saveOption =
         app.add_flag("--save-config")->description("write the settings back to --config");
     for (const CommandOption& command : CommandOptions) {
         if (command.file != OptionFile::None)
-            app.add_option(command.name, command.help)->take_all()->allow_extra_args(false);
+            app.add_option(command.name, command.help)
+                ->type_name(command.file == OptionFile::Target ? "FILE" : "PATH")
+                ->take_all()
+                ->allow_extra_args(false);
         else
             app.add_flag(command.name)->description(command.help);
     }
-    app.add_option("--td", "answer of the telemetry-period dialog")->take_all();
-    app.add_option("--entry", "entry (1 to 3) of the \"Вторичный\" dialog")->take_all();
-    app.add_option("--cr", "answer of the АВК-ЛОТ coordinate dialog")->take_all();
-    auto* jsonOption = app.add_option("--json", json, "write the session as JSON ('-': stdout)");
-    auto* csvOption = app.add_option("--csv", csv, "write every non-empty series as CSV");
+    app.add_option("--td", "answer of the telemetry-period dialog")->type_name("PATH")->take_all();
+    app.add_option("--entry", "entry (1 to 3) of the \"Вторичный\" dialog")
+        ->type_name("N")
+        ->take_all();
+    app.add_option("--cr", "answer of the АВК-ЛОТ coordinate dialog")
+        ->type_name("PATH")
+        ->take_all();
+    auto* jsonOption = app.add_option("--json", json, "write the session as JSON ('-': stdout)")
+                           ->type_name("FILE");
+    auto* csvOption =
+        app.add_option("--csv", csv, "write every non-empty series as CSV")->type_name("DIR");
     const ScanOptions scanOptions(app);
 
     try {

@@ -3,12 +3,13 @@
 #include "archive/climate_csv.h"
 #include "archive/climate_selection.h"
 #include "cli/archive_output.h"
-#include "export/document_file.h"
+#include "cli/output_file.h"
 
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <ostream>
 
 namespace vkt {
 
@@ -72,18 +73,6 @@ Json ReportJson(const ReportMonth& row) {
                 {"tempMismatches", row.tempMismatches}};
 }
 
-// Writes the document, or names it and the reason on standard error.
-bool Written(const fs::path& target, const std::string& bytes) {
-    try {
-        WriteDocument(target, bytes);
-        return true;
-    } catch (const DocumentWriteError& error) {
-        std::cerr << "vktarchive-cli: cannot write " << target.string() << ": " << error.what()
-                  << "\n";
-        return false;
-    }
-}
-
 bool WrittenCsv(const fs::path& folder, const Climatology& climatology,
                 const std::vector<ReportMonth>& report) {
     std::error_code ec;
@@ -93,17 +82,12 @@ bool WrittenCsv(const fs::path& folder, const Climatology& climatology,
                   << "\n";
         return false;
     }
-    const bool climate = Written(folder / "climatology.csv", ClimatologyCsv(climatology));
-    return Written(folder / "report.csv", StationReportCsv(report)) && climate;
-}
-
-bool WrittenJson(const std::string& target, const Json& json) {
-    const std::string text =
-        json.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (target != "-")
-        return Written(target, text);
-    std::cout << text << std::flush;
-    return static_cast<bool>(std::cout);
+    const bool climate = WriteOutput((folder / "climatology.csv").string(), [&](std::ostream& out) {
+        out << ClimatologyCsv(climatology);
+    });
+    return WriteOutput((folder / "report.csv").string(),
+                       [&](std::ostream& out) { out << StationReportCsv(report); }) &&
+           climate;
 }
 
 } // namespace
@@ -133,7 +117,11 @@ int RunClimatology(const CliScan& scan, const std::optional<std::string>& json,
     const std::vector<ReportMonth> report = StationReportOf(entries);
     bool written = true;
     if (json)
-        written = WrittenJson(*json, ClimatologyJson(climatology, report));
+        written = WriteOutput(*json, [&](std::ostream& out) {
+            out << ClimatologyJson(climatology, report)
+                       .dump(1, ' ', false, nlohmann::json::error_handler_t::replace)
+                << "\n";
+        });
     if (csv)
         written = WrittenCsv(*csv, climatology, report) && written;
     return written ? 0 : 2;

@@ -20,7 +20,8 @@ nlohmann::ordered_json ClimatologyJson(const Climatology& climatology,
                                        const std::vector<ReportMonth>& report);
 
 // Scans, selects the launch hours and writes json ("-": standard output) and / or the
-// two CSV files into the folder csv (made when missing), each file whole or not at all.
+// two CSV files into the folder csv (made when missing), each file whole or not at all
+// (WriteOutput).
 // The exit status: 0, or 2 when the folder is not one or an output cannot be written
 // (the file and the reason on standard error).
 int RunClimatology(const CliScan& scan, const std::optional<std::string>& json,

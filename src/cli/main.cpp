@@ -1,18 +1,20 @@
 // vktarchive-cli: one viewer session without a window. Runs the menu commands of the
 // command line in order, answering their dialogs from it, then prints what the window
 // would show. Exit status: 0 when every command ran, 1 when a command was skipped
-// because its menu item was disabled, 2 for an unusable command line or output.
+// because its menu item was disabled, 2 for an unusable command line or output, 3 when
+// a command's export could not be written (each such file and its reason on standard
+// error).
 #include "cli/analysis_csv.h"
 #include "cli/archive_output.h"
 #include "cli/cli_arguments.h"
 #include "cli/climatology_output.h"
+#include "cli/output_file.h"
 #include "cli/scripted_port.h"
 #include "cli/series_csv.h"
 #include "cli/session_json.h"
 #include "commands/session.h"
 #include "settings/configuration_file.h"
 
-#include <fstream>
 #include <iostream>
 
 namespace vkt {
@@ -41,20 +43,10 @@ SessionSettings StartSettings(const CliArguments& arguments) {
 
 // False when an output could not be written; the reason is on standard error.
 bool WriteOutputs(const CliArguments& arguments, const Session& session, const ScriptedPort& port) {
-    if (arguments.json) {
-        if (*arguments.json == "-") {
-            WriteSessionJson(std::cout, session, port);
-            std::cout.flush();
-        } else {
-            std::ofstream out(*arguments.json, std::ios::binary);
+    if (arguments.json && !WriteOutput(*arguments.json, [&](std::ostream& out) {
             WriteSessionJson(out, session, port);
-            out.close();
-            if (!out) {
-                std::cerr << "vktarchive-cli: cannot write " << *arguments.json << "\n";
-                return false;
-            }
-        }
-    }
+        }))
+        return false;
     if (arguments.csv) {
         try {
             WriteSeriesCsv(session.Series(), *arguments.csv);
@@ -97,8 +89,12 @@ int Run(int argc, const char* const* argv) {
     // Like the window's close: a configuration that cannot be written is lost, no more.
     if (arguments.saveConfig && !WriteConfiguration(*arguments.config, session.Settings()))
         std::cerr << "vktarchive-cli: cannot write " << arguments.config->string() << "\n";
+    for (const std::string& failure : session.FailedWrites())
+        std::cerr << "vktarchive-cli: " << failure << "\n";
     if (!WriteOutputs(arguments, session, port))
         return 2;
+    if (!session.FailedWrites().empty())
+        return 3;
     return skipped ? 1 : 0;
 }
 

@@ -37,6 +37,10 @@ ScanOptions::ScanOptions(CLI::App& app)
                                      "(default: cores)")) {
     for (CLI::Option* option : {folder_, climatology_, hours_, from_, to_, jobs_})
         option->take_last();
+    folder_->type_name("DIR");
+    from_->type_name("YYYY-MM-DD");
+    to_->type_name("YYYY-MM-DD");
+    jobs_->type_name("N");
 }
 
 std::optional<CliScan> ScanOptions::Taken() const {

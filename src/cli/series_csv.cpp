@@ -1,10 +1,9 @@
 #include "cli/series_csv.h"
 
 #include "cli/csv_fields.h"
+#include "export/document_file.h"
 
 #include <charconv>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 
 namespace vkt {
@@ -23,7 +22,6 @@ std::string Header(const ChartSeries& series) {
 }
 
 void WriteSeries(const ChartSeries& series, const std::filesystem::path& file) {
-    std::ofstream out(file, std::ios::binary);
     std::string line = Header(series) + "\n";
     for (int i = 0; i < series.Count(); ++i) {
         AppendNumber(line, series.XValue(i));
@@ -43,10 +41,7 @@ void WriteSeries(const ChartSeries& series, const std::filesystem::path& file) {
         }
         line += '\n';
     }
-    out << line;
-    out.close();
-    if (!out)
-        throw std::runtime_error("cannot write " + file.string());
+    WriteDocument(file, line);
 }
 
 } // namespace

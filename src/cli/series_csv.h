@@ -9,7 +9,8 @@
 
 namespace vkt {
 
-// Creates the folder when missing; throws std::runtime_error when a file cannot be written.
+// Creates the folder when missing; each file is written whole or not at all, and one that
+// cannot be written throws DocumentWriteError.
 void WriteSeriesCsv(const SeriesCatalogue& catalogue, const std::filesystem::path& folder);
 
 } // namespace vkt

@@ -6,6 +6,8 @@
 #include "commands/bufr_secondary.h"
 #include "commands/flight_dialogs.h"
 #include "commands/neighbour_pattern.h"
+#include "commands/text_page.h"
+#include "export/document_file.h"
 #include "export/kml_document.h"
 #include "export/static_map_page.h"
 #include "export/station_info.h"
@@ -15,6 +17,7 @@
 #include "readers/bufr_temp_reader.h"
 #include "readers/cut_file.h"
 #include "readers/edt_res_reader.h"
+#include "readers/format_sizes.h"
 #include "readers/kn_reader.h"
 #include "readers/period_reader.h"
 #include "readers/profile_reader.h"
@@ -87,13 +90,15 @@ std::string BareUpperName(const fs::path& file) {
     return UpperAscii(file.filename().string());
 }
 
-// The lines of a file decoded with one conversion for the whole file.
-std::vector<std::string> DecodedLines(const std::vector<std::string>& lines,
-                                      TextConversion decode) {
+// The page of a text file decoded with one conversion for the whole file, and the line
+// that counts the lines left out.
+std::vector<std::string> DecodedPage(const TextPage& page, TextConversion decode) {
     std::vector<std::string> decoded;
-    decoded.reserve(lines.size());
-    for (const std::string& line : lines)
+    decoded.reserve(page.lines.size() + 1);
+    for (const std::string& line : page.lines)
         decoded.push_back(decode(line));
+    if (page.linesLeftOut > 0)
+        decoded.push_back(MoreLinesLine(page.linesLeftOut));
     return decoded;
 }
 
@@ -146,11 +151,16 @@ Session::Session(OperatorPort& port, const SessionSettings& settings)
 Session::~Session() = default;
 
 // Shows an error that the steps raise through the application's error box and reports
-// whether the steps ran to their end; what follows the call runs on every way out.
+// whether the steps ran to their end; what follows the call runs on every way out. A
+// document that could not be written is shown in the operator's words and kept among
+// the failed writes.
 template <class Steps> bool Session::RunGuarded(Steps&& steps) {
     try {
         steps();
         return true;
+    } catch (const DocumentWriteError& error) {
+        failedWrites_.emplace_back(error.what());
+        port_.error(RussianWriteFailure(error));
     } catch (const std::exception& error) {
         port_.error(error.what());
     } catch (...) {
@@ -372,12 +382,13 @@ bool Session::LoadPrimaryLevels(const PrimaryChoice& choice) {
         store_, *series_,
         FindFlightFile(choice.folder, specialPoints).value_or(choice.folder / specialPoints));
     readError.Rethrow();
-    primaryLines_ = DecodedLines(ReadTextLines(choice.file), TextConversion::Cp1251ToUtf8());
+    primaryLines_ = DecodedPage(ReadTextPage(choice.file), TextConversion::Cp1251ToUtf8());
     const std::string knName = KnTextName(choice.name);
     if (const auto knFile = FindFlightFile(choice.folder, knName)) {
         const std::size_t firstKnLine = primaryLines_.size();
         for (std::string& line :
-             DecodedLines(ReadTextLines(*knFile), TextConversion::Cp1251ToUtf8()))
+             DecodedPage(ReadTextPage(*knFile, MaxTextPageLines, MaxTempFileBytes),
+                         TextConversion::Cp1251ToUtf8()))
             primaryLines_.push_back(std::move(line));
         primaryTemp_ = DecodeFlightTemp(primaryLines_, firstKnLine);
     } else {
@@ -498,12 +509,13 @@ void Session::LoadSecondaryFlight(const fs::path& file, const std::string& name,
             BuildSounding(store_.SecondaryLevels.Records(), store_.SecondaryDewPoints.Records());
         ShowSecondaryLevels(store_, *series_);
         readError.Rethrow();
-        secondaryLines_ = DecodedLines(ReadTextLines(file), TextConversion::Cp1251ToUtf8());
+        secondaryLines_ = DecodedPage(ReadTextPage(file), TextConversion::Cp1251ToUtf8());
         current = KnTextName(name);
         if (const auto knFile = FindFlightFile(folder, current)) {
             const std::size_t firstKnLine = secondaryLines_.size();
             for (std::string& line :
-                 DecodedLines(ReadTextLines(*knFile), TextConversion::Cp1251ToUtf8()))
+                 DecodedPage(ReadTextPage(*knFile, MaxTextPageLines, MaxTempFileBytes),
+                             TextConversion::Cp1251ToUtf8()))
                 secondaryLines_.push_back(std::move(line));
             secondaryTemp_ = DecodeFlightTemp(secondaryLines_, firstKnLine);
         } else {
@@ -571,7 +583,7 @@ void Session::LoadKnFlight(const fs::path& file, const std::string& name) {
     ShowSecondaryLevels(store_, *series_);
     readError.Rethrow();
     // The АВК-М text is written in the DOS code page 866.
-    secondaryLines_ = DecodedLines(ReadTextLines(file), TextConversion::Cp866ToUtf8());
+    secondaryLines_ = DecodedPage(ReadTextPage(file), TextConversion::Cp866ToUtf8());
     store_.SecondaryTu.Clear();
     store_.SecondaryCrd.Clear();
     // The telemetry file is the level file's name without its extension (KN123456.789
@@ -607,7 +619,7 @@ void Session::LoadEdtFlight(const fs::path& file, const std::string& name) {
     if (!resFile)
         throw InOutError("Cannot open file \"" + (FolderOf(file) / resName).string() +
                          "\". No such file or directory");
-    secondaryLines_ = DecodedLines(ReadTextLines(*resFile), TextConversion::Cp1251ToUtf8());
+    secondaryLines_ = DecodedPage(ReadTextPage(*resFile), TextConversion::Cp1251ToUtf8());
     store_.SecondaryTu.Clear();
     store_.SecondaryCrd.Clear();
     const auto coordinates = ChosenFile(ChooseFile(CoordinateDialog(file)));

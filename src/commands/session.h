@@ -158,6 +158,11 @@ public:
     // The pages beside the ten whose tabs are shown (the diagram, the comparison).
     std::vector<ExtraPage> ShownExtraTabs() const { return ShownExtraPages(analyses_); }
 
+    // The documents the commands could not write, in order, each with the system's
+    // reason ("Cannot write /data/A.kml: No space left on device"); the operator saw
+    // each in an error box, in Russian.
+    const std::vector<std::string>& FailedWrites() const { return failedWrites_; }
+
     // The КН-04 messages of the primary flight and of a TAE secondary flight, decoded
     // and checked against their flights; none when the flight has no message text.
     const std::optional<FlightTemp>& PrimaryTemp() const { return primaryTemp_; }
@@ -219,6 +224,7 @@ private:
     std::filesystem::path exportFolder_;    // where the last data export was written
     std::optional<FlightTemp> primaryTemp_;
     std::optional<FlightTemp> secondaryTemp_;
+    std::vector<std::string> failedWrites_;
     // The folder of the last file chosen in any dialog: where a dialog without a folder of
     // its own opens (the program never changes its current folder).
     std::string lastChosenFolder_;

@@ -201,7 +201,7 @@ void WriteBufrTemp(const std::filesystem::path& document, const ExchangeFlight& 
     try {
         bytes = BufrTempBytes(flight);
     } catch (const BufrEncodeError& error) {
-        throw DocumentWriteError(DocumentWriteStep::Compose, error.what());
+        throw DocumentWriteError(DocumentWriteStep::Compose, document, error.what());
     }
     WriteDocument(document, bytes);
 }

@@ -245,8 +245,7 @@ void WriteCfNetcdf(const std::filesystem::path& document, const CfFlight& flight
     try {
         bytes = CfNetcdfBytes(flight);
     } catch (const std::exception& e) {
-        throw DocumentWriteError(DocumentWriteStep::Compose,
-                                 "Cannot write " + document.string() + ": " + e.what());
+        throw DocumentWriteError(DocumentWriteStep::Compose, document, e.what());
     }
     WriteDocument(document, bytes);
 }

@@ -30,8 +30,7 @@ void WriteStaticMapPage(const std::filesystem::path& page, const StationInfo& st
     try {
         text = StaticMapPageText(station, points, page.stem().string(), endpoint);
     } catch (const std::out_of_range& e) {
-        throw DocumentWriteError(DocumentWriteStep::Compose,
-                                 "Cannot write " + page.string() + ": " + e.what());
+        throw DocumentWriteError(DocumentWriteStep::Compose, page, e.what());
     }
     WriteDocument(page, text);
 }

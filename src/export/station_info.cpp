@@ -1,5 +1,6 @@
 #include "export/station_info.h"
 
+#include "readers/format_sizes.h"
 #include "store/misc_lib.h"
 #include "store/text_stream.h"
 
@@ -33,7 +34,7 @@ std::optional<StationInfo> ReadStationInfo(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec))
         return std::nullopt;
-    TextStream text(file);
+    TextStream text(file, MaxStationFileBytes);
     StationInfo station;
     while (!text.AtEnd()) {
         StoreEntry(text.ReadRestOfLine(), station);

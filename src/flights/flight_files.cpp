@@ -2,7 +2,6 @@
 
 #include "store/code_page.h"
 #include "store/misc_lib.h"
-#include "store/text_stream.h"
 
 #include <array>
 #include <system_error>
@@ -161,14 +160,6 @@ std::string FolderWithSeparator(const fs::path& folder) {
     if (text.empty() || text.back() != '/')
         text += '/';
     return text;
-}
-
-std::vector<std::string> ReadTextLines(const fs::path& file) {
-    TextStream text(file);
-    std::vector<std::string> lines;
-    while (!text.AtEnd())
-        lines.push_back(text.ReadTextLine());
-    return lines;
 }
 
 } // namespace vkt

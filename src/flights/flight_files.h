@@ -78,8 +78,4 @@ std::filesystem::path ResolveFolderCase(const std::filesystem::path& folder);
 // The folder with one trailing "/", as the dialogs and DataFolder hold it.
 std::string FolderWithSeparator(const std::filesystem::path& folder);
 
-// The lines of a text file as list-box lines, undecoded; a final line end adds no line.
-// Throws InOutError when the file cannot be read.
-std::vector<std::string> ReadTextLines(const std::filesystem::path& file);
-
 } // namespace vkt

@@ -1,13 +1,25 @@
 #include "readers/binary_file.h"
 
+#include "store/errors.h"
+#include "store/regular_file.h"
+
 #include <cerrno>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace vkt {
 
-BinaryFile::BinaryFile(const std::filesystem::path& file)
-    : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
+BinaryFile::BinaryFile(const std::filesystem::path& file) {
+    try {
+        fd_ = OpenRegularFile(file);
+    } catch (const InOutError&) {
+        fd_ = -1; // read as a file that cannot be opened: never waited on
+    }
+}
+
+void BinaryFile::RefuseLargerThan(const std::filesystem::path& file,
+                                  std::uintmax_t maxBytes) const {
+    vkt::RefuseLargerThan(fd_, file, maxBytes);
+}
 
 BinaryFile::~BinaryFile() {
     if (fd_ >= 0)

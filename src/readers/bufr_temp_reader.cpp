@@ -1,11 +1,12 @@
 #include "readers/bufr_temp_reader.h"
 
+#include "readers/binary_file.h"
 #include "store/errors.h"
+#include "store/regular_file.h"
 
 #include <eccodes.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -110,17 +111,21 @@ std::optional<std::string_view> FramedMessage(std::string_view bytes) {
     return std::nullopt;
 }
 
+// A FIFO or a device under the message's name is named, and never opened (BinaryFile
+// checks the open file again).
 std::optional<std::string> FileBytes(const fs::path& file) {
     std::error_code error;
+    if (fs::exists(file, error) && !fs::is_regular_file(file, error))
+        throw InOutError(NotRegularFileMessage(file));
     const std::uintmax_t size = fs::file_size(file, error);
-    std::ifstream in(file, std::ios::binary);
-    if (error || !in)
+    BinaryFile in(file);
+    if (error || !in.IsOpen())
         return std::nullopt;
     std::string bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(size, LongestFile)), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad())
+    const std::ptrdiff_t read = in.Read(bytes.data(), bytes.size());
+    if (read < 0)
         return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    bytes.resize(static_cast<std::size_t>(read));
     return bytes;
 }
 struct HandleDeleter {

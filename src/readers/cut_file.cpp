@@ -1,13 +1,17 @@
 #include "readers/cut_file.h"
 
+#include "store/errors.h"
+#include "store/regular_file.h"
+
 #include <algorithm>
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vkt {
 
 namespace {
 
-constexpr std::streamoff TailBytes = 4096; // enough to hold the last line of a level table
+constexpr off_t TailBytes = 4096; // enough to hold the last line of a level table
 constexpr char DosEndOfFile = '\x1a';
 
 bool IsLineEnd(char c) {
@@ -20,17 +24,27 @@ bool IsNoText(char c) {
 
 } // namespace
 
+// Only a regular file is looked at (OpenRegularFile): a FIFO under a level file's name is
+// never waited on.
 bool EndsInsideALine(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in)
+    int fd = -1;
+    try {
+        fd = OpenRegularFile(file);
+    } catch (const InOutError&) {
+        return false; // the reader names it
+    }
+    if (fd < 0)
         return false;
-    const std::streamoff size = in.tellg();
-    if (size <= 0)
-        return false;
-    const std::streamoff length = std::min(size, TailBytes);
-    std::string tail(static_cast<std::size_t>(length), '\0');
-    in.seekg(size - length);
-    if (!in.read(tail.data(), length))
+    struct stat status {};
+    std::string tail;
+    if (::fstat(fd, &status) == 0 && status.st_size > 0) {
+        const off_t length = std::min<off_t>(status.st_size, TailBytes);
+        tail.resize(static_cast<std::size_t>(length));
+        if (::pread(fd, tail.data(), tail.size(), status.st_size - length) != length)
+            tail.clear();
+    }
+    ::close(fd);
+    if (tail.empty())
         return false;
     const auto lastLineEnd = std::find_if(tail.rbegin(), tail.rend(), IsLineEnd);
     return !std::all_of(tail.rbegin(), lastLineEnd, IsNoText);

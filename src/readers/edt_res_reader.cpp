@@ -3,6 +3,7 @@
 #include "readers/cut_file.h"
 
 #include "readers/binary_file.h"
+#include "readers/format_sizes.h"
 #include "store/dat_file.h"
 
 #include <algorithm>
@@ -99,7 +100,10 @@ bool ReadEdtLevels(SoundingStore& store, OperatorPort&, const std::filesystem::p
     store.SecondaryDewPoints.Clear(); // the format gives no dew point
     BinaryFile edt(file);
     std::vector<unsigned char> buffer(EdtRecordsPerRead * sizeof(LevelRecord));
-    if (!edt.IsOpen() || edt.Read(buffer.data(), EdtHeaderSize) != std::ptrdiff_t{EdtHeaderSize})
+    if (!edt.IsOpen())
+        return false;
+    edt.RefuseLargerThan(file, MaxLevelFileBytes);
+    if (edt.Read(buffer.data(), EdtHeaderSize) != std::ptrdiff_t{EdtHeaderSize})
         return false;
     ReserveForFile(store.SecondaryLevels, file);
     int index = 0;

@@ -13,7 +13,8 @@ namespace vkt {
 
 // Fills SecondaryLevels and SecondaryLastWindLevel (-1 without a wind level); true when
 // the whole file was read, false on any error (the complete records stay and the index
-// keeps its old value).
+// keeps its old value). A file larger than any level file (MaxLevelFileBytes) is not
+// read: InOutError names it with its size.
 bool ReadEdtLevels(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file);
 
 // Fills SecondaryCrd; true when every record was processed, false on any error

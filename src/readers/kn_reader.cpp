@@ -2,6 +2,7 @@
 #include "readers/file_finding.h"
 
 #include "readers/fixed_columns.h"
+#include "readers/format_sizes.h"
 #include "readers/record_room.h"
 #include "store/misc_lib.h"
 #include "store/text_stream.h"
@@ -51,7 +52,7 @@ float KnAngle(double counts) {
 bool ReadKnLevels(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file) {
     store.SecondaryLevels.Clear();
     store.SecondaryDewPoints.Clear(); // the format gives no dew point
-    TextStream text(file);
+    TextStream text(file, MaxLevelFileBytes);
     RecordRoom room(file, text);
     int count = 0;
     int lastWind = 0;

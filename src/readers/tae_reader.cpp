@@ -2,6 +2,7 @@
 
 #include "readers/file_finding.h"
 #include "readers/fixed_columns.h"
+#include "readers/format_sizes.h"
 #include "readers/line_search.h"
 #include "readers/record_room.h"
 #include "store/errors.h"
@@ -268,7 +269,7 @@ private:
 bool ReadTaeAvkAp(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
                   LevelTarget target) {
     ClearTarget(store, target);
-    TextStream text(file);
+    TextStream text(file, MaxLevelFileBytes);
     LevelSink sink(store, target, RecordRoom(file, text), file);
     if (!FindHeader(text, AvkApHeader)) {
         // the last-wind-level index keeps its value
@@ -281,7 +282,7 @@ bool ReadTaeAvkAp(SoundingStore& store, OperatorPort& port, const std::filesyste
 bool ReadTaeMarlVektor(SoundingStore& store, OperatorPort& port, const std::filesystem::path& file,
                        LevelTarget target) {
     ClearTarget(store, target);
-    TextStream text(file);
+    TextStream text(file, MaxLevelFileBytes);
     LevelSink sink(store, target, RecordRoom(file, text), file);
     if (!FindHeader(text, MarlVektorHeader)) {
         port.fileMessage(TaeNoHeaderMessage, FirstLineFinding(file, MarlVektorNoHeader));

@@ -13,6 +13,15 @@ inline bool IsUtf8ContinuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
+// At most maxBytes of a UTF-8 text, cut before a character that would not fit whole.
+inline std::string_view CutAtCharacter(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes)
+        return text;
+    while (maxBytes > 0 && IsUtf8ContinuationByte(text[maxBytes]))
+        --maxBytes;
+    return text.substr(0, maxBytes);
+}
+
 // One open conversion (an iconv handle), reused for every text of a file and closed with
 // the object, also on the way out of an exception. A character without a form in the
 // target code page, and a broken sequence, become '?'.

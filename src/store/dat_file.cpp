@@ -1,5 +1,7 @@
 #include "store/dat_file.h"
 
+#include "store/regular_file.h"
+
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -27,7 +29,7 @@ bool ReadExactly(int fd, void* buffer, std::size_t size, off_t at) {
 std::unique_ptr<t_Dat_File> t_Dat_File::Create(const std::string& fileName) {
     std::unique_ptr<t_Dat_File> f(new t_Dat_File);
     f->FileName = fileName.substr(0, 255);
-    f->fd_ = ::open(f->FileName.c_str(), O_RDONLY | O_CLOEXEC);
+    f->fd_ = OpenRegularFile(f->FileName);
     if (f->fd_ < 0)
         throw std::runtime_error(f->FileName);
     unsigned char size[2];
@@ -128,7 +130,11 @@ void t_Dat_File::ExportText(const std::string& textFileName, const RecordWriter&
 
 void t_Dat_File::Reopen() {
     Close();
-    fd_ = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
+    try {
+        fd_ = OpenRegularFile(FileName);
+    } catch (const std::exception&) {
+        fd_ = -1; // turned into something else since it was opened: it is closed
+    }
     isOpen_ = fd_ >= 0;
 }
 

@@ -2,10 +2,11 @@
 
 #include "store/errors.h"
 #include "store/misc_lib.h"
+#include "store/regular_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace vkt {
@@ -38,10 +39,17 @@ std::string Quoted(std::string_view token) {
 
 } // namespace
 
-TextStream::TextStream(const std::filesystem::path& file) : path_(file.string()) {
-    fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+TextStream::TextStream(const std::filesystem::path& file, std::uintmax_t maxBytes)
+    : path_(file.string()) {
+    fd_ = OpenRegularFile(file);
     if (fd_ < 0)
         throw InOutError("Cannot open file '" + path_ + "': " + std::strerror(errno));
+    try {
+        RefuseLargerThan(fd_, file, maxBytes);
+    } catch (...) {
+        ::close(fd_);
+        throw;
+    }
     buf_.resize(BufferSize);
 }
 
@@ -163,7 +171,7 @@ void TextStream::ReadRestOfLine(std::string& out) {
         std::size_t len = 0;
         while (pos_ + len < end_ && !IsLineEnd(start[len]))
             ++len;
-        out.append(start, len);
+        out.append(start, std::min(len, MaxLineLength - std::min(out.size(), MaxLineLength)));
         pos_ += len;
         if (pos_ < end_)
             break;
@@ -196,8 +204,8 @@ void TextStream::ReadTextLine(std::string& line) {
         const std::size_t len =
             lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : avail;
         const std::size_t before = line.size();
-        line.append(start, len);
-        if (std::memchr(line.data() + before, CR, len))
+        line.append(start, std::min(len, MaxLineLength - std::min(before, MaxLineLength)));
+        if (std::memchr(line.data() + before, CR, line.size() - before))
             std::erase(line, CR);
         pos_ += len;
         if (lf) {
@@ -205,6 +213,22 @@ void TextStream::ReadTextLine(std::string& line) {
             break;
         }
     }
+}
+
+std::uint64_t TextStream::SkipCountingLines() {
+    std::uint64_t lines = 0;
+    bool partLine = false;
+    while (Available(1)) {
+        const char* p = buf_.data() + pos_;
+        const char* const end = buf_.data() + end_;
+        while (const void* lf = std::memchr(p, LF, static_cast<std::size_t>(end - p))) {
+            ++lines;
+            p = static_cast<const char*>(lf) + 1;
+        }
+        partLine = p != end;
+        pos_ = end_;
+    }
+    return lines + (partLine ? 1 : 0);
 }
 
 bool TextStream::AtEnd() {

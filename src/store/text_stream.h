@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,10 @@ namespace vkt {
 
 class TextStream {
 public:
-    // Opens the file read-only; throws InOutError when it cannot be opened.
-    explicit TextStream(const std::filesystem::path& file);
+    // Opens the file read-only; throws InOutError when it cannot be opened, is not a
+    // regular file (OpenRegularFile) or holds more than maxBytes.
+    explicit TextStream(const std::filesystem::path& file,
+                        std::uintmax_t maxBytes = std::numeric_limits<std::uintmax_t>::max());
     // Reads from a copy of the given bytes (tests and fuzzing).
     static TextStream FromBytes(std::string_view bytes);
 
@@ -34,14 +37,20 @@ public:
     std::string ReadChars(std::size_t n);
     // One character; a line end yields its CR, then its LF. At the end: Ctrl-Z (26).
     char ReadChar();
-    // Everything up to the line end, which is not consumed.
+    // Everything up to the line end, which is not consumed; of a line longer than
+    // MaxLineLength only its first MaxLineLength bytes are kept, the rest is passed over.
     std::string ReadRestOfLine();
     void ReadRestOfLine(std::string& line); // the same, reusing the caller's string
     // Discards everything up to and including the next line end.
     void SkipLine();
-    // Characters until LF or the end of the file; every CR dropped; LF consumed.
+    // Characters until LF or the end of the file; every CR dropped; LF consumed. A line
+    // is kept up to MaxLineLength bytes, as by ReadRestOfLine.
     std::string ReadTextLine();
     void ReadTextLine(std::string& line); // the same, reusing the caller's string
+
+    // Passes over the rest of the file and gives the number of lines it held, as
+    // ReadTextLine would have read them.
+    std::uint64_t SkipCountingLines();
 
     // Bytes read past so far (not counting what is buffered ahead).
     std::uint64_t BytesConsumed() const { return discarded_ + pos_; }
@@ -51,6 +60,9 @@ public:
     bool AtLineEndIgnoringBlanks();
 
     static constexpr std::size_t BufferSize = 1 << 16;
+    // No line of any archive file comes near this; a file without line ends (zeros,
+    // a binary file under a text file's name) is read in constant memory.
+    static constexpr std::size_t MaxLineLength = 1 << 16;
 
 private:
     TextStream() = default;

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace vkt {
@@ -14,6 +16,7 @@ namespace {
 
 using namespace archive_test;
 using Json = nlohmann::json;
+namespace fs = std::filesystem;
 
 class CliScan : public ::testing::Test {
 protected:
@@ -88,6 +91,49 @@ TEST_F(CliScan, RefusesAnUnusableCommandLine) {
         EXPECT_EQ(run.exitCode, 2) << arguments[1];
         EXPECT_NE(run.err, "");
     }
+}
+
+// Numbers in their shortest form at the precision the table promises: no "56.0" for a
+// count, no single-precision noise ("6.800000190734863") for a pressure.
+TEST_F(CliScan, NumbersAreWrittenInTheirShortestForm) {
+    const ProgramRun run = Run({"--scan", Folder(), "--recursive", "--json", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::regex wholeWithFraction(R"re("(levels|rawSamples|station|cape)": -?[0-9]+\.)re");
+    const std::regex noisyTenth(R"re("(lowestPressure|tropopausePressure|maxWindSpeed)": )re"
+                                R"re(-?[0-9]+\.[0-9][0-9])re");
+    EXPECT_FALSE(std::regex_search(run.out, wholeWithFraction)) << run.out.substr(0, 800);
+    EXPECT_FALSE(std::regex_search(run.out, noisyTenth)) << run.out.substr(0, 800);
+    const Json json = Json::parse(run.out);
+    EXPECT_TRUE(std::any_of(json.begin(), json.end(),
+                            [](const Json& entry) { return entry["lowestPressure"].is_number(); }));
+}
+
+// A name that is not UTF-8 comes out so that its bytes can be had back: each stray byte
+// and each "%" as %XX; the CSV is valid UTF-8 throughout.
+TEST_F(CliScan, ANameThatIsNotUtf8GivesBackItsBytes) {
+    fs::copy_file(archive_.Path(MarlYearEnd), archive_.Path("20081231-0631\xE9%.TAE03"));
+    const ProgramRun run = Run({"--scan", Folder(), "--json", "-"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    bool found = false;
+    for (const Json& entry : Json::parse(run.out))
+        found = found || entry["name"] == "20081231-0631%E9%25.TAE03";
+    EXPECT_TRUE(found) << run.out.substr(0, 400);
+    const std::string csv = (output_.Path() / "all.csv").string();
+    ASSERT_EQ(Run({"--scan", Folder(), "--csv", csv}).exitCode, 0);
+    EXPECT_NE(output_.Read("all.csv").find("20081231-0631%E9%25.TAE03"), std::string::npos);
+}
+
+// What the scan leaves out is named once on standard error; the entries are written.
+TEST_F(CliScan, AnUnusableCacheIsNamedOnceOnStandardError) {
+    fs::create_directories(cache_.Path() / "vktarchive" / "archive.sqlite3");
+    const ProgramRun run = Run({"--scan", Folder(), "--json", "-"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(Json::parse(run.out).size(), 11u) << "every flight of the folder, read";
+    const std::string named = "vktarchive-cli: --scan: Кэш архива " +
+                              (cache_.Path() / "vktarchive" / "archive.sqlite3").string() +
+                              " не открыт";
+    EXPECT_TRUE(run.err.starts_with(named)) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
 TEST_F(CliScan, WritesTheFlightsAsOneIgra2FileAndNamesEachFlightLeftOut) {

@@ -1,10 +1,12 @@
 // End-to-end runs of the built vktarchive-cli on copies of the fixture flights.
+#include "full_disk.h"
 #include "temp_folder.h"
 #include "tool_run.h"
 #include "version/vkt_version.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace vkt {
 namespace {
@@ -178,6 +180,108 @@ TEST_F(Cli, DataExportsWriteTheFilesGivenAndReportTheirItems) {
     EXPECT_TRUE(fs::is_regular_file(out / "track.gpx"));
     EXPECT_TRUE(fs::is_regular_file(out / "flight.nc"));
     EXPECT_FALSE(fs::exists(out / "early.gpx"));
+}
+
+// An export that cannot be written is a failure of the run: status 3, the file and the
+// system's reason on standard error, the earlier file of that name as it was, nothing
+// left beside it.
+TEST_F(Cli, AnExportThatCannotBeWrittenExitsThreeWithTheSystemsReason) {
+    FullDisk full;
+    const fs::path out = output_.Path();
+    fs::create_directory(out / "folder.csv");
+    const struct {
+        std::string command;
+        fs::path target;
+        std::string reason;
+    } cases[] = {
+        {"--export-levels-csv", out / "folder.csv", "Is a directory"},
+        {"--export-gpx", out / "missing" / "track.gpx", "No such file or directory"},
+        {"--export-netcdf", full.Path() / "flight.nc", "No space left on device"},
+        {"--export-levels-csv", full.Path() / "levels.csv", "No space left on device"},
+    };
+    for (const auto& c : cases) {
+        if (c.reason == "No space left on device" && full.Unavailable())
+            continue;
+        if (c.target.parent_path() == full.Path())
+            full.WriteBeforeFull(c.target.filename(), "earlier");
+        const CliRun run = Run({"--kind", "2", "--primary", Flight("marl/20081231-0630.TAE03"),
+                                c.command, c.target.string()});
+        EXPECT_EQ(run.exitCode, 3) << c.command << " " << run.err;
+        EXPECT_TRUE(run.err.starts_with("vktarchive-cli: Cannot write " + c.target.string()) &&
+                    run.err.ends_with(": " + c.reason + "\n"))
+            << run.err;
+        if (c.target.parent_path() == full.Path()) {
+            EXPECT_EQ(ReadFileBytes(c.target), "earlier");
+        }
+    }
+    for (const auto& entry : fs::directory_iterator(full.Unavailable() ? out : full.Path()))
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path();
+}
+
+// The window shows the same failure in Russian, and the JSON keeps it among the errors.
+TEST_F(Cli, AFailedExportIsAnErrorOfTheSessionInTheOperatorsWords) {
+    const fs::path target = output_.Path() / "missing" / "A.csv";
+    const CliRun run = Run({"--kind", "2", "--primary", Flight("marl/20081231-0630.TAE03"),
+                            "--export-levels-csv", target.string(), "--json", "-"});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.json()["errors"],
+              Json::array({"Не удалось сохранить " + target.string() + ": папка не существует"}));
+}
+
+// The command line's own outputs on a full disk: status 2, the earlier file kept.
+TEST_F(Cli, OutputsOnAFullDiskKeepTheEarlierFile) {
+    FullDisk full;
+    if (full.Unavailable())
+        GTEST_SKIP() << *full.Unavailable();
+    const fs::path json = full.WriteBeforeFull("session.json", "{}");
+    const CliRun run = Run({"--kind", "2", "--primary", Flight("marl/20081231-0630.TAE03"),
+                            "--json", json.string(), "--csv", (full.Path() / "csv").string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err,
+              "vktarchive-cli: Cannot write " + json.string() + ": No space left on device\n");
+    EXPECT_EQ(ReadFileBytes(json), "{}");
+    const CliRun csv = Run({"--kind", "2", "--primary", Flight("marl/20081231-0630.TAE03"), "--csv",
+                            (full.Path() / "csv").string()});
+    EXPECT_EQ(csv.exitCode, 2);
+    EXPECT_NE(csv.err.find("No space left on device"), std::string::npos) << csv.err;
+    for (const auto& entry : fs::recursive_directory_iterator(full.Path()))
+        if (entry.is_regular_file() && entry.path().filename() != "filler" && entry.path() != json)
+            ADD_FAILURE() << "left behind: " << entry.path();
+}
+
+// The help, which the manual page is made from, names each option's argument and the
+// exit statuses.
+TEST_F(Cli, HelpNamesTheArgumentsAndTheExitStatuses) {
+    const CliRun run = Run({"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* text : {"--kind N", "--primary PATH", "--export-gpx FILE", "--json FILE",
+                             "--csv DIR", "--scan DIR", "--from YYYY-MM-DD", "--jobs N",
+                             "Exit status: 0", "3 when an export of a command"})
+        EXPECT_NE(run.out.find(text), std::string::npos) << text;
+}
+
+// A FIFO and a link into /proc among a flight's files: the load and the scan end, and
+// each names the file instead of waiting on it for ever.
+TEST_F(Cli, SpecialFilesOfAFlightAreNamedNotWaitedOn) {
+    const fs::path kn = Flight("marl/20081231-0630.KN04");
+    const fs::path info = Flight("marl/20081231-0630.info");
+    fs::remove(kn);
+    fs::remove(info);
+    ASSERT_EQ(::mkfifo(kn.c_str(), 0600), 0);
+    // The kernel's log, which never ends; where it is missing, another file of /proc.
+    fs::create_symlink(fs::exists("/proc/kmsg") ? "/proc/kmsg" : "/proc/self/status", info);
+    const std::string cli = "timeout 60 '" VKT_BIN_DIR "/vktarchive-cli' ";
+    const ToolRun load = RunTool(cli + "--kind 2 --primary '" + Flight("marl/20081231-0630.TAE03") +
+                                 "' --json - 2>/dev/null");
+    ASSERT_NE(load.exitCode, 124) << "the load waited on a special file";
+    EXPECT_EQ(Json::parse(load.out)["errors"], Json::array({kn.string() + " не обычный файл"}));
+    const ToolRun scan = RunTool("XDG_CACHE_HOME='" + output_.Path().string() + "' " + cli +
+                                 "--scan '" + Flight("marl") + "' --json - 2>/dev/null");
+    ASSERT_EQ(scan.exitCode, 0) << "the scan waited on a special file";
+    bool named = false;
+    for (const Json& entry : Json::parse(scan.out))
+        named = named || entry["error"] == info.string() + " не обычный файл";
+    EXPECT_TRUE(named) << scan.out.substr(0, 600);
 }
 
 TEST_F(Cli, ExchangeFormatsAreWrittenAndTheMessageIsReadBackAsTheSecondary) {

@@ -1,6 +1,8 @@
 #include "flight_session.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vkt {
 namespace {
@@ -341,6 +343,18 @@ TEST(SessionSettings, AreNormalisedWhenTheSessionStarts) {
     EXPECT_EQ(session.FileKind(), FileKind::AvkAp);
     EXPECT_EQ(session.SmoothVAscDelay(), 580);
     EXPECT_EQ(session.Settings().StaticMapEndpoint, DefaultStaticMapEndpoint);
+}
+
+// A FIFO chosen as the flight's level file: the load names it and ends, never waiting on
+// it (a read that waited would end the test program by its alarm).
+TEST_F(PrimaryLoad, AFifoChosenAsTheLevelFileIsNamedNotWaitedOn) {
+    const std::filesystem::path level = Flight("marl/20081231-0630.TAE03");
+    std::filesystem::remove(level);
+    ASSERT_EQ(::mkfifo(level.c_str(), 0600), 0);
+    ::alarm(20);
+    session_->OpenPrimary(level, FileKind::MarlVektor);
+    ::alarm(0);
+    EXPECT_THAT(port_.errors, ::testing::Contains(level.string() + " не обычный файл"));
 }
 
 } // namespace

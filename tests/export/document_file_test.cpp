@@ -1,12 +1,17 @@
 #include "export/document_file.h"
 
+#include "full_disk.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vkt {
 namespace {
@@ -101,6 +106,64 @@ TEST(WriteDocument, NewDocumentIsReadableLikeAnyNewFile) {
     EXPECT_EQ(fs::status(folder.Path() / "A.kml").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                   fs::perms::others_read);
+}
+
+// A run killed while it wrote leaves its temporary file; the next write of that name
+// removes it. A temporary file of a writer that still runs, and files of other names, stay.
+TEST(WriteDocument, RemovesTheTemporaryFilesOfAKilledRun) {
+    TempFolder folder;
+    const pid_t killed = ::fork();
+    if (killed == 0)
+        ::_exit(0);
+    ::waitpid(killed, nullptr, 0);
+    const std::string dead = std::to_string(killed);
+    const std::string living = std::to_string(::getppid());
+    const std::string kept[] = {".A.kml." + living + "-abcdefgh.tmp",
+                                ".B.kml." + dead + "-abcdefgh.tmp", ".A.kml.x-abcdefgh.tmp",
+                                "A.kml." + dead + "-abcdefgh.tmp"};
+    folder.Write(".A.kml." + dead + "-abcdefgh.tmp", "cut");
+    for (const std::string& name : kept)
+        folder.Write(name, "other");
+    WriteDocument(folder.Path() / "A.kml", "whole");
+    EXPECT_EQ(folder.Read("A.kml"), "whole");
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(folder.Path() / name)) << name;
+    EXPECT_FALSE(fs::exists(folder.Path() / (".A.kml." + dead + "-abcdefgh.tmp")));
+}
+
+TEST(WriteDocument, TheFailureInTheOperatorsWordsNamesTheFileAndTheReason) {
+    const struct {
+        int systemError;
+        const char* reason;
+    } cases[] = {
+        {ENOSPC, "нет места на диске"},    {EDQUOT, "превышена дисковая квота"},
+        {EROFS, "диск только для чтения"}, {EACCES, "нет доступа"},
+        {EISDIR, "на этом месте папка"},   {ENOENT, "папка не существует"},
+    };
+    for (const auto& c : cases) {
+        const DocumentWriteError error(DocumentWriteStep::Write, "/data/A.kml",
+                                       std::strerror(c.systemError), c.systemError);
+        EXPECT_EQ(RussianWriteFailure(error),
+                  std::string("Не удалось сохранить /data/A.kml: ") + c.reason);
+        EXPECT_EQ(error.what(),
+                  std::string("Cannot write /data/A.kml: ") + std::strerror(c.systemError));
+    }
+}
+
+TEST(WriteDocument, AFullDiskIsNamedAndTheEarlierDocumentKept) {
+    FullDisk full;
+    if (full.Unavailable())
+        GTEST_SKIP() << *full.Unavailable();
+    const fs::path target = full.WriteBeforeFull("A.nc", "earlier");
+    try {
+        WriteDocument(target, std::string(1 << 20, 'n'));
+        ADD_FAILURE() << "written on a full disk";
+    } catch (const DocumentWriteError& error) {
+        EXPECT_EQ(error.SystemError(), ENOSPC);
+        EXPECT_EQ(RussianWriteFailure(error),
+                  "Не удалось сохранить " + target.string() + ": нет места на диске");
+    }
+    EXPECT_EQ(ReadFileBytes(target), "earlier");
 }
 
 } // namespace

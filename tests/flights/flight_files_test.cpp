@@ -76,20 +76,6 @@ TEST(FlightFileLookUp, FolderComponentsResolveWhateverTheirCase) {
     EXPECT_EQ(ResolveFolderCase(folder.Path() / "ARCH" / "NONE"), folder.Path() / "ARCH" / "NONE");
 }
 
-TEST(FlightTextLines, LinesOfAnyLineEnd) {
-    TempFolder folder;
-    folder.Write("crlf.TAE3", "one\r\ntwo\r\n");
-    folder.Write("lf.TAE3", "one\ntwo");
-    folder.Write("empty.TAE3", "");
-    folder.Write("blank.TAE3", "\r\n");
-    const std::vector<std::string> two{"one", "two"};
-    EXPECT_EQ(ReadTextLines(folder.Path() / "crlf.TAE3"), two);
-    EXPECT_EQ(ReadTextLines(folder.Path() / "lf.TAE3"), two);
-    EXPECT_TRUE(ReadTextLines(folder.Path() / "empty.TAE3").empty());
-    EXPECT_EQ(ReadTextLines(folder.Path() / "blank.TAE3"), std::vector<std::string>{""});
-    EXPECT_THROW(ReadTextLines(folder.Path() / "missing.TAE3"), InOutError);
-}
-
 TEST(FlightFileNames, CharactersAreCodePoints) {
     EXPECT_EQ(FirstCharacters("ВЫПУСК", 3), "ВЫП");
     EXPECT_EQ(FirstCharacters("AB", 8), "AB");

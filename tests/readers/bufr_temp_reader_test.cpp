@@ -4,6 +4,7 @@
 #include "store/errors.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -87,6 +88,19 @@ TEST(BufrTempReader, AFileThatHoldsNoSoundingIsNamedWithItsFault) {
 TEST(BufrTempReader, AMissingFileIsAnInputError) {
     RecordingPort port;
     EXPECT_THROW(ReadBufrTemp(port, "/nonexistent/message.bufr"), InOutError);
+}
+
+TEST(BufrTempReader, AFifoUnderTheMessagesNameIsNamedNotWaitedOn) {
+    TempFolder folder;
+    const auto fifo = folder.Path() / "flight.bufr";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    RecordingPort port;
+    try {
+        ReadBufrTemp(port, fifo);
+        ADD_FAILURE() << "a FIFO was read";
+    } catch (const InOutError& error) {
+        EXPECT_EQ(error.what(), fifo.string() + " не обычный файл");
+    }
 }
 
 } // namespace

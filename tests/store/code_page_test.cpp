@@ -29,6 +29,19 @@ void operator delete(void* memory, std::size_t) noexcept {
 namespace vkt {
 namespace {
 
+TEST(CodePage, UTF8TextIsCutBeforeACharacterThatWouldNotFitWhole) {
+    const struct {
+        std::string_view text;
+        std::size_t room;
+        std::string_view kept;
+    } cases[] = {
+        {"abc", 5, "abc"}, {"abc", 2, "ab"}, {"жжж", 4, "жж"}, {"жжж", 3, "ж"},
+        {"aж", 2, "a"},    {"ж", 0, ""},     {"€x", 2, ""},    {"€x", 3, "€"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CutAtCharacter(c.text, c.room), c.kept) << c.text << " " << c.room;
+}
+
 TEST(CodePage, ConvertsArchiveTextToUtf8AndBack) {
     EXPECT_EQ(Cp1251ToUtf8("\xD3\xD0\xCE\xC2\xCD\xC5\xCC 12"), "УРОВНЕМ 12");
     EXPECT_EQ(Cp866ToUtf8("\x93\x90\x8E\x82\x8D\x85\x8C"), "УРОВНЕМ");

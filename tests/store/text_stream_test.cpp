@@ -102,6 +102,45 @@ TEST(TextStream, ReadsAcrossBufferBoundariesOfAFile) {
     EXPECT_EQ(last, "59999.5 -59999");
 }
 
+// A line without end (zeros, a binary file under a text name) is kept up to the longest
+// line, the rest passed over, and the next line is read as it is.
+TEST(TextStream, AnEndlessLineIsCutAndTheNextLineKept) {
+    const TempFolder folder;
+    const std::string endless(3 * TextStream::MaxLineLength + 17, '\0');
+    const auto path = folder.Write("zeros.TAE03", endless + "\r\nnext\r\n" + endless);
+    TextStream lines(path);
+    EXPECT_EQ(lines.ReadTextLine(), std::string(TextStream::MaxLineLength, '\0'));
+    EXPECT_EQ(lines.ReadTextLine(), "next");
+    EXPECT_EQ(lines.ReadTextLine().size(), TextStream::MaxLineLength);
+    EXPECT_TRUE(lines.AtEnd());
+    TextStream rest(path);
+    std::string line;
+    rest.ReadRestOfLine(line);
+    EXPECT_EQ(line.size(), TextStream::MaxLineLength);
+    rest.SkipLine();
+    EXPECT_EQ(rest.ReadRestOfLine(), "next");
+}
+
+TEST(TextStream, CountsTheLinesItPassesOver) {
+    const struct {
+        std::string bytes;
+        std::uint64_t lines;
+    } cases[] = {
+        {"", 0},       {"a", 1},      {"a\n", 1},
+        {"\n\n\n", 3}, {"a\r\nb", 2}, {std::string(TextStream::BufferSize - 1, 'x') + "\n\ny", 3},
+    };
+    for (const auto& c : cases) {
+        auto s = TextStream::FromBytes(c.bytes);
+        EXPECT_EQ(s.SkipCountingLines(), c.lines) << c.bytes.substr(0, 8);
+        EXPECT_TRUE(s.AtEnd());
+    }
+    const TempFolder folder;
+    auto s = TextStream(
+        folder.Write("empty-lines.txt", std::string(3 * TextStream::BufferSize, '\n') + "z"));
+    s.SkipLine();
+    EXPECT_EQ(s.SkipCountingLines(), 3 * TextStream::BufferSize);
+}
+
 TEST(TextStream, MissingFileRaisesTheInputError) {
     EXPECT_THROW(TextStream("/nonexistent/dir/file.TU"), InOutError);
 }

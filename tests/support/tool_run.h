@@ -2,6 +2,7 @@
 // what it printed on standard output.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,5 +30,12 @@ struct ProgramRun {
 // "out" and "err" of scratch.
 ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const TempFolder& scratch, const std::string& environment = {});
+
+// RunProgram without the shell, in an address space of at most memoryBytes
+// (setrlimit RLIMIT_AS): a program that needs more fails its allocation and ends
+// abnormally or with a failure status.
+ProgramRun RunProgramWithinMemory(const std::string& program,
+                                  const std::vector<std::string>& arguments,
+                                  const TempFolder& scratch, std::size_t memoryBytes);
 
 } // namespace vkt

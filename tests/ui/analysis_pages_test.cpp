@@ -4,6 +4,7 @@
 #include "diagram/analysis_words.h"
 #include "diagram/hodograph.h"
 #include "diagram/index_rows.h"
+#include "full_disk.h"
 #include "temp_folder.h"
 #include "tool_run.h"
 #include "ui/app/analysis_pages.h"
@@ -453,11 +454,13 @@ TEST_F(AnalysisPagesTest, ExportedDiagramAndHodographCarryTheChartsFooter) {
                50;
     };
     EXPECT_TRUE(bottomDiffers(out.Path() / "Diagram_emagram.png", [&](const auto& file) {
-        return Diagram().SaveImage(file, ExportWidth, ExportHeight, DiagramProjection::Emagram);
+        return static_cast<bool>(
+            Diagram().SaveImage(file, ExportWidth, ExportHeight, DiagramProjection::Emagram));
     }));
     const int side = std::min(ExportWidth, ExportHeight);
     EXPECT_TRUE(bottomDiffers(out.Path() / "Hodograph.png", [&](const auto& file) {
-        return window->Analysis().Diagram().Hodograph().SaveImage(file, side, side);
+        return static_cast<bool>(
+            window->Analysis().Diagram().Hodograph().SaveImage(file, side, side));
     }));
     // As text in a vector picture.
     const std::filesystem::path svg = out.Path() / "diagram.svg";
@@ -604,6 +607,48 @@ TEST_F(AnalysisPagesTest, ReportFromTheCommandLineWithoutAWindow) {
     const std::string unusable =
         "QT_QPA_PLATFORM=offscreen '" VKT_BIN_DIR "/vktarchive' --report >/dev/null 2>&1";
     EXPECT_EQ(WEXITSTATUS(std::system(unusable.c_str())), 2);
+}
+
+// "Печать..." into a file writes the PDF whole, and on a full disk keeps the earlier
+// file and names the reason.
+TEST_F(AnalysisPagesTest, PrintingIntoAFileWritesItWholeOrNamesWhyNot) {
+    LoadPrimary();
+    QPrinter printer;
+    printer.setResolution(96);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::filesystem::path pdf = archive.Path() / "printed.pdf";
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    window->Analysis().PrintReportOn(printer);
+    EXPECT_NE(PdfText(pdf).find("Уровни выпуска"), std::string::npos);
+    FullDisk full;
+    if (full.Unavailable())
+        GTEST_SKIP() << *full.Unavailable();
+    const std::filesystem::path kept = full.WriteBeforeFull("printed.pdf", "earlier");
+    printer.setOutputFileName(QString::fromStdString(kept.string()));
+    const qsizetype shown = boxes->Texts().size();
+    window->Analysis().PrintReportOn(printer);
+    EXPECT_EQ(ReadFileBytes(kept), "earlier");
+    ASSERT_EQ(boxes->Texts().size(), shown + 1);
+    EXPECT_EQ(boxes->Texts().back().toStdString(),
+              "Не удалось сохранить " + kept.string() + ": нет места на диске");
+}
+
+// A report that cannot be written ends the run with status 3 and the reason, and the
+// earlier report of that name is kept.
+TEST_F(AnalysisPagesTest, AReportOnAFullDiskKeepsTheEarlierOne) {
+    FullDisk full;
+    if (full.Unavailable())
+        GTEST_SKIP() << *full.Unavailable();
+    const std::filesystem::path pdf = full.WriteBeforeFull("report.pdf", "earlier");
+    const SaveOutcome saved = SaveReportPdf(pdf, window->Report(DiagramProjection::Emagram),
+                                            window->ReportChartPictures());
+    EXPECT_EQ(saved.Failure().toStdString(),
+              "Не удалось сохранить " + pdf.string() + ": нет места на диске");
+    const std::string command =
+        "QT_QPA_PLATFORM=offscreen '" VKT_BIN_DIR "/vktarchive' --report '" + pdf.string() +
+        "' --kind 2 '" + (archive.Path() / kPrimary).string() + "' >/dev/null 2>&1";
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 3);
+    EXPECT_EQ(ReadFileBytes(pdf), "earlier");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "charts/series_catalogue.h"
+#include "full_disk.h"
 #include "settings/configuration_file.h"
 #include "ui/app/chart_export_run.h"
 #include "ui/app/main_window.h"
@@ -78,6 +79,25 @@ TEST_F(ChartImageExportTest, AnUnknownExtensionOrAMissingFolderWritesNothing) {
     EXPECT_FALSE(SaveChartImage(*chart, folder.Path() / "chart.bmpx"));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "chart.bmpx"));
     EXPECT_FALSE(SaveChartImage(*chart, folder.Path() / "missing" / "chart.png"));
+}
+
+// On a full disk no format leaves a cut picture: the earlier file of the name stays and
+// the failure names the file and the reason in the operator's words.
+TEST_F(ChartImageExportTest, AFullDiskKeepsTheEarlierPictureAndSaysWhy) {
+    FullDisk full;
+    if (full.Unavailable())
+        GTEST_SKIP() << *full.Unavailable();
+    for (const char* name : {"chart.png", "chart.pdf", "chart.svg"}) {
+        const std::filesystem::path file = full.WriteBeforeFull(name, "earlier");
+        const SaveOutcome saved = SaveChartImage(*chart, file, QSize(1200, 800));
+        EXPECT_FALSE(saved) << name;
+        EXPECT_EQ(saved.Failure().toStdString(),
+                  "Не удалось сохранить " + file.string() + ": нет места на диске");
+        EXPECT_EQ(ReadFileBytes(file), "earlier") << name;
+    }
+    EXPECT_EQ(SaveChartImage(*chart, folder.Path() / "chart.bmpx").Failure().toStdString(),
+              "Не удалось сохранить " + (folder.Path() / "chart.bmpx").string() +
+                  ": рисунок сохраняется только в PNG, JPEG, PDF или SVG");
 }
 
 TEST_F(ChartImageExportTest, APngHasTheAskedSizeAndShowsTheSeries) {
@@ -247,6 +267,34 @@ TEST(ChartExportRun, WritesEveryChartWithDataOfTheFlight) {
     }
     EXPECT_FALSE(std::filesystem::exists(config.Path() / "vktarchive.CNFG"))
         << "a batch run leaves the viewer's configuration alone";
+}
+
+// Charts that cannot be written make the run fail with status 3, each named with its
+// reason, and no picture of the folder is cut.
+TEST(ChartExportRun, PicturesThatCannotBeWrittenFailTheRun) {
+    FullDisk full;
+    if (full.Unavailable())
+        GTEST_SKIP() << *full.Unavailable();
+    test::EnsureApplication();
+    TempFolder archive;
+    TempFolder config;
+    test::CopyFixtures("20081231-0630", archive.Path());
+    const auto earlier = full.WriteBeforeFull("ChrtTemp.png", "earlier");
+    const QStringList arguments{
+        QStringLiteral("vktarchive"),
+        QStringLiteral("--export-charts"),
+        QString::fromStdString(full.Path().string()),
+        QStringLiteral("--kind"),
+        QStringLiteral("2"),
+        QString::fromStdString((archive.Path() / "20081231-0630.TAE03").string())};
+    EXPECT_EQ(RunChartExport(arguments, config.Path() / "vktarchive.CNFG"), 3);
+    EXPECT_EQ(ReadFileBytes(earlier), "earlier");
+    for (const auto& entry : std::filesystem::directory_iterator(full.Path())) {
+        if (entry.path() != earlier && entry.path().filename() != "filler") {
+            EXPECT_FALSE(QImage(QString::fromStdString(entry.path().string())).isNull())
+                << entry.path();
+        }
+    }
 }
 
 TEST(ChartExportRun, LeavesTheUsersRecentFlightsAndGeometryAlone) {

@@ -1,4 +1,5 @@
 // "Сохранить все диаграммы...", its folder dialog answered by typing into its name field.
+#include "full_disk.h"
 #include "ui/app/main_window.h"
 #include "ui/charts/chart_context_menu.h"
 #include "ui/charts/chart_interactions.h"
@@ -116,6 +117,34 @@ TEST_F(SaveAllChartsTest, AFileOfTheSameNameIsReplacedOnlyAfterTheOperatorAgrees
     EXPECT_NE(Text(folder / "ChrtTemp.png"), "earlier");
     EXPECT_EQ(Text(folder / "notes.png"), "other");
     EXPECT_GT(PngFiles(folder).size(), 5u);
+}
+
+// The question lists every file the save will replace: the charts, the diagram in each
+// projection and the hodograph alike.
+TEST_F(SaveAllChartsTest, TheQuestionNamesEveryFileThatWillBeReplaced) {
+    SavedIntoTheArchiveBefore();
+    const std::filesystem::path folder = archive.Path() / "charts";
+    std::filesystem::create_directory(folder);
+    ASSERT_TRUE(SaveTyping("charts").isEmpty());
+    const std::vector<std::string> saved = PngFiles(folder);
+    ASSERT_NE(std::find(saved.begin(), saved.end(), "Hodograph.png"), saved.end());
+    const QStringList texts = SaveTyping(QString::fromStdString(folder.string()), false);
+    ASSERT_EQ(texts.size(), 1);
+    for (const std::string& file : saved)
+        EXPECT_TRUE(texts[0].contains(QString::fromStdString(file))) << file;
+}
+
+TEST_F(SaveAllChartsTest, PicturesThatCannotBeWrittenAreNamedWithTheReason) {
+    FullDisk full;
+    if (full.Unavailable())
+        GTEST_SKIP() << *full.Unavailable();
+    const QStringList texts = SaveTyping(QString::fromStdString(full.Path().string()));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].contains(QString::fromStdString("Не удалось сохранить " +
+                                                         (full.Path() / "ChrtTemp.png").string() +
+                                                         ": нет места на диске")))
+        << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("Hodograph.png: нет места на диске")));
 }
 
 } // namespace

@@ -23,6 +23,8 @@ TEST(ViewerInformation, HelpNamesEveryOption) {
     for (const char* option : {"--kind <N>", "--export-charts <DIR>", "--report <FILE>",
                                "--projection <NAME>", "--version", "FLIGHT"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    EXPECT_NE(run.out.find("[options] [FLIGHT]"), std::string::npos)
+        << "the window starts without a flight too";
 }
 
 } // namespace

@@ -37,6 +37,16 @@ const ExtraPageEntry kExtraPages[] = {
     {ExtraPage::tsCompare, "Сравнение", "Вторичный выпуск против первичного"},
 };
 
+// A print into a PDF file ("Печать в файл"): the report is composed in memory and the
+// file written whole or not at all, as "Отчёт в PDF..." writes it.
+bool PrintsToFile(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+}
+
+std::filesystem::path PdfFileOf(const QPrinter& printer) {
+    return printer.outputFileName().toStdString();
+}
+
 } // namespace
 
 AnalysisPages::AnalysisPages(AnalysisWindow window, QObject* parent)
@@ -113,8 +123,16 @@ void AnalysisPages::PrintReport() {
     QPrintPreviewDialog preview(&printer, &window_.frame);
     preview.setWindowTitle(QStringLiteral("Печать отчёта"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { window_.paintReport(*target); });
+            [this](QPrinter* target) { PrintReportOn(*target); });
     preview.exec();
+}
+
+void AnalysisPages::PrintReportOn(QPrinter& printer) {
+    if (!PrintsToFile(printer)) {
+        window_.paintReport(printer);
+    } else if (const SaveOutcome saved = window_.saveReportPdf(PdfFileOf(printer)); !saved) {
+        window_.port.message(saved.Failure().toStdString());
+    }
 }
 
 void AnalysisPages::SaveReport() {
@@ -125,10 +143,10 @@ void AnalysisPages::SaveReport() {
                                                       suggested, QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty())
         return;
-    if (window_.saveReportPdf(file.toStdString()))
+    if (const SaveOutcome saved = window_.saveReportPdf(file.toStdString()))
         RememberSaveFolder(std::filesystem::path(file.toStdString()).parent_path());
     else
-        window_.port.message(("Не удалось сохранить " + file).toStdString());
+        window_.port.message(saved.Failure().toStdString());
 }
 
 QMenu* AnalysisPages::BuildDiagramMenu() {
@@ -146,11 +164,11 @@ QMenu* AnalysisPages::BuildDiagramMenu() {
             ImageFileFilter());
         if (file.isEmpty())
             return;
-        if (diagram.SaveImage(file.toStdString(), 0, 0, std::nullopt,
-                              FlightFooter(window_.session)))
+        if (const SaveOutcome saved = diagram.SaveImage(file.toStdString(), 0, 0, std::nullopt,
+                                                        FlightFooter(window_.session)))
             RememberSaveFolder(std::filesystem::path(file.toStdString()).parent_path());
         else
-            window_.port.message(("Не удалось сохранить " + file).toStdString());
+            window_.port.message(saved.Failure().toStdString());
     });
     menu->addAction(QStringLiteral("Копировать данные"), &diagram, [&diagram] {
         QGuiApplication::clipboard()->setText(diagram.VisibleLevelsText());
@@ -162,38 +180,41 @@ QMenu* AnalysisPages::BuildDiagramMenu() {
     return menu;
 }
 
-QStringList AnalysisPages::SavePictures(const std::filesystem::path& folder) const {
+std::vector<PagePicture> AnalysisPages::Pictures(const std::filesystem::path& folder) const {
     const int width = ExportWidth;
     const int height = ExportHeight;
-    QStringList written;
+    std::vector<PagePicture> pictures;
     const FlightAnalyses& analyses = window_.session.Analyses();
     if (!ExtraPageShown(ExtraPage::tsDiagram, analyses))
-        return written;
+        return pictures;
     const QString footer = FlightFooter(window_.session);
-    const auto save = [&](const std::filesystem::path& file, bool saved) {
-        if (saved)
-            written << PathText(file);
-    };
     AerologicalDiagramView& diagram = Diagram().Diagram();
     for (DiagramProjection projection : AllDiagramProjections) {
         const auto file = folder / ("Diagram_" + std::string(ProjectionKey(projection)) + ".png");
-        save(file, diagram.SaveImage(file, width, height, projection, footer));
+        pictures.push_back({file, [&diagram, file, width, height, projection, footer] {
+                                return diagram.SaveImage(file, width, height, projection, footer);
+                            }});
     }
     const HodographView& hodograph = Diagram().Hodograph();
     const int side = std::min(width, height);
-    save(folder / "Hodograph.png",
-         hodograph.SaveImage(folder / "Hodograph.png", side, side, footer));
+    const auto hodographFile = folder / "Hodograph.png";
+    pictures.push_back({hodographFile, [&hodograph, hodographFile, side, footer] {
+                            return hodograph.SaveImage(hodographFile, side, side, footer);
+                        }});
     if (ExtraPageShown(ExtraPage::tsCompare, analyses)) {
         const auto file = folder / "ChrtCompare.png";
         QCustomPlot& chart = Comparison().Chart();
-        save(file, SaveChartPicture(WithFooter(
+        pictures.push_back({file, [&chart, file, width, height, footer] {
+                                return SaveChartPicture(
+                                    WithFooter(
                                         [&chart](QCPPainter& painter, QSize size) {
                                             chart.toPainter(&painter, size.width(), size.height());
                                         },
                                         footer),
-                                    file, QSize(width, height), QStringLiteral("Сравнение")));
+                                    file, QSize(width, height), QStringLiteral("Сравнение"));
+                            }});
     }
-    return written;
+    return pictures;
 }
 
 } // namespace vkt

@@ -5,6 +5,9 @@
 // pages for the export of all charts.
 #pragma once
 
+#include "ui/charts/chart_window.h"
+#include "ui/shared/saved_file.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -17,6 +20,7 @@ class QAction;
 class QMenu;
 class QPagedPaintDevice;
 class QStatusBar;
+class QPrinter;
 class QTabWidget;
 class QWidget;
 
@@ -40,7 +44,7 @@ struct AnalysisWindow {
     QWidget& frame;
     QTabWidget& pages;
     std::function<bool(QPagedPaintDevice&)> paintReport;
-    std::function<bool(const std::filesystem::path&)> saveReportPdf;
+    std::function<SaveOutcome(const std::filesystem::path&)> saveReportPdf;
 };
 
 class AnalysisPages : public QObject {
@@ -60,11 +64,13 @@ public:
     // "Печать..." and "Отчёт в PDF..." (also for the menu tests).
     void PrintReport();
     void SaveReport();
+    // The report on the printer the print dialog set up; a print into a PDF file is
+    // written whole or not at all, its failure named.
+    void PrintReportOn(QPrinter& printer);
 
     // The diagram in each projection ("Diagram_emagram.png" ...), the hodograph and the
-    // comparison chart, those that have data, into the folder at the common export size;
-    // returns the files written.
-    QStringList SavePictures(const std::filesystem::path& folder) const;
+    // comparison chart, those that have data, into the folder at the common export size.
+    std::vector<PagePicture> Pictures(const std::filesystem::path& folder) const;
 
 private:
     void AddReportItems();

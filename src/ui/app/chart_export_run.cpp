@@ -32,10 +32,16 @@ int RunChartExport(const QStringList& arguments, const std::filesystem::path& co
         return 2;
     }
     BatchWindow batch(configFile, parser, kind);
-    const QStringList written = SaveAllCharts(
-        batch.Window().ChartCommands(), std::filesystem::path(parser.value(folder).toStdString()));
+    QStringList failures;
+    const QStringList written =
+        SaveAllCharts(batch.Window().ChartCommands(),
+                      std::filesystem::path(parser.value(folder).toStdString()), &failures);
     for (const QString& file : written)
         std::cout << file.toStdString() << '\n';
+    for (const QString& failure : failures)
+        std::cerr << failure.toStdString() << '\n';
+    if (!failures.isEmpty())
+        return ExportNotWrittenStatus;
     return written.isEmpty() ? 1 : 0;
 }
 

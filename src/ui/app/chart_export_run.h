@@ -13,7 +13,9 @@ bool IsChartExportRun(int argc, char** argv);
 // Before the application object exists: renders off-screen unless a platform is set.
 void PrepareChartExportRun();
 // Opens the flight as the primary flight and writes its charts to DIR; message boxes
-// are answered and their texts written to standard error. Returns the exit code.
+// are answered and their texts written to standard error. Returns the exit code: 0, 1
+// when no chart had data, ExportNotWrittenStatus when a picture could not be written
+// (each named with its reason on standard error).
 int RunChartExport(const QStringList& arguments, const std::filesystem::path& configFile);
 
 } // namespace vkt

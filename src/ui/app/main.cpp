@@ -52,7 +52,8 @@ StartOptions ParseArguments(const QStringList& arguments) {
                        "без неё та, что выбрана в окне последней."),
         QStringLiteral("NAME")));
     parser.addPositionalArgument(QStringLiteral("FLIGHT"),
-                                 QStringLiteral("Первичный выпуск, открываемый при запуске."));
+                                 QStringLiteral("Первичный выпуск, открываемый при запуске."),
+                                 QStringLiteral("[FLIGHT]"));
     parser.process(arguments);
     StartOptions options;
     bool isNumber = false;

@@ -126,15 +126,14 @@ void MainWindow::InstallTools() {
 }
 
 ChartWindow MainWindow::ChartCommands() {
-    return {*session_,
-            charts_,
-            port_,
-            *statusBar(),
-            *this,
-            *pages_,
-            [this](const std::filesystem::path& folder) {
-                return analysisPages_->SavePictures(folder);
-            }};
+    return {
+        *session_,
+        charts_,
+        port_,
+        *statusBar(),
+        *this,
+        *pages_,
+        [this](const std::filesystem::path& folder) { return analysisPages_->Pictures(folder); }};
 }
 
 ArchiveWindow MainWindow::ArchiveParts() {

@@ -2,6 +2,7 @@
 
 #include "ui/app/batch_run.h"
 #include "ui/app/main_window.h"
+#include "ui/charts/chart_image_export.h"
 #include "ui/diagram/diagram_page.h"
 
 #include <QCommandLineParser>
@@ -99,9 +100,10 @@ int RunReport(const QStringList& arguments, const std::filesystem::path& configF
                   << " не прочитано ни одного уровня\n";
         return 1;
     }
-    if (!SaveReportPdf(file, content, window.ReportChartPictures())) {
-        std::cerr << "Не удалось записать " << file.string() << '\n';
-        return 1;
+    if (const SaveOutcome saved = SaveReportPdf(file, content, window.ReportChartPictures());
+        !saved) {
+        std::cerr << saved.Failure().toStdString() << '\n';
+        return ExportNotWrittenStatus;
     }
     std::cout << file.string() << '\n';
     return 0;

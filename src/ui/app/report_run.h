@@ -13,8 +13,8 @@ namespace vkt {
 // Whether the command line asks for the report.
 bool IsReportRun(int argc, char** argv);
 // Opens the flights without a window and writes the report; returns the exit code (0
-// written, 1 not written: no level read or the file could not be written, 2 unusable
-// arguments).
+// written, 1 not written: no level read, 2 unusable arguments, ExportNotWrittenStatus:
+// the file could not be written, the reason on standard error).
 int RunReport(const QStringList& arguments, const std::filesystem::path& configFile);
 
 } // namespace vkt

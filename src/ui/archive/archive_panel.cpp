@@ -340,10 +340,12 @@ void ArchivePanel::DayChosen(const QDate& day) {
         dated_->setChecked(true);
 }
 
-void ArchivePanel::ShowEntries(const std::vector<ArchiveEntry>& entries, bool cancelled) {
+void ArchivePanel::ShowEntries(const std::vector<ArchiveEntry>& entries, bool cancelled,
+                               const QStringList& problems) {
     progress_->hide();
     cancel_->hide();
     scanCancelled_ = cancelled;
+    scanProblems_ = problems;
     entries_->SetEntries(entries);
     ShowStatus();
     table_->resizeColumnsToContents();
@@ -366,7 +368,10 @@ void ArchivePanel::ShowStatus() {
         status += QStringLiteral(", с ошибками: %1").arg(damaged);
     if (scanCancelled_)
         status += QStringLiteral(" (просмотр прерван)");
+    for (const QString& problem : scanProblems_)
+        status += QStringLiteral("; ") + problem;
     status_->setText(status);
+    status_->setToolTip(scanProblems_.join(QLatin1Char('\n')));
 }
 
 void ArchivePanel::MarkFlightDays() {

@@ -98,7 +98,8 @@ private:
     void ApplyDateRange();
     void ApplyLaunchHours(const QString& text);
     void DayChosen(const QDate& day);
-    void ShowEntries(const std::vector<ArchiveEntry>& entries, bool cancelled);
+    void ShowEntries(const std::vector<ArchiveEntry>& entries, bool cancelled,
+                     const QStringList& problems);
     void ShowStatus();
     void MarkFlightDays();
     void WatchArchive();
@@ -110,6 +111,7 @@ private:
     std::filesystem::path folder_;
     bool recursive_ = false;
     bool scanCancelled_ = false;
+    QStringList scanProblems_;
     ArchiveTableModel* entries_;
     ArchiveFilterModel* rows_;
     ArchiveScanner* scanner_;

@@ -42,7 +42,10 @@ void ArchiveScanner::Start(const ArchiveScanOptions& options) {
                     return; // a later scan replaced this one
                 running_ = false;
                 poll_.stop();
-                emit Finished(scan->entries, scan->cancelled);
+                QStringList problems;
+                for (const ScanProblem& problem : scan->problems)
+                    problems << QString::fromStdString(ScanProblemText(problem));
+                emit Finished(scan->entries, scan->cancelled, problems);
             },
             Qt::QueuedConnection);
     });

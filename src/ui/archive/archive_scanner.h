@@ -9,6 +9,7 @@
 #endif
 
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 
 #include <atomic>
@@ -30,8 +31,10 @@ public:
 
 signals:
     void Progress(qulonglong done, qulonglong total);
-    // Direct connections only: the entries are in the archive's order.
-    void Finished(const std::vector<vkt::ArchiveEntry>& entries, bool cancelled);
+    // Direct connections only: the entries are in the archive's order; problems are the
+    // texts of what the scan left out or could not keep (ScanProblemText).
+    void Finished(const std::vector<vkt::ArchiveEntry>& entries, bool cancelled,
+                  const QStringList& problems);
 
 private:
     void Stop();

@@ -31,10 +31,10 @@ QMenu* NewChartContextMenu(const ChartWindow& window, ChartId chart, QWidget* pa
             &window.frame, QStringLiteral("Сохранить диаграмму"), proposed, ImageFileFilter());
         if (file.isEmpty())
             return;
-        if (SaveChartView(window, chart, file.toStdString()))
+        if (const SaveOutcome saved = SaveChartView(window, chart, file.toStdString()))
             RememberSaveFolder(std::filesystem::path(file.toStdString()).parent_path());
         else
-            window.port.message(("Не удалось сохранить " + file).toStdString());
+            window.port.message(saved.Failure().toStdString());
     });
     menu->addAction(QStringLiteral("Сохранить все диаграммы..."), parent,
                     [window] { SaveAllChartsAsked(window); });

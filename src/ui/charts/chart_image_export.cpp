@@ -8,7 +8,9 @@
 #include "ui/charts/fitted_footer.h"
 #include "ui/charts/track_view_3d.h"
 #include "ui/shared/path_text.h"
+#include "ui/shared/saved_file.h"
 
+#include <QBuffer>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <qcustomplot.h>
@@ -20,10 +22,11 @@ QString ImageFileFilter() {
     return QStringLiteral("PNG (*.png);;JPEG (*.jpg *.jpeg);;PDF (*.pdf);;SVG (*.svg)");
 }
 
-bool SaveChartPicture(const ChartDrawing& drawing, const std::filesystem::path& file, QSize size,
-                      const QString& title) {
-    const QString name = PathText(file);
-    const QString extension = QString::fromStdString(file.extension().string()).toLower();
+namespace {
+
+// The picture in the file's format, composed in memory; false when it could not be drawn.
+bool ComposePicture(const ChartDrawing& drawing, const QString& extension, QSize size,
+                    const QString& title, QBuffer& bytes) {
     QCPPainter painter;
     if (extension == QLatin1String(".png") || extension == QLatin1String(".jpg") ||
         extension == QLatin1String(".jpeg")) {
@@ -33,10 +36,10 @@ bool SaveChartPicture(const ChartDrawing& drawing, const std::filesystem::path& 
             return false;
         drawing(painter, size);
         painter.end();
-        return image.save(name, extension == QLatin1String(".png") ? "PNG" : "JPG");
+        return image.save(&bytes, extension == QLatin1String(".png") ? "PNG" : "JPG");
     }
     if (extension == QLatin1String(".pdf")) {
-        QPdfWriter pdf(name);
+        QPdfWriter pdf(&bytes);
         pdf.setResolution(72); // one point of the page for one pixel of the chart
         pdf.setTitle(title);
         pdf.setPageLayout(
@@ -48,19 +51,32 @@ bool SaveChartPicture(const ChartDrawing& drawing, const std::filesystem::path& 
         drawing(painter, size);
         return painter.end();
     }
-    if (extension == QLatin1String(".svg")) {
-        QSvgGenerator svg;
-        svg.setFileName(name);
-        svg.setSize(size);
-        svg.setViewBox(QRect(QPoint(), size));
-        svg.setTitle(title);
-        if (!painter.begin(&svg))
-            return false;
-        painter.setMode(QCPPainter::pmVectorized);
-        drawing(painter, size);
-        return painter.end();
-    }
-    return false;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&bytes);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(), size));
+    svg.setTitle(title);
+    if (!painter.begin(&svg))
+        return false;
+    painter.setMode(QCPPainter::pmVectorized);
+    drawing(painter, size);
+    return painter.end();
+}
+
+} // namespace
+
+SaveOutcome SaveChartPicture(const ChartDrawing& drawing, const std::filesystem::path& file,
+                             QSize size, const QString& title) {
+    const QString extension = QString::fromStdString(file.extension().string()).toLower();
+    if (!QStringList{".png", ".jpg", ".jpeg", ".pdf", ".svg"}.contains(extension))
+        return NotComposed(file,
+                           QStringLiteral("рисунок сохраняется только в PNG, JPEG, PDF или SVG"));
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    if (!ComposePicture(drawing, extension, size, title, bytes))
+        return NotComposed(file, QStringLiteral("рисунок не удалось нарисовать"));
+    bytes.close();
+    return SaveFileBytes(file, bytes.data());
 }
 
 ChartDrawing WithFooter(ChartDrawing drawing, const QString& footer) {
@@ -82,15 +98,15 @@ ChartDrawing WithFooter(ChartDrawing drawing, const QString& footer) {
     };
 }
 
-bool SaveChartImage(ChartWidget& chart, const std::filesystem::path& file, QSize size,
-                    const QString& footer) {
+SaveOutcome SaveChartImage(ChartWidget& chart, const std::filesystem::path& file, QSize size,
+                           const QString& footer) {
     return SaveChartPicture(
         [&](QCPPainter& painter, QSize at) { chart.Render(painter, at, footer); }, file,
         size.isEmpty() ? chart.size() : size, chart.objectName());
 }
 
-bool SaveChartImage(TrackView3D& view, const std::filesystem::path& file, QSize size,
-                    const QString& footer) {
+SaveOutcome SaveChartImage(TrackView3D& view, const std::filesystem::path& file, QSize size,
+                           const QString& footer) {
     return SaveChartPicture(
         [&](QCPPainter& painter, QSize at) { view.Render(painter, at, footer); }, file,
         size.isEmpty() ? view.size() : size, view.objectName());
@@ -101,8 +117,8 @@ QString FlightFooter(const Session& session) {
         ChartFooter(session.Store(), session.Enabled(MenuItem::idClearSecondary)));
 }
 
-bool SaveChartView(const ChartWindow& window, ChartId chart, const std::filesystem::path& file,
-                   QSize size) {
+SaveOutcome SaveChartView(const ChartWindow& window, ChartId chart,
+                          const std::filesystem::path& file, QSize size) {
     const QString footer = FlightFooter(window.session);
     if (ChartWidget* plot = window.charts.Chart(chart))
         return SaveChartImage(*plot, file, size, footer);
@@ -136,17 +152,28 @@ std::vector<ChartPictureFile> ChartPictureFiles(const SeriesCatalogue& catalogue
     return files;
 }
 
-QStringList SaveAllCharts(const ChartWindow& window, const std::filesystem::path& folder) {
+QStringList SaveAllCharts(const ChartWindow& window, const std::filesystem::path& folder,
+                          QStringList* failures) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     QStringList written;
+    const auto keep = [&](const std::filesystem::path& file, const SaveOutcome& saved) {
+        if (saved)
+            written << PathText(file);
+        else if (failures)
+            *failures << saved.Failure();
+    };
     const SeriesCatalogue& catalogue = window.session.Series();
     for (const auto& [chart, file] : ChartPictureFiles(catalogue, folder))
-        if (SaveChartView(window, chart, file, ExportSize(catalogue, chart)))
-            written << PathText(file);
-    if (window.saveMorePictures)
-        written << window.saveMorePictures(folder);
+        keep(file, SaveChartView(window, chart, file, ExportSize(catalogue, chart)));
+    for (const PagePicture& picture : MorePictures(window, folder))
+        keep(picture.file, picture.save());
     return written;
+}
+
+std::vector<PagePicture> MorePictures(const ChartWindow& window,
+                                      const std::filesystem::path& folder) {
+    return window.morePictures ? window.morePictures(folder) : std::vector<PagePicture>{};
 }
 
 } // namespace vkt

@@ -4,10 +4,13 @@
 // the window as the dialogs' parent and its page control for the editor's caption.
 #pragma once
 
+#include "ui/shared/saved_file.h"
+
 #include <QStringList>
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 class QStatusBar;
 class QTabWidget;
@@ -19,6 +22,12 @@ class ChartSet;
 class OperatorPort;
 class Session;
 
+// A picture of a page beyond the charts: its file and how it is saved there.
+struct PagePicture {
+    std::filesystem::path file;
+    std::function<SaveOutcome()> save;
+};
+
 struct ChartWindow {
     Session& session;
     const ChartSet& charts;
@@ -26,9 +35,9 @@ struct ChartWindow {
     QStatusBar& status;
     QWidget& frame;
     const QTabWidget& pages;
-    // Saves the pictures of the pages beyond the charts (the analysis pages) into a
-    // folder; returns the files written.
-    std::function<QStringList(const std::filesystem::path&)> saveMorePictures;
+    // The pictures of the pages beyond the charts (the analysis pages) that a save of
+    // all charts into a folder writes.
+    std::function<std::vector<PagePicture>(const std::filesystem::path&)> morePictures;
 };
 
 } // namespace vkt

@@ -49,15 +49,18 @@ std::filesystem::path ChartFolderDialog::NamedFolder() const {
         (chosen.isEmpty() ? directory().absolutePath() : chosen.first()).toStdString());
 }
 
-std::vector<std::filesystem::path> ChartFilesReplacedIn(const SeriesCatalogue& catalogue,
+std::vector<std::filesystem::path> ChartFilesReplacedIn(const ChartWindow& window,
                                                         const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> replaced;
-    for (const ChartPictureFile& picture : ChartPictureFiles(catalogue, folder)) {
+    std::vector<std::filesystem::path> files;
+    for (const ChartPictureFile& picture : ChartPictureFiles(window.session.Series(), folder))
+        files.push_back(picture.file);
+    for (const PagePicture& picture : MorePictures(window, folder))
+        files.push_back(picture.file);
+    std::erase_if(files, [](const std::filesystem::path& file) {
         std::error_code error;
-        if (std::filesystem::exists(picture.file, error))
-            replaced.push_back(picture.file);
-    }
-    return replaced;
+        return !std::filesystem::exists(file, error);
+    });
+    return files;
 }
 
 void SaveAllChartsAsked(const ChartWindow& window) {
@@ -70,11 +73,14 @@ void SaveAllChartsAsked(const ChartWindow& window) {
         window.port.message("Папка " + folder.string() + " не существует!");
         return;
     }
-    if (!ReplacingAgreed(&window.frame, ChartFilesReplacedIn(window.session.Series(), folder)))
+    if (!ReplacingAgreed(&window.frame, ChartFilesReplacedIn(window, folder)))
         return;
-    const QStringList written = SaveAllCharts(window, folder);
+    QStringList failures;
+    const QStringList written = SaveAllCharts(window, folder, &failures);
     RememberSaveFolder(folder);
     window.status.showMessage(QStringLiteral("Сохранено диаграмм: %1").arg(written.size()));
+    if (!failures.isEmpty())
+        window.port.message(failures.join(QLatin1Char('\n')).toStdString());
 }
 
 } // namespace vkt

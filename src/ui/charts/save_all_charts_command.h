@@ -28,8 +28,8 @@ public:
     std::filesystem::path NamedFolder() const;
 };
 
-// The chart files that a save into the folder would replace.
-std::vector<std::filesystem::path> ChartFilesReplacedIn(const SeriesCatalogue& catalogue,
+// The files that a save into the folder would replace: the charts' and the other pages'.
+std::vector<std::filesystem::path> ChartFilesReplacedIn(const ChartWindow& window,
                                                         const std::filesystem::path& folder);
 
 // The whole command; the dialog opens in the primary flight's folder.

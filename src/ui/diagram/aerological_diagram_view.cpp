@@ -215,9 +215,10 @@ void AerologicalDiagramView::Render(QPainter& painter, QRectF bounds,
     painter_.Paint(painter, drawn, ViewIn(drawn, DiagramPainter::PlotFrame(bounds)));
 }
 
-bool AerologicalDiagramView::SaveImage(const std::filesystem::path& file, int width, int height,
-                                       std::optional<DiagramProjection> projection,
-                                       const QString& footer) {
+SaveOutcome AerologicalDiagramView::SaveImage(const std::filesystem::path& file, int width,
+                                              int height,
+                                              std::optional<DiagramProjection> projection,
+                                              const QString& footer) {
     if (width <= 0 || height <= 0) {
         width = this->width();
         height = this->height();

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "ui/diagram/diagram_painter.h"
+#include "ui/shared/saved_file.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -68,10 +69,10 @@ public:
     void Render(QPainter& painter, QRectF bounds,
                 std::optional<DiagramProjection> projection = std::nullopt);
     // PNG, JPG, PDF or SVG by the extension at width x height (0: the widget's size),
-    // with the charts' footer line below it (none when empty).
-    bool SaveImage(const std::filesystem::path& file, int width = 0, int height = 0,
-                   std::optional<DiagramProjection> projection = std::nullopt,
-                   const QString& footer = {});
+    // with the charts' footer line below it (none when empty), whole or not at all.
+    SaveOutcome SaveImage(const std::filesystem::path& file, int width = 0, int height = 0,
+                          std::optional<DiagramProjection> projection = std::nullopt,
+                          const QString& footer = {});
 
     // Whether the last paint took the background from its cache (for the tests).
     bool BackgroundWasCached() const { return backgroundCached_; }

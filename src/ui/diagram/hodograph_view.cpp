@@ -238,8 +238,8 @@ void HodographView::Render(QPainter& painter, QRectF bounds) const {
     painter.restore();
 }
 
-bool HodographView::SaveImage(const std::filesystem::path& file, int width, int height,
-                              const QString& footer) const {
+SaveOutcome HodographView::SaveImage(const std::filesystem::path& file, int width, int height,
+                                     const QString& footer) const {
     return SaveChartPicture(
         WithFooter(
             [this](QCPPainter& painter, QSize size) { Render(painter, QRectF(QPointF(), size)); },

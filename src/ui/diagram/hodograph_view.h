@@ -6,6 +6,7 @@
 #pragma once
 
 #include "analysis/sounding.h"
+#include "ui/shared/saved_file.h"
 
 #include <QWidget>
 
@@ -27,8 +28,8 @@ public:
     // The hodograph into a rectangle of any paint device.
     void Render(QPainter& painter, QRectF bounds) const;
     // With the charts' footer line below it (none when empty).
-    bool SaveImage(const std::filesystem::path& file, int width, int height,
-                   const QString& footer = {}) const;
+    SaveOutcome SaveImage(const std::filesystem::path& file, int width, int height,
+                          const QString& footer = {}) const;
 
     // The texts drawn in bounds and their boxes, in the widget's font (for the tests).
     std::vector<std::pair<QString, QRectF>> TextsIn(QRectF bounds) const;

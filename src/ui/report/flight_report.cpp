@@ -3,6 +3,7 @@
 #include "ui/diagram/diagram_painter.h"
 #include "ui/diagram/hodograph_view.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -452,13 +453,18 @@ bool PaintReport(QPagedPaintDevice& device, const FlightReport& report,
     return painter.end();
 }
 
-bool SaveReportPdf(const std::filesystem::path& file, const FlightReport& report,
-                   const ReportPictures& pictures) {
-    QPdfWriter pdf(QString::fromStdString(file.string()));
+SaveOutcome SaveReportPdf(const std::filesystem::path& file, const FlightReport& report,
+                          const ReportPictures& pictures) {
+    QBuffer bytes; // the file is written whole, once the report is painted
+    bytes.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&bytes);
     pdf.setResolution(kResolution);
     pdf.setTitle(QStringLiteral("Отчёт о выпуске ") + Text(report.header.flight));
     pdf.setCreator(QStringLiteral("vktarchive"));
-    return PaintReport(pdf, report, pictures);
+    if (!PaintReport(pdf, report, pictures))
+        return NotComposed(file, QStringLiteral("отчёт не удалось нарисовать"));
+    bytes.close();
+    return SaveFileBytes(file, bytes.data());
 }
 
 } // namespace vkt

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "report/flight_report_content.h"
+#include "ui/shared/saved_file.h"
 
 #include <QRectF>
 #include <QSize>
@@ -42,7 +43,8 @@ bool PaintReport(QPagedPaintDevice& device, const FlightReport& report,
                  const ReportPictures& pictures);
 // The number of pages the report takes.
 int ReportPageCount(const FlightReport& report);
-bool SaveReportPdf(const std::filesystem::path& file, const FlightReport& report,
-                   const ReportPictures& pictures);
+// The report as a PDF file, written whole or not at all.
+SaveOutcome SaveReportPdf(const std::filesystem::path& file, const FlightReport& report,
+                          const ReportPictures& pictures);
 
 } // namespace vkt
