@@ -25,32 +25,6 @@ std::string Kilometres(double z) {
     return Fixed(z / 1000, 1) + " км";
 }
 
-// Where the segment a-b lies in the rectangle, as fractions along it (Liang-Barsky).
-std::optional<std::pair<double, double>> ClipFractions(PixelPoint a, PixelPoint b,
-                                                       const PixelRect& r) {
-    double enter = 0;
-    double leave = 1;
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x - r.left, r.Right() - a.x, a.y - r.top, r.Bottom() - a.y};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return std::nullopt;
-            continue;
-        }
-        const double f = q[i] / p[i];
-        if (p[i] < 0)
-            enter = std::max(enter, f);
-        else
-            leave = std::min(leave, f);
-    }
-    if (enter > leave)
-        return std::nullopt;
-    return std::pair{enter, leave};
-}
-
 PixelPoint Along(PixelPoint a, PixelPoint b, double f) {
     return {a.x + (b.x - a.x) * f, a.y + (b.y - a.y) * f};
 }

@@ -15,8 +15,15 @@ bool Within(const PixelRect& inner, const PixelRect& outer) {
            inner.Bottom() <= outer.Bottom();
 }
 
-// Whether the segment a-b meets the box (Liang-Barsky).
-bool SegmentMeets(PixelPoint a, PixelPoint b, const PixelRect& r) {
+} // namespace
+
+PixelRect BoxAt(PixelPoint at, PixelSize size, double leftOfAnchor, double aboveAnchor) {
+    return {at.x - size.width * leftOfAnchor, at.y - size.height * aboveAnchor, size.width,
+            size.height};
+}
+
+std::optional<std::pair<double, double>> ClipFractions(PixelPoint a, PixelPoint b,
+                                                       const PixelRect& r) {
     double enter = 0;
     double leave = 1;
     const double dx = b.x - a.x;
@@ -26,7 +33,7 @@ bool SegmentMeets(PixelPoint a, PixelPoint b, const PixelRect& r) {
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] < 0)
-                return false;
+                return std::nullopt;
             continue;
         }
         const double f = q[i] / p[i];
@@ -35,14 +42,9 @@ bool SegmentMeets(PixelPoint a, PixelPoint b, const PixelRect& r) {
         else
             leave = std::min(leave, f);
     }
-    return enter <= leave;
-}
-
-} // namespace
-
-PixelRect BoxAt(PixelPoint at, PixelSize size, double leftOfAnchor, double aboveAnchor) {
-    return {at.x - size.width * leftOfAnchor, at.y - size.height * aboveAnchor, size.width,
-            size.height};
+    if (enter > leave)
+        return std::nullopt;
+    return std::pair{enter, leave};
 }
 
 bool Overlap(const PixelRect& a, const PixelRect& b) {
@@ -72,7 +74,7 @@ bool LabelPlacer::Crosses(const PixelRect& box) const {
     return std::any_of(segments_.begin(), segments_.end(), [&](const Segment& s) {
         return s.bounds.left <= box.Right() && box.left <= s.bounds.Right() &&
                s.bounds.top <= box.Bottom() && box.top <= s.bounds.Bottom() &&
-               SegmentMeets(s.a, s.b, box);
+               ClipFractions(s.a, s.b, box).has_value();
     });
 }
 

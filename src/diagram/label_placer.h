@@ -7,6 +7,7 @@
 #include "diagram/diagram_view.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vkt {
@@ -22,6 +23,11 @@ struct PixelSize {
 PixelRect BoxAt(PixelPoint at, PixelSize size, double leftOfAnchor, double aboveAnchor);
 
 bool Overlap(const PixelRect& a, const PixelRect& b);
+
+// Where the segment a-b lies in the rectangle, as fractions along it from a (Liang-Barsky);
+// none when it misses the rectangle.
+std::optional<std::pair<double, double>> ClipFractions(PixelPoint a, PixelPoint b,
+                                                       const PixelRect& r);
 
 class LabelPlacer {
 public:
