@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
         if (ec != std::errc() || ptr != end || flights < 1)
             argc = 0;
     }
-    if (argc != 2 && argc != 3) {
+    // An option (--help) is never taken for the folder to fill.
+    if ((argc != 2 && argc != 3) || argv[1][0] == '-') {
         std::cerr << "usage: vkt-generate-archive FOLDER [FLIGHTS]\n";
         return 2;
     }
