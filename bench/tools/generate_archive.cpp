@@ -3,25 +3,18 @@
 // archive panel's pages over flights that vary with the season.
 #include "support/archive_generator.h"
 
-#include <charconv>
-#include <cstring>
+#include "folder_and_count.h"
+
 #include <iostream>
 
 int main(int argc, char** argv) {
-    std::size_t flights = 730;
-    if (argc == 3) {
-        const char* end = argv[2] + std::strlen(argv[2]);
-        const auto [ptr, ec] = std::from_chars(argv[2], end, flights);
-        if (ec != std::errc() || ptr != end || flights < 1)
-            argc = 0;
-    }
-    // An option (--help) is never taken for the folder to fill.
-    if ((argc != 2 && argc != 3) || argv[1][0] == '-') {
+    const auto arguments = vkt::bench::ReadFolderAndCount(argc, argv, 730);
+    if (!arguments) {
         std::cerr << "usage: vkt-generate-archive FOLDER [FLIGHTS]\n";
         return 2;
     }
     try {
-        vkt::bench::GenerateArchive(argv[1], flights);
+        vkt::bench::GenerateArchive(arguments->folder, arguments->count);
     } catch (const std::exception& error) {
         std::cerr << "vkt-generate-archive: " << error.what() << "\n";
         return 1;
