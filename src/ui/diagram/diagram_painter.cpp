@@ -4,7 +4,6 @@
 
 #include "analysis/constants.h"
 #include "diagram/profile_lookup.h"
-#include "diagram/wind_barbs.h"
 
 #include "analysis/thermodynamics.h"
 
@@ -19,6 +18,8 @@ namespace vkt {
 namespace {
 
 constexpr double kBarbSpacing = 16;
+// The gap between a barb's strokes and the frame's top edge: half the pen and a pixel.
+constexpr double kBarbClearance = 2;
 
 struct LineLook {
     QColor colour;
@@ -283,22 +284,21 @@ void DrawMarkLines(QPainter& painter, const DiagramView& view, DiagramProjection
 
 void DrawBarbs(QPainter& painter, const DiagramView& view, DiagramProjection projection,
                const Sounding& sounding, const QRectF& frame) {
-    std::vector<double> rows;
-    std::vector<const SoundingLevel*> winds;
+    std::vector<BarbSite> sites;
     for (const SoundingLevel& level : sounding.levels) {
         if (!level.dir || !level.speed)
             continue;
         const double row = Pixel(view, projection, level.p, level.t).y();
         if (row < frame.top() || row > frame.bottom())
             continue;
-        rows.push_back(row);
-        winds.push_back(&level);
+        sites.push_back({row, *level.dir, *level.speed});
     }
     painter.setPen(QPen(QColor(0x10, 0x10, 0x60), 1.1));
     const double column = frame.right() + DiagramBarbMargin / 2;
-    for (int i : BarbLevels(rows, kBarbSpacing)) {
-        const SoundingLevel& level = *winds[static_cast<std::size_t>(i)];
-        DrawBarb(painter, {column, rows[static_cast<std::size_t>(i)]}, *level.dir, *level.speed);
+    // The column's heading stands above the frame's top edge: no barb reaches over it.
+    for (int i : BarbLevels(sites, kBarbSpacing, frame.top() + kBarbClearance)) {
+        const BarbSite& site = sites[static_cast<std::size_t>(i)];
+        DrawBarb(painter, {column, site.row}, site.direction, site.speed);
     }
 }
 
