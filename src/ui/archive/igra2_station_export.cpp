@@ -17,7 +17,7 @@ const QString kTitle = QStringLiteral("Экспорт IGRA 2");
 QString RussianReason(const LeftOutFlight& flight) {
     switch (flight.cause) {
     case LeftOutCause::NotAFlight:
-        return QStringLiteral("нет даты выпуска, это не файл выпуска");
+        return QStringLiteral("не открывается как выпуск (нет даты выпуска)");
     case LeftOutCause::Unreadable:
         return QString::fromStdString(flight.reason); // the error box's own text
     case LeftOutCause::NoLevels:
@@ -67,7 +67,7 @@ void ExportIgra2StationFile(QWidget* parent, const std::vector<ArchiveEntry>& sh
     }
     FileDialogRequest request;
     request.title = kTitle.toStdString();
-    request.filters = {{"IGRA 2 (*.txt)", "*.txt"}};
+    request.filters = {{"IGRA 2", "*.txt"}};
     request.fileName = "igra2-data.txt";
     request.defaultExt = "txt";
     request.save = true;
