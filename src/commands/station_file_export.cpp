@@ -28,25 +28,44 @@ private:
     std::optional<std::string> error_;
 };
 
+// The cause of a flight the format cannot hold.
+LeftOutCause CauseOf(Igra2Gap gap) {
+    switch (gap) {
+    case Igra2Gap::StationIndex:
+        return LeftOutCause::NoStationIndex;
+    case Igra2Gap::LaunchTime:
+        return LeftOutCause::NoLaunchTime;
+    case Igra2Gap::LevelCount:
+        return LeftOutCause::TooManyLevels;
+    }
+    return LeftOutCause::Unreadable;
+}
+
 // The flight's sounding, or why it is left out.
-std::optional<ExchangeFlight> LoadedFlight(const ArchiveFlight& flight, std::string& reason) {
+std::optional<ExchangeFlight> LoadedFlight(const ArchiveFlight& flight, LeftOutFlight& why) {
     UnattendedPort port;
     Session session(port, SessionSettings{});
     session.OpenPrimary(flight.file, flight.kind);
     if (port.Error()) {
-        reason = *port.Error();
+        why.reason = *port.Error();
+        why.cause = LeftOutCause::Unreadable;
         return std::nullopt;
     }
     if (!HasLevels(session.Analyses().primarySounding)) {
-        reason = "no processed levels";
+        why.reason = "no processed levels";
+        why.cause = LeftOutCause::NoLevels;
         return std::nullopt;
     }
     try {
         ExchangeFlight exchange = session.PrimaryExchangeFlight();
         Igra2SoundingText(exchange); // throws for a flight the format cannot hold
         return exchange;
+    } catch (const Igra2Unwritable& error) {
+        why.reason = error.what();
+        why.cause = CauseOf(error.Gap());
     } catch (const std::exception& error) {
-        reason = error.what();
+        why.reason = error.what();
+        why.cause = LeftOutCause::Unreadable;
     }
     return std::nullopt;
 }
@@ -58,11 +77,11 @@ StationFileExport WriteIgra2StationFile(std::span<const ArchiveFlight> flights,
     StationFileExport result;
     std::vector<ExchangeFlight> soundings;
     for (const ArchiveFlight& flight : flights) {
-        std::string reason;
-        if (auto sounding = LoadedFlight(flight, reason))
+        LeftOutFlight why{flight.file.filename().string(), {}};
+        if (auto sounding = LoadedFlight(flight, why))
             soundings.push_back(std::move(*sounding));
         else
-            result.leftOut.push_back({flight.file.filename().string(), reason});
+            result.leftOut.push_back(std::move(why));
     }
     if (soundings.empty())
         return result;

@@ -18,9 +18,20 @@ struct ArchiveFlight {
     FileKind kind = DefaultFileKind;
 };
 
+// Why a flight is left out, for a front end that words the reason in its own language.
+enum class LeftOutCause {
+    NotAFlight,     // the archive names it without a launch date: no flight dialog opens it
+    Unreadable,     // its load or the archive's scan reached the error box: reason says why
+    NoLevels,       // no processed levels
+    NoStationIndex, // no WMO station index in its header or station file
+    NoLaunchTime,   // no launch date and time
+    TooManyLevels,  // more levels than the station file's header counts
+};
+
 struct LeftOutFlight {
     std::string name; // the flight's file name
     std::string reason;
+    LeftOutCause cause = LeftOutCause::Unreadable;
 };
 
 struct StationFileExport {

@@ -105,11 +105,11 @@ std::string Igra2StationId(int wmoIndex) {
 
 std::string Igra2SoundingText(const ExchangeFlight& flight) {
     if (!flight.wmoIndex || *flight.wmoIndex <= 0 || *flight.wmoIndex > 99999)
-        throw Igra2Unwritable(flight.name + ": no WMO station index");
+        throw Igra2Unwritable(Igra2Gap::StationIndex, flight.name + ": no WMO station index");
     if (!flight.launch)
-        throw Igra2Unwritable(flight.name + ": no launch date and time");
+        throw Igra2Unwritable(Igra2Gap::LaunchTime, flight.name + ": no launch date and time");
     if (flight.levels.size() > 9999)
-        throw Igra2Unwritable(flight.name + ": more than 9999 levels");
+        throw Igra2Unwritable(Igra2Gap::LevelCount, flight.name + ": more than 9999 levels");
     std::string text = HeaderRecord(flight);
     for (const ExchangeLevel& level : flight.levels)
         text += DataRecord(level);

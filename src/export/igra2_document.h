@@ -22,10 +22,19 @@ inline constexpr std::string_view Igra2DocumentExtension = ".txt";
 // viewer reads is a Russian upper-air system.
 inline constexpr std::string_view Igra2CountryCode = "RS";
 
-// A flight the format cannot hold: no WMO index, or no launch date and time.
+// What a flight lacks for the format: the front ends word it in their own language.
+enum class Igra2Gap { StationIndex, LaunchTime, LevelCount };
+
+// A flight the format cannot hold: no WMO index, no launch date and time, or more levels
+// than the header's count holds.
 class Igra2Unwritable : public std::invalid_argument {
 public:
-    using std::invalid_argument::invalid_argument;
+    Igra2Unwritable(Igra2Gap gap, const std::string& what)
+        : std::invalid_argument(what), gap_(gap) {}
+    Igra2Gap Gap() const { return gap_; }
+
+private:
+    Igra2Gap gap_;
 };
 
 // "RSM00027612": the country code, "M" for a WMO station, the index in eight digits.

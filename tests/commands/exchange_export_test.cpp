@@ -138,6 +138,8 @@ TEST(StationFileExport, ADamagedFlightIsLeftOutAndNamedTheOthersFollowInOrder) {
     EXPECT_EQ(result.leftOut[0].reason, "no processed levels");
     EXPECT_EQ(result.leftOut[1].name, "20090101-0630.TAE03");
     EXPECT_EQ(result.leftOut[1].reason, "20090101-0630: no WMO station index");
+    EXPECT_EQ(result.leftOut[0].cause, LeftOutCause::NoLevels);
+    EXPECT_EQ(result.leftOut[1].cause, LeftOutCause::NoStationIndex);
     EXPECT_EQ(result.written, 1u);
 
     fs::copy_file(archive.Path() / "20081231-0630.info", archive.Path() / "20090101-0630.info");

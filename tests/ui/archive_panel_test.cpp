@@ -5,6 +5,7 @@
 #include "ui/archive/archive_filter_model.h"
 #include "ui/archive/archive_panel.h"
 #include "ui/archive/archive_window.h"
+#include "ui/dialogs/save_folder.h"
 #include "ui_test_support.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 
 #include <fstream>
@@ -162,6 +164,61 @@ TEST_F(ArchivePanelTest, FollowsNewFilesWhileShown) {
     ASSERT_EQ(Panel().Rows().rowCount(), 2);
     fs::copy_file(archive.Path() / "20081231-0630.TAE03", archive.Path() / "20090101-0630.TAE03");
     EXPECT_TRUE(WaitFor([this] { return Panel().Rows().rowCount() == 3; }));
+}
+
+} // namespace
+} // namespace vkt
+
+namespace vkt {
+namespace {
+
+// The header records' station and date columns of an IGRA 2 station file.
+std::vector<std::string> IgraHeaders(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> headers;
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with('#'))
+            headers.push_back(line.substr(1, 25));
+    return headers;
+}
+
+TEST_F(ArchivePanelTest, WritesTheShownFlightsAsOneIgraFileAndNamesThoseLeftOut) {
+    test::CopyFixtures("20090701-1200", archive.Path()); // its station file gives the index
+    std::ofstream(archive.Path() / "20090110-1130.TAE03") << "not a level report\r\n";
+    ShowArchive();
+    Panel().TextFilter().setText("20090");
+    ASSERT_EQ(ShownNames(), (std::vector<std::string>{"20090105-1130.TAE3", "20090110-1130.TAE03",
+                                                      "20090701-1200.TAE03"}));
+    TempFolder out;
+    RememberSaveFolder(out.Path());
+    const fs::path target = out.Path() / "station.txt";
+    test::OperatorTyping operatorTyping({QString::fromStdString(target.string())});
+    Panel().findChild<QPushButton*>("ExportIgra2")->click();
+
+    EXPECT_EQ(operatorTyping.FoldersShown(), QStringList{QString::fromStdString(out.Path())})
+        << "the save dialog opens where the operator saved last";
+    EXPECT_EQ(IgraHeaders(target), (std::vector<std::string>{"RSM00027612 2009 07 01 12"}));
+    ASSERT_EQ(operatorTyping.Texts().size(), 1);
+    const QString box = operatorTyping.Texts().front();
+    EXPECT_TRUE(box.contains(QStringLiteral("Записано зондирований: 1"))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("20090110-1130.TAE03: "))) << box.toStdString();
+    EXPECT_TRUE(box.contains(QStringLiteral("20090105-1130.TAE3: нет индекса станции ВМО")))
+        << box.toStdString();
+    EXPECT_FALSE(box.contains(QStringLiteral("20081231-0630"))) << "a flight filtered out";
+    EXPECT_TRUE(Panel().Status().text().contains(QStringLiteral("Записано зондирований: 1")));
+}
+
+TEST_F(ArchivePanelTest, NoIgraFileIsCreatedWhenNoShownFlightCanBeWritten) {
+    std::ofstream(archive.Path() / "20090110-1130.TAE03") << "not a level report\r\n";
+    ShowArchive();
+    Panel().TextFilter().setText("20090110");
+    TempFolder out;
+    const fs::path target = out.Path() / "station.txt";
+    test::OperatorTyping operatorTyping({QString::fromStdString(target.string())});
+    Panel().findChild<QPushButton*>("ExportIgra2")->click();
+    EXPECT_FALSE(fs::exists(target));
+    ASSERT_EQ(operatorTyping.Texts().size(), 1);
+    EXPECT_TRUE(operatorTyping.Texts().front().contains(QStringLiteral("не создан")));
 }
 
 } // namespace

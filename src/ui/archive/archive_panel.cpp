@@ -8,6 +8,7 @@
 #include "ui/archive/archive_scanner.h"
 #include "ui/archive/archive_table_model.h"
 #include "ui/archive/climate_page.h"
+#include "ui/archive/igra2_station_export.h"
 #include "ui/archive/key_figure_series.h"
 #include "ui/archive/station_report_page.h"
 #include "ui/archive/time_section_view.h"
@@ -153,15 +154,22 @@ QWidget* ArchivePanel::BuildFolderRow() {
     auto* choose = new QPushButton(QStringLiteral("Папка..."), row);
     recursiveBox_ = new QCheckBox(QStringLiteral("С подпапками"), row);
     auto* rescan = new QPushButton(QStringLiteral("Обновить"), row);
+    auto* igra2 = new QPushButton(QStringLiteral("Экспорт IGRA 2…"), row);
+    igra2->setObjectName(QStringLiteral("ExportIgra2"));
+    igra2->setToolTip(
+        QStringLiteral("Выпуски, которые показывает таблица, в один файл станции IGRA 2"));
     layout->addWidget(new QLabel(QStringLiteral("Архив:"), row));
     layout->addWidget(folderText_, 1);
     layout->addWidget(choose);
     layout->addWidget(recursiveBox_);
     layout->addWidget(rescan);
+    layout->addWidget(igra2);
     connect(choose, &QPushButton::clicked, this, &ArchivePanel::ChooseFolder);
     connect(folderText_, &QLineEdit::returnPressed, this, &ArchivePanel::FolderTyped);
     connect(recursiveBox_, &QCheckBox::toggled, this, &ArchivePanel::SetRecursive);
     connect(rescan, &QPushButton::clicked, this, &ArchivePanel::Rescan);
+    connect(igra2, &QPushButton::clicked, this,
+            [this] { ExportIgra2StationFile(this, ShownEntries(), *status_); });
     return row;
 }
 
