@@ -268,16 +268,6 @@ private:
     char part_ = 'A';
 };
 
-std::string Describe(const std::vector<TempMismatch>& mismatches) {
-    std::string text;
-    for (const TempMismatch& m : mismatches)
-        text += std::string(1, m.place.part) + ":" + std::to_string(m.place.position) + " " +
-                m.quantity + " at " + std::to_string(m.p.value_or(0)) + " coded " +
-                std::to_string(m.coded.value_or(-999)) + " flight " +
-                std::to_string(m.flight.value_or(-999)) + "\n";
-    return text;
-}
-
 // A generated flight whose heights the code can carry: 70 hPa below 20 km (its hhh
 // leaves out only the ten-thousands of metres).
 GeneratedFlight GenerateCodable(std::mt19937& random) {
@@ -314,7 +304,7 @@ TEST(TempCheckProperty, CorrectMessagesAgreeAndEachPlantedErrorIsFoundOnce) {
         const bool knots = n % 4 == 3;
         SCOPED_TRACE("flight " + std::to_string(n));
         const TempCheckResult correct = CheckCoded(flight, {}, knots);
-        EXPECT_TRUE(correct.mismatches.empty()) << Describe(correct.mismatches);
+        EXPECT_TRUE(correct.mismatches.empty()) << test::Describe(correct.mismatches);
         EXPECT_TRUE(correct.Compared());
 
         const double ground = flight.sounding.levels.front().p;
@@ -332,7 +322,7 @@ TEST(TempCheckProperty, CorrectMessagesAgreeAndEachPlantedErrorIsFoundOnce) {
                 continue;
             SCOPED_TRACE(error.quantity);
             const auto found = CheckCoded(flight, error, knots).mismatches;
-            ASSERT_EQ(found.size(), 1u) << Describe(found);
+            ASSERT_EQ(found.size(), 1u) << test::Describe(found);
             const bool level = error.quantity == "tropopause" || error.quantity == "maxWind";
             EXPECT_EQ(found[0].quantity, level ? "p" : error.quantity);
             if (!level) {

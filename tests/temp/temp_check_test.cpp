@@ -22,15 +22,6 @@ protected:
         return CheckTempMessage(decoded, {&flight_, &analysis_, test::TestFlightName, {}})
             .mismatches;
     }
-    static std::string Describe(const std::vector<TempMismatch>& mismatches) {
-        std::string text;
-        for (const TempMismatch& m : mismatches)
-            text += std::string(1, m.place.part) + ":" + std::to_string(m.place.position) + " " +
-                    m.quantity + " at " + std::to_string(m.p.value_or(0)) + " coded " +
-                    std::to_string(m.coded.value_or(-999)) + " flight " +
-                    std::to_string(m.flight.value_or(-999)) + "\n";
-        return text;
-    }
 
     Sounding flight_ = test::TestFlight();
     SoundingAnalysis analysis_ = test::TestAnalysis();
@@ -40,7 +31,7 @@ TEST_F(TempCheck, CorrectMessageAgreesInMetresPerSecondAndInKnots) {
     for (bool knots : {false, true}) {
         SCOPED_TRACE(knots ? "knots" : "m/s");
         const auto mismatches = Check(test::BuildTestMessage(flight_, knots));
-        EXPECT_TRUE(mismatches.empty()) << Describe(mismatches);
+        EXPECT_TRUE(mismatches.empty()) << test::Describe(mismatches);
     }
 }
 
@@ -138,7 +129,7 @@ TEST_F(TempCheck, EachPlantedErrorIsFoundExactlyOnce) {
         TestMessage message = test::BuildTestMessage(flight_);
         error.plant(message);
         const auto mismatches = Check(message);
-        ASSERT_EQ(mismatches.size(), 1u) << Describe(mismatches);
+        ASSERT_EQ(mismatches.size(), 1u) << test::Describe(mismatches);
         EXPECT_EQ(mismatches[0].place.part, error.part);
         EXPECT_EQ(mismatches[0].quantity, error.quantity);
         EXPECT_EQ(mismatches[0].p, error.p);

@@ -196,4 +196,14 @@ TestMessage BuildTestMessage(const Sounding& flight, bool knots) {
     return message;
 }
 
+std::string Describe(const std::vector<TempMismatch>& mismatches) {
+    std::string text;
+    for (const TempMismatch& m : mismatches)
+        text += std::string(1, m.place.part) + ":" + std::to_string(m.place.position) + " " +
+                m.quantity + " at " + std::to_string(m.p.value_or(0)) + " coded " +
+                std::to_string(m.coded.value_or(-999)) + " flight " +
+                std::to_string(m.flight.value_or(-999)) + "\n";
+    return text;
+}
+
 } // namespace vkt::test

@@ -4,6 +4,7 @@
 
 #include "analysis/sounding.h"
 #include "analysis/sounding_analysis.h"
+#include "temp/temp_check.h"
 
 #include <optional>
 #include <string>
@@ -37,5 +38,9 @@ struct TestMessage {
 };
 
 TestMessage BuildTestMessage(const Sounding& flight, bool knots = false);
+
+// The mismatches one a line (part, group, quantity, pressure, coded and flight values),
+// for the failure text of a test.
+std::string Describe(const std::vector<TempMismatch>& mismatches);
 
 } // namespace vkt::test

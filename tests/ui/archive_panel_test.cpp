@@ -45,22 +45,13 @@ protected:
     fs::path ConfigFile() const { return config.Path() / "vktarchive.CNFG"; }
     ArchivePanel& Panel() const { return *window->findChild<ArchivePanel*>(); }
 
-    // Runs the event loop until the condition holds (false after 10 s).
-    static bool WaitFor(const std::function<bool()>& condition) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!condition() && clock.elapsed() < 10000)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return condition();
-    }
-
     void ShowArchive() {
         window->Menu().Item("idAscnt1").menu()->actions(); // the menu is built
         for (QAction* action : window->Menu().Item("idAscnt1").menu()->actions())
             if (action->text() == QStringLiteral("Архив..."))
                 action->trigger();
         Panel().SetFolder(archive.Path());
-        ASSERT_TRUE(WaitFor([this] { return !Panel().Scanning(); }));
+        ASSERT_TRUE(test::WaitFor([this] { return !Panel().Scanning(); }));
     }
 
     std::vector<std::string> ShownNames() const {
@@ -84,7 +75,7 @@ TEST_F(ArchivePanelTest, IsShownFromTheFlightMenuAndRemembered) {
     window = std::make_unique<MainWindow>(ConfigFile(), 2);
     window->show();
     EXPECT_TRUE(Panel().isVisible());
-    ASSERT_TRUE(WaitFor([this] { return Panel().Rows().rowCount() == 2; }))
+    ASSERT_TRUE(test::WaitFor([this] { return Panel().Rows().rowCount() == 2; }))
         << "the remembered folder is scanned again";
 }
 
@@ -132,7 +123,7 @@ TEST_F(ArchivePanelTest, AFolderTypedIntoItsFieldIsScannedOnEnter) {
 
     field.setText(QStringLiteral("  ") + QString::fromStdString(other.string()));
     emit field.returnPressed();
-    ASSERT_TRUE(WaitFor([this] { return !Panel().Scanning() && ShownNames().size() == 1; }));
+    ASSERT_TRUE(test::WaitFor([this] { return !Panel().Scanning() && ShownNames().size() == 1; }));
     EXPECT_EQ(ShownNames(), std::vector<std::string>{"20090105-1130.TAE3"});
 }
 
@@ -163,7 +154,7 @@ TEST_F(ArchivePanelTest, FollowsNewFilesWhileShown) {
     ShowArchive();
     ASSERT_EQ(Panel().Rows().rowCount(), 2);
     fs::copy_file(archive.Path() / "20081231-0630.TAE03", archive.Path() / "20090101-0630.TAE03");
-    EXPECT_TRUE(WaitFor([this] { return Panel().Rows().rowCount() == 3; }));
+    EXPECT_TRUE(test::WaitFor([this] { return Panel().Rows().rowCount() == 3; }));
 }
 
 } // namespace

@@ -55,7 +55,7 @@ protected:
             if (action->text() == QStringLiteral("Архив..."))
                 action->trigger();
         Panel().SetFolder(archive.Path());
-        ASSERT_TRUE(WaitFor([this] { return !Panel().Scanning(); }));
+        ASSERT_TRUE(test::WaitFor([this] { return !Panel().Scanning(); }));
         Panel().ShowSelection();
     }
     void TearDown() override {
@@ -64,14 +64,6 @@ protected:
     }
 
     ArchivePanel& Panel() const { return *window->findChild<ArchivePanel*>(); }
-
-    static bool WaitFor(const std::function<bool()>& condition) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!condition() && clock.elapsed() < 10000)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        return condition();
-    }
 
     TempFolder archive, config, cache, output;
     std::unique_ptr<MainWindow> window;
@@ -99,7 +91,7 @@ TEST_F(ClimatePages, StandBesideTheTableAndFollowItsFilter) {
     EXPECT_TRUE(climate.Summary().text().contains("выпусков нет"));
 
     Panel().TextFilter().setText("20090111");
-    ASSERT_TRUE(WaitFor([this] {
+    ASSERT_TRUE(test::WaitFor([this] {
         return Panel().Climate().Months().item(0)->text() == "Январь (1)";
     })) << "the pages show the rows the filter keeps";
     EXPECT_EQ(Panel().Report().Table().rowCount(), 1);

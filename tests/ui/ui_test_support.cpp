@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QKeyEvent>
@@ -184,6 +185,14 @@ void CopyFixtures(const std::string& prefix, const std::filesystem::path& folder
         if (name.rfind(prefix, 0) == 0)
             std::filesystem::copy_file(entry.path(), folder / name);
     }
+}
+
+bool WaitFor(const std::function<bool()>& condition) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
 }
 
 } // namespace vkt::test

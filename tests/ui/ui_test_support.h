@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <functional>
 
 class QCustomPlot;
 
@@ -65,6 +66,9 @@ private:
     int waited_ = 0;
     bool typedInto_ = false;
 };
+
+// Runs the event loop until the condition holds; false when it still does not after 10 s.
+bool WaitFor(const std::function<bool()>& condition);
 
 // The plot a chart draws on, to look at what it drew.
 QCustomPlot& PlotOf(const ChartWidget& chart);
